@@ -1,0 +1,7 @@
+#include "calc_state.h"
+
+namespace trazemo {
+
+CalcStateRecord CalcState;
+
+}  // namespace trazemo

@@ -1,0 +1,73 @@
+// Calcular: from the seven field texts to the four results.
+
+#include "calc_state.h"
+#include "extended.h"
+#include "form1.h"
+#include "helix_field.h"
+#include "number_text.h"
+#include "numeric_entry.h"
+#include "toolkit/handlers.h"
+#include "toolkit/tedit.h"
+#include "toolkit/tlabel.h"
+#include "toolkit/tprogressbar.h"
+
+namespace trazemo {
+
+namespace {
+constexpr Extended kPi = 3.141592654L;  // the program's value of pi for the sample count
+
+void Reject(toolkit::TEdit* field) {
+    ShowInvalidValueMessage();
+    field->SetText(QString());
+    toolkit::Abort();
+}
+
+QString ThreeDecimals(Extended value) { return QString::fromLatin1(FormatThreeDecimals(value)); }
+}  // namespace
+
+void TForm1::Button1Click() {
+    CalcStateRecord& s = CalcState;
+
+    // An empty field counts as 0; filling it runs the field's change handler.
+    for (toolkit::TEdit* field : {Evueltas, Elongitud, Eradio, Ecorriente, EdYo, EdZo, Edeltaa})
+        if (field->Text().isEmpty()) field->SetText(QStringLiteral("0"));
+
+    // A text with both separators would convert to neither reading; refuse it.
+    for (toolkit::TEdit* field : {Elongitud, Eradio, Ecorriente, Edeltaa})
+        if (HasBothSeparators(FieldText(*field))) Reject(field);
+
+    s.n = ReadNumber(*Evueltas);
+    s.L = StoreDouble(Extended(ReadNumber(*Elongitud)) / 100);
+    s.a = StoreDouble(Extended(ReadNumber(*Eradio)) / 100);
+    s.I = ReadNumber(*Ecorriente);
+    s.x0 = 0;
+    s.y0 = StoreDouble(Extended(ReadNumber(*EdYo)) / 100);
+    s.z0 = StoreDouble(Extended(ReadNumber(*EdZo)) / 100 + 0.5L * s.L);
+    s.dTheta = ReadNumber(*Edeltaa);
+
+    if (s.dTheta == 0) Reject(Edeltaa);
+    if (s.n == 0) Reject(Evueltas);
+    s.p = StoreDouble(Quotient(1, s.n));
+
+    // The expected number of samples sizes the progress bar; a negative count
+    // is refused by the bar before any summing.
+    const std::int32_t N = Low32(Round(Quotient(Extended(s.L) * 2 * kPi, Extended(s.p) * s.dTheta)));
+    ProgressBar1->SetMax(N);
+    ProgressBar1->SetStep(ProgressBar1->Max() / 10);
+
+    const HelixFieldResult field = IntegrateHelixField(s.n, s.L, s.a, s.I, s.x0, s.y0, s.z0, s.dTheta, N,
+                                                       [this] { ProgressBar1->StepIt(); });
+    s.Bx = field.Bx;
+    s.By = field.By;
+    s.Bz = field.Bz;
+    s.B = field.B;
+    ProgressBar1->SetPosition(0);
+
+    Campoy->SetCaption(ThreeDecimals(Extended(s.By) * 1000));
+    Campoz->SetCaption(ThreeDecimals(Extended(s.Bz) * 1000));
+    moduB->SetCaption(ThreeDecimals(Extended(s.B) * 1000));
+    // The point lies on the winding's y axis, where the field has no azimuthal part.
+    Bangulo->SetCaption(QStringLiteral("0.000"));
+}
+
+}  // namespace trazemo

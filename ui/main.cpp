@@ -1,0 +1,14 @@
+#include <QApplication>
+#include <QLocale>
+
+#include "decimal_separator.h"
+#include "form1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    // Numbers are read and written with the user's decimal separator.
+    trazemo::SetDecimalSeparator(QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.');
+    trazemo::TForm1 form;
+    form.show();
+    return application.exec();
+}

@@ -1,0 +1,22 @@
+#include "numeric_entry.h"
+
+#include "number_text.h"
+#include "toolkit/message_box.h"
+#include "toolkit/tedit.h"
+
+namespace trazemo {
+
+std::string FieldText(const toolkit::TEdit& field) {
+    // Characters outside the 8-bit range read as '?', as in an 8-bit code page.
+    const QString text = field.Text();
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) bytes.push_back(c.unicode() <= 0xff ? static_cast<char>(c.unicode()) : '?');
+    return bytes;
+}
+
+double ReadNumber(const toolkit::TEdit& field) { return ConvertFieldText(FieldText(field)); }
+
+void ShowInvalidValueMessage() { toolkit::ShowMessageBox(QStringLiteral("Pone un valor aceptable!")); }
+
+}  // namespace trazemo

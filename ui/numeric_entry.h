@@ -1,0 +1,22 @@
+#pragma once
+// Reading the numeric fields, and the one message that rejects a value.
+
+#include <string>
+
+namespace toolkit {
+class TEdit;
+}
+
+namespace trazemo {
+
+// The field's current text as a number, whatever decimal separator it uses.
+// A text that does not convert raises the conversion error.
+double ReadNumber(const toolkit::TEdit& field);
+
+// "Pone un valor aceptable!" in a modal box; returns when the user closes it.
+void ShowInvalidValueMessage();
+
+// The field texts as the conversions see them: 8-bit characters.
+std::string FieldText(const toolkit::TEdit& field);
+
+}  // namespace trazemo

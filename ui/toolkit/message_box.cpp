@@ -1,0 +1,57 @@
+#include "message_box.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <utility>
+
+#include "app_title.h"
+
+namespace toolkit {
+
+namespace {
+
+void ShowModalBox(const MessageBoxRequest& request) {
+    QMessageBox box;
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(request.icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon);
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(static_cast<QAbstractButton*>(ok));
+    box.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        box.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, box.size(), screen->availableGeometry())
+                     .topLeft());
+    box.exec();
+}
+
+MessagePresenter& CurrentPresenter() {
+    static MessagePresenter presenter;
+    return presenter;
+}
+
+}  // namespace
+
+void ShowMessageBox(const QString& text, MessageIcon icon) {
+    const MessageBoxRequest request{ApplicationTitle(), text, icon};
+    if (const MessagePresenter presenter = CurrentPresenter())
+        presenter(request);
+    else
+        ShowModalBox(request);
+}
+
+QString ErrorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+    return message;
+}
+
+void ShowErrorBox(const QString& message) { ShowMessageBox(ErrorBoxText(message), MessageIcon::Error); }
+
+MessagePresenter SetMessagePresenter(MessagePresenter presenter) {
+    return std::exchange(CurrentPresenter(), std::move(presenter));
+}
+
+}  // namespace toolkit

@@ -1,0 +1,22 @@
+#include "tbutton.h"
+
+#include <QEvent>
+
+#include "handlers.h"
+
+namespace toolkit {
+
+TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { RunHandler(OnClick); });
+}
+
+bool TButton::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        if (isEnabled()) click();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,28 @@
+#pragma once
+// A single-line edit field whose key handler sees each typed character before
+// the field inserts it (and may discard it by setting it to 0), and whose change
+// handler runs whenever the text changes: by typing, pasting, or an assignment
+// from code, which runs it at once, nested inside the code that assigned.
+
+#include <QLineEdit>
+#include <functional>
+
+namespace toolkit {
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+    // Assigns the text; only a text that differs runs the change handler.
+    void SetText(const QString& text);
+
+    std::function<void(char& key)> OnKeyPress;
+    std::function<void()> OnChange;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace toolkit

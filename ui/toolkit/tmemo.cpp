@@ -1,0 +1,34 @@
+#include "tmemo.h"
+
+#include <QKeyEvent>
+
+#include "handlers.h"
+#include "typed_character.h"
+
+namespace toolkit {
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SetLines(const QStringList& lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
+
+QStringList TMemo::Lines() const { return toPlainText().split(QLatin1Char('\n')); }
+
+void TMemo::keyPressEvent(QKeyEvent* event) {
+    const std::optional<char> typed = TypedCharacter(*event);
+    if (typed && OnKeyPress) {
+        char key = *typed;
+        RunHandler([&] { OnKeyPress(key); });
+        if (key == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+}  // namespace toolkit

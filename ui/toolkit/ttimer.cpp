@@ -1,0 +1,18 @@
+#include "ttimer.h"
+
+#include "handlers.h"
+
+namespace toolkit {
+
+TTimer::TTimer(QObject* parent) : QObject(parent) {
+    connect(&timer_, &QTimer::timeout, this, [this] { RunHandler(OnTimer); });
+}
+
+void TTimer::SetEnabled(bool enabled) {
+    if (enabled)
+        timer_.start();
+    else
+        timer_.stop();
+}
+
+}  // namespace toolkit
