@@ -1,0 +1,363 @@
+// The helix field summation, checked against the literal second writing in
+// tests/oracle, against the ideal finite solenoid, and for its faults.
+
+#include "helix_field.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "errors.h"
+#include "literal_helix.h"
+
+namespace {
+
+using trazemo::FloatFault;
+using trazemo::FloatingPointError;
+using trazemo::HelixFieldResult;
+using trazemo::IntegrateHelixField;
+
+using X = long double;
+
+constexpr X kTwoPi = 6.283185308L;  // 2*pi as the program writes it
+
+struct Inputs {
+    double n, L, a, I, x0, y0, z0, dTheta;
+    std::int32_t N;
+};
+
+// The expected sample count as the calculate command derives it for the
+// progress bar: Round(L*2*3.141592654 / (p*dTheta)) with ties to even, low 32
+// bits read as signed.
+std::int32_t ExpectedCount(double n, double L, double dTheta) {
+    const double p = static_cast<double>(X(1) / X(n));
+    const X count = X(L) * 2 * 3.141592654L / (X(p) * X(dTheta));
+    const long long rounded = std::llrint(count);  // default rounding: nearest, ties to even
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(rounded)));
+}
+
+// The integration's inputs as the calculate command makes them from the
+// window's fields: lengths typed in cm, the point at T = 0 (x0 = 0, y0 = Ro)
+// and Zo measured from the solenoid's middle.
+Inputs FromWindow(double turns, double radiusCm, double lengthCm, double current, double roCm,
+                  double zoCm, double dTheta) {
+    Inputs in{};
+    in.n = turns;
+    in.L = static_cast<double>(X(lengthCm) / 100);
+    in.a = static_cast<double>(X(radiusCm) / 100);
+    in.I = current;
+    in.x0 = 0;
+    in.y0 = static_cast<double>(X(roCm) / 100);
+    in.z0 = static_cast<double>(X(zoCm) / 100 + 0.5L * X(in.L));
+    in.dTheta = dTheta;
+    in.N = ExpectedCount(in.n, in.L, in.dTheta);
+    return in;
+}
+
+// The window's default solenoid, point and step.
+Inputs Defaults(double roCm = 0, double zoCm = 0) {
+    return FromWindow(3420, 8, 60, 1.67, roCm, zoCm, 0.01);
+}
+
+// 50 turns/m, radius 10 cm, length 10 cm, 10 A, a step of 1 rad: coarse
+// enough for the sampling rule to show in the displayed decimals.
+Inputs Coarse(double roCm = 0, double zoCm = 5) { return FromWindow(50, 10, 10, 10, roCm, zoCm, 1); }
+
+Inputs With(Inputs in, void (*change)(Inputs&)) {
+    change(in);
+    return in;
+}
+
+struct Summation {
+    HelixFieldResult result;
+    int steps = 0;
+};
+
+Summation Integrate(const Inputs& in) {
+    Summation run;
+    run.result = IntegrateHelixField(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
+                                     [&run] { ++run.steps; });
+    return run;
+}
+
+oracle::LiteralResult Literal(const Inputs& in) {
+    return oracle::LiteralHelixField(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N);
+}
+
+// A value in tesla as the window shows it: mT with three decimals, halves
+// away from zero, as a count of thousandths of a millitesla.
+long long Displayed(double tesla) { return std::llround(tesla * 1000 * 1000); }
+
+// ---------------------------------------------------------------------------
+// The integration against the literal summation: bit-for-bit equal results,
+// the same number of samples and of progress steps.
+
+enum class Shape {
+    Any,      // no structural expectation beyond the oracle
+    AllZero,  // every result exactly 0
+    OnlyBx,   // By and Bz exactly 0, Bx not
+};
+
+struct HelixCase {
+    std::string name;
+    Inputs in;
+    long long samples = -1;  // when known beforehand, the number of samples
+    int steps = -1;          // when known beforehand, the number of step calls
+    Shape shape = Shape::Any;
+};
+
+std::ostream& operator<<(std::ostream& os, const HelixCase& c) { return os << c.name; }
+
+std::vector<HelixCase> LiteralCases() {
+    std::vector<HelixCase> cases;
+    // 2052 turns of 2*pi each, stepped by 0.01 rad: the samples run up to the
+    // first one past 1289309.6, and N div 10 = 128931 gives ten steps.
+    cases.push_back({"WindowDefaultsAtCentre", Defaults(), 1289310, 10});
+    cases.push_back({"InsideOffAxis", Defaults(4, 0)});
+    cases.push_back({"JustInsideTheWinding", Defaults(7.9, 0)});
+    cases.push_back({"OutsideTheWinding", Defaults(20, 0)});
+    cases.push_back({"OffAxisNearTheUpperEnd", Defaults(4, 25)});
+    cases.push_back({"AtTheLowerEndOnAxis", Defaults(0, -30)});
+    cases.push_back({"BelowTheWinding", Defaults(0, -40)});
+    cases.push_back({"FarAlongTheAxis", Defaults(0, 10000)});
+    cases.push_back({"FarToTheSide", Defaults(5000, 0)});
+    // 31.4 steps of 1 rad fit into the winding, the 32nd lies beyond L;
+    // N = 31 steps every 3 samples.
+    cases.push_back({"CoarseAtTheUpperEnd", Coarse(), 32, 10});
+    cases.push_back({"CoarseOffAxis", Coarse(4, -2)});
+    cases.push_back({"CoarseOffCentrePoint",
+                     With(Coarse(), [](Inputs& in) { in.x0 = 0.03; in.y0 = -0.02; })});
+    // The first sample's z already exceeds L = 0; N is 0.
+    cases.push_back({"ZeroLength", FromWindow(3420, 8, 0, 1.67, 0, 0, 0.01), 1, 0});
+    cases.push_back({"ZeroCurrent", FromWindow(3420, 8, 60, 0, 4, 10, 0.01), -1, 10, Shape::AllZero});
+    // A straight filament along the axis: only the pitch term of dBx is left.
+    cases.push_back({"ZeroRadius", FromWindow(3420, 0, 60, 1.67, 4, 0, 0.01), -1, 10, Shape::OnlyBx});
+    // A wrong sign makes the first sample's z negative; N comes out negative.
+    cases.push_back({"NegativeStep", FromWindow(3420, 8, 60, 1.67, 0, 0, -0.01), 1, 0});
+    cases.push_back({"NegativeTurns", FromWindow(-3420, 8, 60, 1.67, 0, 0, 0.01), 1, 0});
+    // N div 10 = 0 is never reached by the counter.
+    cases.push_back({"CountBelowTen", With(Coarse(), [](Inputs& in) { in.N = 9; }), 32, 0});
+    cases.push_back({"CountZero", With(Coarse(), [](Inputs& in) { in.N = 0; }), 32, 0});
+    // z = k * 0.5 * 0.02 / 2pi passes 0.1 at k = 63; N = 25 steps every 2
+    // samples, far more than ten times.
+    cases.push_back({"StepEveryTwoSamples",
+                     With(FromWindow(50, 10, 10, 10, 0, 5, 0.5), [](Inputs& in) { in.N = 25; }), 63, 31});
+    return cases;
+}
+
+class HelixFieldAgainstLiteral : public ::testing::TestWithParam<HelixCase> {};
+
+TEST_P(HelixFieldAgainstLiteral, SameBitsSamplesAndSteps) {
+    const HelixCase& c = GetParam();
+    const Summation run = Integrate(c.in);
+    const oracle::LiteralResult expected = Literal(c.in);
+
+    EXPECT_EQ(run.result.Bx, expected.Bx);
+    EXPECT_EQ(run.result.By, expected.By);
+    EXPECT_EQ(run.result.Bz, expected.Bz);
+    EXPECT_EQ(run.result.B, expected.B);
+    EXPECT_EQ(run.result.samples, expected.samples);
+    EXPECT_EQ(run.steps, expected.steps);
+
+    if (c.samples >= 0) {
+        EXPECT_EQ(run.result.samples, c.samples);
+        EXPECT_EQ(expected.samples, c.samples);
+    }
+    if (c.steps >= 0) {
+        EXPECT_EQ(run.steps, c.steps);
+        EXPECT_EQ(expected.steps, c.steps);
+    }
+    switch (c.shape) {
+        case Shape::Any:
+            EXPECT_TRUE(std::isfinite(run.result.B));
+            EXPECT_GT(run.result.B, 0);
+            break;
+        case Shape::AllZero:
+            EXPECT_EQ(run.result.Bx, 0);
+            EXPECT_EQ(run.result.By, 0);
+            EXPECT_EQ(run.result.Bz, 0);
+            EXPECT_EQ(run.result.B, 0);
+            break;
+        case Shape::OnlyBx:
+            EXPECT_NE(run.result.Bx, 0);
+            EXPECT_EQ(run.result.By, 0);
+            EXPECT_EQ(run.result.Bz, 0);
+            EXPECT_EQ(run.result.B, std::fabs(run.result.Bx));
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HelixFieldAgainstLiteral, ::testing::ValuesIn(LiteralCases()),
+                         [](const ::testing::TestParamInfo<HelixCase>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
+// Physics and the sampling rule.
+
+TEST(HelixFieldPhysics, WindowDefaultsGiveTheExpectedSampleCount) {
+    // 3420 turns/m over 0.6 m are 2052 turns; 2052 * 2 * 3.141592654 / 0.01
+    // = 1289309.6...
+    EXPECT_EQ(Defaults().N, 1289310);
+}
+
+TEST(HelixFieldPhysics, CentreOfTheDefaultSolenoidMatchesTheIdealFiniteSolenoid) {
+    const Inputs in = Defaults();
+    const Summation run = Integrate(in);
+
+    // B on the axis at the middle of a finite solenoid: mu0 n I (L/2) / sqrt((L/2)^2 + a^2).
+    const double halfL = in.L / 2;
+    const double ideal = 4e-7 * std::numbers::pi * in.n * in.I * halfL / std::sqrt(halfL * halfL + in.a * in.a);
+
+    EXPECT_NEAR(run.result.Bz * 1000, ideal * 1000, 0.0005);
+    EXPECT_NEAR(run.result.B * 1000, ideal * 1000, 0.0005);
+    EXPECT_LT(std::fabs(run.result.By) * 1000, 0.0005);
+    EXPECT_EQ(Displayed(run.result.Bz), Displayed(ideal));
+    EXPECT_EQ(Displayed(run.result.B), Displayed(ideal));
+    EXPECT_EQ(Displayed(run.result.By), 0);
+}
+
+TEST(HelixFieldPhysics, CoarseStepShowsTheSampleBeyondTheEnd) {
+    const Inputs in = Coarse();
+    const Summation run = Integrate(in);
+
+    // The same sum without the last sample: with the end anywhere between the
+    // 30th and the 31st sample, the 31st is the first beyond it and the last
+    // one summed. L enters only the loop test.
+    Inputs shortened = in;
+    shortened.L = 0.097;
+    const oracle::LiteralResult withoutLast = Literal(shortened);
+    ASSERT_EQ(withoutLast.samples, 31);
+    // The first sample alone, for the trapezoid rule's end weights.
+    Inputs first = in;
+    first.L = 0;
+    const oracle::LiteralResult firstOnly = Literal(first);
+    ASSERT_EQ(firstOnly.samples, 1);
+
+    ASSERT_EQ(run.result.samples, 32);
+    const double lastContribution = run.result.Bz - withoutLast.Bz;
+    const double trapezoid = run.result.Bz - 0.5 * (firstOnly.Bz + lastContribution);
+
+    EXPECT_NE(Displayed(run.result.Bz), Displayed(withoutLast.Bz));
+    EXPECT_NE(Displayed(run.result.Bz), Displayed(trapezoid));
+}
+
+// ---------------------------------------------------------------------------
+// Faults. The helix below has n = 1 (p = 1) and a = 0, so its samples lie on
+// the axis at z = theta / 2pi; with dTheta = 0.5 the k-th sample is at
+// theta = k / 2 exactly.
+
+// The z of the k-th sample of that helix, computed as the summation does.
+double AxisSampleZ(double dTheta, int k) {
+    double theta = 0;
+    for (int i = 0; i < k; ++i) theta = static_cast<double>(X(theta) + X(dTheta));
+    return static_cast<double>(X(1) * X(theta) / kTwoPi);
+}
+
+struct FaultCase {
+    std::string name;
+    Inputs in;
+    FloatFault fault;
+    const char* message;
+    int stepsBefore;  // step calls made before the faulty sample
+};
+
+std::ostream& operator<<(std::ostream& os, const FaultCase& c) { return os << c.name; }
+
+// A point on the k-th sample of the axial helix; L lets the sum go on well past
+// it, so that a missing fault shows as a result rather than a hang.
+Inputs OnAxisSample(double dTheta, int k, std::int32_t N) {
+    const double z = AxisSampleZ(dTheta, k);
+    return Inputs{1, 2 * z, 0, 1, 0, 0, z, dTheta, N};
+}
+
+// A point 1e-200 m beside the k-th sample of the axial helix: the pitch term
+// of dBx divided by r^3 is about 1e399.
+Inputs BesideAxisSample(double dTheta, int k, std::int32_t N) {
+    Inputs in = OnAxisSample(dTheta, k, N);
+    in.y0 = 1e-200;
+    return in;
+}
+
+std::vector<FaultCase> FaultCases() {
+    constexpr const char* kDivision = "Floating point division by zero";
+    constexpr const char* kOverflow = "Floating point overflow";
+    std::vector<FaultCase> cases;
+    cases.push_back({"PointOnFirstSample", OnAxisSample(0.01, 1, 0), FloatFault::DivisionByZero, kDivision, 0});
+    // N = 50 steps after samples 5, 10, 15, 20, 25, ...
+    cases.push_back({"PointOnSample23", OnAxisSample(0.5, 23, 50), FloatFault::DivisionByZero, kDivision, 4});
+    cases.push_back({"PointOnSample25", OnAxisSample(0.5, 25, 50), FloatFault::DivisionByZero, kDivision, 4});
+    cases.push_back({"PointOnSample26", OnAxisSample(0.5, 26, 50), FloatFault::DivisionByZero, kDivision, 5});
+    cases.push_back({"ContributionOverflowsAtSample17", BesideAxisSample(0.5, 17, 50), FloatFault::Overflow,
+                     kOverflow, 3});
+    // 1e308 A, 10 um beside the one sample: Sx is about -1.6e9, so Bx about
+    // -1.6e310.
+    cases.push_back({"ComponentOverflows", With(BesideAxisSample(1, 1, 0), [](Inputs& in) {
+                         in.y0 = 1e-5;
+                         in.I = 1e308;
+                     }),
+                     FloatFault::Overflow, kOverflow, 0});
+    return cases;
+}
+
+class HelixFieldFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(HelixFieldFaults, RaiseAfterTheStepsAlreadyMade) {
+    const FaultCase& c = GetParam();
+    int steps = 0;
+    try {
+        const HelixFieldResult result = IntegrateHelixField(c.in.n, c.in.L, c.in.a, c.in.I, c.in.x0, c.in.y0,
+                                                            c.in.z0, c.in.dTheta, c.in.N, [&steps] { ++steps; });
+        ADD_FAILURE() << "no fault; got Bx=" << result.Bx << " By=" << result.By << " Bz=" << result.Bz
+                      << " B=" << result.B << " after " << result.samples << " samples";
+    } catch (const FloatingPointError& e) {
+        EXPECT_EQ(e.Fault(), c.fault);
+        EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_EQ(steps, c.stepsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HelixFieldFaults, ::testing::ValuesIn(FaultCases()),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+TEST(HelixFieldFaultsPlain, OrdinaryEvaluationOfTheOverflowCasesIsInfinite) {
+    // Without fault detection the same sums end in infinities, so the overflow
+    // cases above do overflow rather than merely come close.
+    for (const FaultCase& c : FaultCases()) {
+        if (c.fault != FloatFault::Overflow) continue;
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(std::isinf(Literal(c.in).B));
+    }
+}
+
+TEST(HelixFieldFaultsPlain, MagnitudeOverflowsWhileTheComponentsFit) {
+    // A solenoid shrunk to 2e-8 m (a = p = 2e-8) with 1e308 A, one sample at
+    // 45 degrees and the point on the axis 2e-8 m above it: each component is
+    // about 1e308, the magnitude about 2e308.
+    const double s = 2e-8;
+    const double dTheta = 0.785398;
+    const double n = 1 / s;
+    const double p = static_cast<double>(X(1) / X(n));
+    const double z1 = static_cast<double>(X(p) * X(dTheta) / kTwoPi);
+    const Inputs in{n, 0, s, 1e308, 0, 0, z1 + s, dTheta, 0};
+
+    const oracle::LiteralResult plain = Literal(in);
+    ASSERT_EQ(plain.samples, 1);
+    ASSERT_TRUE(std::isfinite(plain.Bx));
+    ASSERT_TRUE(std::isfinite(plain.By));
+    ASSERT_TRUE(std::isfinite(plain.Bz));
+    ASSERT_TRUE(std::isinf(plain.B));
+
+    try {
+        IntegrateHelixField(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N, [] {});
+        ADD_FAILURE() << "no fault";
+    } catch (const FloatingPointError& e) {
+        EXPECT_EQ(e.Fault(), FloatFault::Overflow);
+        EXPECT_STREQ(e.what(), "Floating point overflow");
+    }
+}
+
+}  // namespace
