@@ -1,12 +1,10 @@
 #include "number_text.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "decimal_separator.h"
 #include "errors.h"
@@ -136,74 +134,11 @@ bool ParseMagnitude(const std::string& digits, std::int64_t exponent, Extended& 
     return error == std::errc();
 }
 
-// Exact decimal digits of 5^power, so that 2^-power = digits × 10^-power.
-std::string PowerOfFiveDigits(int power) {
-    constexpr std::uint32_t kBase = 1'000'000'000;
-    std::vector<std::uint32_t> limbs{1};  // little-endian, base 10^9
-    auto multiply = [&](std::uint32_t factor) {
-        std::uint64_t carry = 0;
-        for (std::uint32_t& limb : limbs) {
-            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-            limb = static_cast<std::uint32_t>(product % kBase);
-            carry = product / kBase;
-        }
-        while (carry != 0) {
-            limbs.push_back(static_cast<std::uint32_t>(carry % kBase));
-            carry /= kBase;
-        }
-    };
-    for (; power >= 13; power -= 13) multiply(1'220'703'125);  // 5^13
-    for (; power > 0; --power) multiply(5);
-
-    std::string digits = std::to_string(limbs.back());
-    for (auto limb = limbs.rbegin() + 1; limb != limbs.rend(); ++limb) {
-        const std::string part = std::to_string(*limb);
-        digits.append(9 - part.size(), '0').append(part);
-    }
-    return digits;
-}
-
-// Sum of two non-negative decimal integers given as digit strings.
-std::string AddDigits(const std::string& a, const std::string& b) {
-    std::string sum;
-    sum.reserve(std::max(a.size(), b.size()) + 1);
-    int carry = 0;
-    for (std::size_t i = 0; i < a.size() || i < b.size() || carry != 0; ++i) {
-        int digit = carry;
-        if (i < a.size()) digit += a[a.size() - 1 - i] - '0';
-        if (i < b.size()) digit += b[b.size() - 1 - i] - '0';
-        sum.push_back(static_cast<char>('0' + digit % 10));
-        carry = digit / 10;
-    }
-    std::reverse(sum.begin(), sum.end());
-    return sum;
-}
-
-// A magnitude below the smallest normal extended value, rounded to the
-// subnormal grid. from_chars refuses these, and scaling a normal result down
-// would round twice. Adding 2^-16382 first gives a normal sum whose last
-// significand bit is worth exactly the subnormal step, so one correctly
-// rounded parse of the exact decimal sum rounds as the subnormal would;
-// removing 2^-16382 again is exact.
-Extended SubnormalMagnitude(const DecimalNumber& number) {
-    constexpr int kMinNormalPower = 16382;
-    static const std::string minNormalDigits = PowerOfFiveDigits(kMinNormalPower);
-
-    // Both terms as integers over the common scale 10^-scale.
-    const std::int64_t scale = std::max<std::int64_t>(-number.exponent, kMinNormalPower);
-    const std::string value = number.digits + std::string(scale + number.exponent, '0');
-    const std::string minNormal = minNormalDigits + std::string(scale - kMinNormalPower, '0');
-
-    Extended sum = 0;
-    ParseMagnitude(AddDigits(value, minNormal), -scale, sum);
-    return sum - 0x1p-16382L;
-}
-
 // Beyond these the value is certainly out of the extended range (the largest
-// value is about 1.19E4932) or certainly rounds to zero (the smallest subnormal
-// is about 3.65E-4951).
+// value is about 1.19E4932) or certainly below it (the smallest normal value is
+// about 3.36E-4932).
 constexpr std::int64_t kSurelyTooLarge = 4933;
-constexpr std::int64_t kSurelyZero = -4952;
+constexpr std::int64_t kSurelyZero = -4933;
 
 std::optional<Extended> ToExtended(const DecimalNumber& number) {
     const std::int64_t leading = ScientificExponent(number);
@@ -212,7 +147,9 @@ std::optional<Extended> ToExtended(const DecimalNumber& number) {
     Extended magnitude = 0;
     if (ParseMagnitude(number.digits, number.exponent, magnitude)) return magnitude;
     if (leading > 0) return std::nullopt;  // overflow
-    return SubnormalMagnitude(number);
+    // Below the normal extended range: far below anything a double can hold,
+    // so it underflows to zero, silently.
+    return Extended{0};
 }
 
 }  // namespace

@@ -189,25 +189,19 @@ TEST_F(NumberTextTest, TextToExtendedRefusesValuesBeyondTheExtendedRange) {
     EXPECT_EQ(std::numeric_limits<Extended>::max(), *largest);
 }
 
-TEST_F(NumberTextTest, TextToExtendedTakesTinyValuesToZeroOrSubnormals) {
+TEST_F(NumberTextTest, TextToExtendedTakesValuesBelowTheExtendedRangeToZero) {
     const struct {
         const char* text;
         Extended expected;
     } cases[] = {
         {"1E-5000", 0},
+        {"-1E-5000", 0},
         {"1E-99999999999999999999999", 0},
         {"0E99999999999999999999999", 0},  // a zero mantissa is zero whatever the exponent
         {"0.000E99999999999999999999", 0},
-        // The subnormal step is 2^-16445, about 3.645E-4951.
-        {"1.8E-4951", 0},                // 0.494 steps
-        {"1.83E-4951", 0x1p-16445L},     // 0.502 steps
-        {"2E-4951", 0x1p-16445L},        // 0.549 steps
-        {"5.5E-4951", 0x1p-16444L},      // 1.509 steps
-        {"-5.5E-4951", -0x1p-16444L},
-        // 17.18 steps below the smallest normal value 2^-16382.
-        {"3.3621031431120935E-4932", 0x1p-16382L - 17 * 0x1p-16445L},
-        // Within half a step of 2^-16382, so it rounds up to it.
-        {"3.3621031431120935062E-4932", 0x1p-16382L},
+        {"2E-4951", 0},
+        {"3.3E-4932", 0},  // just below the smallest normal value 2^-16382
+        {"3.3621031431120935063E-4932", 0x1p-16382L},
     };
     for (const auto& c : cases) {
         const std::optional<Extended> value = TextToExtended(c.text);
