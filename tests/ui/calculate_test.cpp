@@ -254,3 +254,31 @@ TEST_F(FormTest, AFaultDuringTheSumLeavesTheProgressBarWhereItWas) {
     EXPECT_EQ(form->ProgressBar1->Position(), 0);
     EXPECT_EQ(Results(), (QStringList{"", "", "", ""}));
 }
+
+namespace {
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+}  // namespace
+
+TEST_F(FormTest, TheProgressBarRepaintsWhileTheSumRuns) {
+    // Nothing returns to the event loop during the sum: each step must paint at once.
+    PaintCounter counter;
+    QApplication::processEvents();
+    form->ProgressBar1->installEventFilter(&counter);
+    std::vector<int> paintsAtStep;
+    QObject::connect(form->ProgressBar1, &QProgressBar::valueChanged,
+                     [&](int) { paintsAtStep.push_back(counter.paints); });
+    form->Button1->click();
+    form->ProgressBar1->removeEventFilter(&counter);
+
+    ASSERT_EQ(paintsAtStep.size(), 11u);
+    // The count read at a step is taken before that step's paint: each step adds one.
+    for (std::size_t i = 1; i < paintsAtStep.size(); ++i) EXPECT_GT(paintsAtStep[i], paintsAtStep[i - 1]) << i;
+}
