@@ -13,8 +13,21 @@ namespace toolkit {
 
 namespace {
 
+// A message box that centres itself once it has taken its final size, which
+// it only does as it is shown.
+class CentredBox : public QMessageBox {
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
+                                     screen->availableGeometry())
+                     .topLeft());
+    }
+};
+
 void ShowModalBox(const MessageBoxRequest& request) {
-    QMessageBox box;
+    CentredBox box;
     box.setWindowTitle(request.title);
     box.setText(request.text);
     box.setTextFormat(Qt::PlainText);
@@ -22,10 +35,6 @@ void ShowModalBox(const MessageBoxRequest& request) {
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    box.adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        box.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, box.size(), screen->availableGeometry())
-                     .topLeft());
     box.exec();
 }
 

@@ -13,11 +13,14 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);  // completion is done here, so that it also selects
     connect(this, &QComboBox::activated, this, &TComboBox::ItemChosen);
     connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::TextEdited);
+    // Keys reach the combo box, which has the focus and hands them to its edit
+    // part directly; a key sent to the edit part itself arrives there.
+    installEventFilter(this);
     lineEdit()->installEventFilter(this);
 }
 
 bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+    if ((watched == this || watched == lineEdit()) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         lastKeyDeletes_ = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
                           key->matches(QKeySequence::Cut);

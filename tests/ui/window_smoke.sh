@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Starts the program on a virtual X server and checks that its main window
+# appears, mapped, with the caption "Trazemo 2.1 // Grupo Ostrakel".
+#
+#   window_smoke.sh PROGRAM
+#
+# Exits 0 when the window shows within about 20 seconds, non-zero otherwise.
+# The program, the inner script and the X server are all ended before it
+# returns, and the whole run is bounded by a timeout so that it cannot hang.
+set -u
+
+program=${1:?usage: window_smoke.sh PROGRAM}
+caption='Trazemo 2.1 // Grupo Ostrakel'
+
+if [[ ! -x $program ]]; then
+    echo "window_smoke: '$program' is not an executable file" >&2
+    exit 2
+fi
+for tool in xvfb-run xwininfo timeout; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "window_smoke: '$tool' is not installed" >&2
+        exit 2
+    fi
+done
+
+# Runs inside the virtual X server: $1 is the program, $2 the caption.
+inner=$(cat <<'INNER'
+set -u
+program=$1
+caption=$2
+log=$(mktemp)
+QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
+pid=$!
+
+stop_program() {
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -TERM "$pid" 2>/dev/null
+        for _ in 1 2 3 4 5 6 7 8 9 10; do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.2
+        done
+        kill -KILL "$pid" 2>/dev/null
+    fi
+    wait "$pid" 2>/dev/null
+}
+trap 'stop_program; rm -f "$log"' EXIT
+
+status=1
+reason="no window with the caption \"$caption\" appeared within 20 s"
+deadline=$((SECONDS + 20))
+while ((SECONDS < deadline)); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"
+        reason="the program ended (exit status $?) before its window appeared"
+        break
+    fi
+    # A line of the tree reads: 0x400007 "Trazemo 2.1 // Grupo Ostrakel": (...) ...
+    window=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$caption\":" | head -n 1 | awk '{print $1}')
+    if [[ -n $window ]]; then
+        if xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+            status=0
+            break
+        fi
+        reason="the window \"$caption\" exists but was never mapped"
+    fi
+    sleep 0.2
+done
+
+if [[ $status -eq 0 ]]; then
+    echo "window_smoke: the window \"$caption\" is shown ($window)"
+else
+    echo "window_smoke: FAILED: $reason" >&2
+    echo "window_smoke: top-level windows seen:" >&2
+    xwininfo -root -children 2>/dev/null | sed 's/^/    /' >&2
+    echo "window_smoke: the program's output:" >&2
+    sed 's/^/    /' "$log" >&2
+fi
+exit "$status"
+INNER
+)
+
+# timeout runs xvfb-run in a process group of its own and, should the inner
+# script somehow outlive its bound, signals that whole group.
+timeout --kill-after=5 45 \
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$inner" window_smoke "$program" "$caption"
+status=$?
+if [[ $status -eq 124 || $status -eq 137 ]]; then
+    echo "window_smoke: FAILED: the run under the virtual X server timed out" >&2
+fi
+exit "$status"
