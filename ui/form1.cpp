@@ -165,10 +165,11 @@ void TForm1::CreateControls() {
     Label3->setBuddy(Elongitud);
     Label4->setBuddy(Ecorriente);
 
+    // The progress bar has its place in the order but, showing only, never takes the focus.
     QWidget* tabOrder[] = {Evueltas, Eradio, Elongitud, Ecorriente, Angulo, EdYo, EdZo,
                            Button1,  BCopiar, Button3,  Button2,    Edeltaa, ProgressBar1, Memo1};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    ProgressBar1->setFocusPolicy(Qt::TabFocus);
+    ProgressBar1->setFocusPolicy(Qt::NoFocus);
 
     Timer1 = new TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

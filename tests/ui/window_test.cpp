@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include "form_fixture.h"
 #include "toolkit/timage.h"
@@ -138,16 +139,17 @@ TEST_F(FormTest, HelpTextHasItsTenLines) {
     EXPECT_TRUE(form->Memo1->isReadOnly());
 }
 
-TEST_F(FormTest, TabOrderRunsThroughTheInputsFromTurnsPerMetre) {
-    const QWidget* order[] = {form->Evueltas, form->Eradio,  form->Elongitud, form->Ecorriente, form->Angulo,
-                              form->EdYo,     form->EdZo,    form->Button1,   form->BCopiar,    form->Button3,
-                              form->Button2,  form->Edeltaa, form->ProgressBar1, form->Memo1};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        QWidget* next = order[i - 1]->nextInFocusChain();
-        while (next && next != order[i] && next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
-        // A combo box's edit part takes the focus for it.
-        if (next && next->parentWidget() == form->Angulo && order[i] != form->Angulo) next = next->nextInFocusChain();
-        EXPECT_EQ(next, order[i]) << order[i - 1]->objectName().toStdString();
+TEST_F(FormTest, TabRunsThroughTheInputsInOrderAndSkipsTheProgressBar) {
+    const QWidget* order[] = {form->Eradio, form->Elongitud, form->Ecorriente, form->Angulo,
+                              form->EdYo,   form->EdZo,      form->Button1,    form->BCopiar,
+                              form->Button3, form->Button2,  form->Edeltaa,    form->Memo1,
+                              form->Evueltas};
+    form->Evueltas->setFocus();
+    for (const QWidget* expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->parentWidget() == form->Angulo) focus = form->Angulo;  // its edit part
+        EXPECT_EQ(focus, expected) << expected->objectName().toStdString();
     }
 }
 
