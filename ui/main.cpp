@@ -3,11 +3,12 @@
 
 #include "decimal_separator.h"
 #include "form1.h"
+#include "numeric_entry.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Numbers are read and written with the user's decimal separator.
-    trazemo::SetDecimalSeparator(QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.');
+    trazemo::SetDecimalSeparator(trazemo::DecimalSeparatorOf(QLocale()));
     trazemo::TForm1 form;
     form.show();
     return application.exec();

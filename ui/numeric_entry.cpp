@@ -1,5 +1,7 @@
 #include "numeric_entry.h"
 
+#include <QLocale>
+
 #include "number_text.h"
 #include "toolkit/message_box.h"
 #include "toolkit/tedit.h"
@@ -16,6 +18,10 @@ std::string FieldText(const toolkit::TEdit& field) {
 }
 
 double ReadNumber(const toolkit::TEdit& field) { return ConvertFieldText(FieldText(field)); }
+
+char DecimalSeparatorOf(const QLocale& locale) {
+    return locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
 
 void ShowInvalidValueMessage() { toolkit::ShowMessageBox(QStringLiteral("Pone un valor aceptable!")); }
 

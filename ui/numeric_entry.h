@@ -3,6 +3,8 @@
 
 #include <string>
 
+class QLocale;
+
 namespace toolkit {
 class TEdit;
 }
@@ -18,5 +20,9 @@ void ShowInvalidValueMessage();
 
 // The field texts as the conversions see them: 8-bit characters.
 std::string FieldText(const toolkit::TEdit& field);
+
+// The decimal separator the program uses under a locale: ',' where the locale
+// writes one, '.' everywhere else.
+char DecimalSeparatorOf(const QLocale& locale);
 
 }  // namespace trazemo

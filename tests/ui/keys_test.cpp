@@ -7,6 +7,7 @@
 
 #include "form_fixture.h"
 #include "key_filters.h"
+#include "numeric_entry.h"
 #include "toolkit/tmemo.h"
 
 using trazemo::FilterSignedDecimal;
@@ -201,4 +202,12 @@ TEST_F(FormTest, EscapeCerrarAndSalirCloseTheWindow) {
         EXPECT_FALSE(form->isVisible());
         EXPECT_TRUE(messages.boxes.empty());
     }
+}
+
+TEST(NumericEntry, TheDecimalSeparatorFollowsTheLocale) {
+    const std::pair<const char*, char> locales[] = {
+        {"en_US", '.'}, {"es_AR", ','}, {"es_MX", '.'}, {"de_DE", ','}, {"C", '.'}, {"ar_EG", '.'},
+    };
+    for (const auto& [name, separator] : locales)
+        EXPECT_EQ(trazemo::DecimalSeparatorOf(QLocale(QString::fromLatin1(name))), separator) << name;
 }
