@@ -16,19 +16,13 @@ void TEdit::SetText(const QString& newText) {
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-    const std::optional<char> typed = TypedCharacter(*event);
-    if (!typed || !OnKeyPress) {
+    const std::optional<char> key = RunKeyHandler(*event, OnKeyPress);
+    if (!key || *key == *TypedCharacter(*event)) {
         QLineEdit::keyPressEvent(event);
-        return;
-    }
-    char key = *typed;
-    RunHandler([&] { OnKeyPress(key); });
-    if (key == 0) {
+    } else if (*key == 0) {
         event->accept();
-    } else if (key == *typed) {
-        QLineEdit::keyPressEvent(event);
-    } else if (static_cast<unsigned char>(key) >= 0x20) {
-        insert(QString(QChar(static_cast<unsigned char>(key))));
+    } else if (static_cast<unsigned char>(*key) >= 0x20) {
+        insert(QString(QChar(static_cast<unsigned char>(*key))));  // the handler typed another character
     }
 }
 

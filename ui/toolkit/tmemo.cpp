@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 
-#include "handlers.h"
 #include "typed_character.h"
 
 namespace toolkit {
@@ -24,14 +23,9 @@ void TMemo::SetLines(const QStringList& lines) { setPlainText(lines.join(QLatin1
 QStringList TMemo::Lines() const { return toPlainText().split(QLatin1Char('\n')); }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
-    const std::optional<char> typed = TypedCharacter(*event);
-    if (typed && OnKeyPress) {
-        char key = *typed;
-        RunHandler([&] { OnKeyPress(key); });
-        if (key == 0) {
-            event->accept();
-            return;
-        }
+    if (RunKeyHandler(*event, OnKeyPress) == char(0)) {
+        event->accept();
+        return;
     }
     QPlainTextEdit::keyPressEvent(event);
 }

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "handlers.h"
+
 namespace toolkit {
 
 std::optional<char> TypedCharacter(const QKeyEvent& event) {
@@ -24,6 +26,13 @@ std::optional<char> TypedCharacter(const QKeyEvent& event) {
     const QChar first = text.front();
     if (first.unicode() < 0x20 || first.unicode() == 0x7f) return std::nullopt;
     return first.unicode() <= 0xff ? char(first.unicode()) : '?';
+}
+
+std::optional<char> RunKeyHandler(const QKeyEvent& event, const std::function<void(char& key)>& handler) {
+    std::optional<char> key = TypedCharacter(event);
+    if (!key || !handler) return std::nullopt;
+    RunHandler([&] { handler(*key); });
+    return key;
 }
 
 }  // namespace toolkit
