@@ -117,6 +117,9 @@ TEST_F(FormTest, FieldsStartWithTheirDefaults) {
     EXPECT_EQ(form->ProgressBar1->Position(), 0);
     EXPECT_EQ(Results(), (QStringList{"", "", "", ""}));
     EXPECT_TRUE(form->Button1->isDefault());
+    for (auto* hand : {form->Button1, form->Button3, form->Button2})
+        EXPECT_EQ(hand->cursor().shape(), Qt::PointingHandCursor) << hand->objectName().toStdString();
+    EXPECT_EQ(form->BCopiar->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(form->Timer1->Interval(), 30);
     EXPECT_TRUE(form->Timer1->Enabled());
     EXPECT_FALSE(form->Image1->HasPicture());
