@@ -197,6 +197,13 @@ void TForm1::BindEvents() {
     Edeltaa->OnKeyPress = [this](char& key) { EdeltaaKeyPress(key); };
     Memo1->OnKeyPress = [this](char& key) { Memo1KeyPress(key); };
 
+    Eradio->OnChange = [this] { EradioChange(); };
+    Elongitud->OnChange = [this] { ElongitudChange(); };
+    Angulo->OnChange = [this] { AnguloChange(); };
+    EdYo->OnChange = [this] { EdYoChange(); };
+    EdZo->OnChange = [this] { EdZoChange(); };
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+
     Button1->OnClick = [this] { Button1Click(); };
     BCopiar->OnClick = [this] { BCopiarClick(); };
     Button3->OnClick = [this] { Button3Click(); };

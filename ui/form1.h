@@ -76,7 +76,24 @@ public:
     void EdeltaaKeyPress(char& key);
     void Memo1KeyPress(char& key);
 
+    // The schematic, drawn once shortly after start.
+    void Timer1Timer();
+    void DrawSchematic();
+
+    // The point marker follows the point's and the winding's fields.
+    void EdYoChange();
+    void AnguloChange();
+    void EdZoChange();
+    void EradioChange();
+    void ElongitudChange();
+    void PlaceMarkerAcross();
+    void PlaceMarkerAlong();
+    // Rewrites the field with its value plus one, then with its value, in the
+    // general number form, so that its change handler runs twice.
+    void RetriggerField(toolkit::TEdit& field);
+
 private:
+    void ShowMarker(bool inside);
     void CreateControls();
     void BindEvents();
 };

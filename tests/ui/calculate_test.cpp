@@ -182,8 +182,8 @@ const FailureCase kFailureCases[] = {
      toolkit::MessageIcon::None, {{"Elongitud", ""}, {"Edeltaa", "0.0,1"}}},
     {"turns with both separators fail to convert", {{"Evueltas", "34.2,0"}},
      {"'34.2.0' is not a valid floating point value."}, toolkit::MessageIcon::Error, {{"Evueltas", "34.2,0"}}},
-    {"Ro with both separators fails to convert", {{"EdYo", "1.5,2"}},
-     {"'1.5.2' is not a valid floating point value."}, toolkit::MessageIcon::Error, {{"EdYo", "1.5,2"}}},
+    {"Ro with two points fails to convert", {{"EdYo", "1.5.2"}},
+     {"'1.5.2' is not a valid floating point value."}, toolkit::MessageIcon::Error, {{"EdYo", "1.5.2"}}},
     {"zero step", {{"Edeltaa", "0"}}, {kInvalid}, toolkit::MessageIcon::None, {{"Edeltaa", ""}}},
     {"empty step", {{"Edeltaa", ""}}, {kInvalid}, toolkit::MessageIcon::None, {{"Edeltaa", ""}}},
     {"zero turns", {{"Evueltas", "0"}}, {kInvalid}, toolkit::MessageIcon::None, {{"Evueltas", ""}}},
@@ -192,8 +192,8 @@ const FailureCase kFailureCases[] = {
      {{"Edeltaa", ""}, {"Evueltas", "0"}}},
     {"lone minus in Zo; emptied fields before it keep 0", {{"EdYo", ""}, {"EdZo", "-"}},
      {"'-' is not a valid floating point value."}, toolkit::MessageIcon::Error, {{"EdYo", "0"}, {"EdZo", "-"}}},
-    {"conversion fails before the zero tests", {{"Edeltaa", "0"}, {"EdZo", "5-"}},
-     {"'5-' is not a valid floating point value."}, toolkit::MessageIcon::Error, {{"Edeltaa", "0"}}},
+    {"conversion fails before the zero tests", {{"Edeltaa", "0"}, {"EdZo", "-5-"}},
+     {"'-5-' is not a valid floating point value."}, toolkit::MessageIcon::Error, {{"Edeltaa", "0"}}},
     {"negative step", {{"Edeltaa", "-0.01"}}, {"TProgressBar property out of range."}, toolkit::MessageIcon::Error,
      {{"Edeltaa", "-0.01"}}},
     {"negative turns", {{"Evueltas", "-3420"}}, {"TProgressBar property out of range."},
@@ -223,8 +223,10 @@ TEST_F(FormTest, RefusedAndFailedCalculationsShowTheirMessageAndKeepEarlierResul
         form = std::make_unique<trazemo::TForm1>();
         form->show();
         form->Button1->click();
-        messages.boxes.clear();
+        // Typing the texts may already show boxes (the marker follows the fields);
+        // only what Calcular shows counts here.
         for (const auto& [name, text] : c.edits) form->findChild<toolkit::TEdit*>(name)->SetText(text);
+        messages.boxes.clear();
 
         form->Button1->click();
 

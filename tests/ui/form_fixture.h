@@ -12,6 +12,7 @@
 #include "decimal_separator.h"
 #include "form1.h"
 #include "message_recorder.h"
+#include "qstring_printer.h"
 #include "toolkit/tbutton.h"
 #include "toolkit/tcombobox.h"
 #include "toolkit/tedit.h"

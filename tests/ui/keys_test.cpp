@@ -89,10 +89,14 @@ TEST_F(FormTest, MinusInZoPassesWhereverTheCaretIs) {
     QTest::keyClick(form->EdZo, Qt::Key_Minus);
     EXPECT_EQ(form->EdZo->Text(), "-12");
 
+    // Inside the number the filter lets it through too; the marker's minus rule
+    // then refuses the text and empties the field.
     form->EdZo->SetText("12");
     form->EdZo->setCursorPosition(1);
+    messages.boxes.clear();
     QTest::keyClick(form->EdZo, Qt::Key_Minus);
-    EXPECT_EQ(form->EdZo->Text(), "1-2");
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{"Ingresa un valor aceptable!"});
+    EXPECT_EQ(form->EdZo->Text(), "");
 }
 
 TEST_F(FormTest, TheWholeTextCountsEvenWhenSelected) {

@@ -6,12 +6,13 @@ namespace toolkit {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
-QImage& TImage::Canvas() {
-    if (picture_.isNull()) {
+TCanvas& TImage::Canvas() {
+    if (!canvas_) {
         picture_ = QImage(size(), QImage::Format_RGB32);
         picture_.fill(Qt::white);
+        canvas_ = std::make_unique<TCanvas>(picture_, [this] { update(); });
     }
-    return picture_;
+    return *canvas_;
 }
 
 void TImage::paintEvent(QPaintEvent*) {

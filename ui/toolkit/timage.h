@@ -3,6 +3,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
+
+#include "tcanvas.h"
 
 namespace toolkit {
 
@@ -12,14 +15,18 @@ public:
     explicit TImage(QWidget* parent = nullptr);
 
     bool HasPicture() const { return !picture_.isNull(); }
-    // The raster to draw on: on first use, a white bitmap of the box's size.
-    QImage& Canvas();
+    // The raster as drawn so far; a null image before the first drawing.
+    const QImage& Picture() const { return picture_; }
+    // The canvas to draw with: on first use the box gets a white bitmap of its
+    // own size.
+    TCanvas& Canvas();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage picture_;
+    std::unique_ptr<TCanvas> canvas_;
 };
 
 }  // namespace toolkit

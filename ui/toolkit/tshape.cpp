@@ -1,17 +1,24 @@
 #include "tshape.h"
 
+#include <QImage>
 #include <QPainter>
+
+#include "tcanvas.h"
 
 namespace toolkit {
 
 TShape::TShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void TShape::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::red);
-    // The rectangle's right and bottom edges are outside the circle.
-    painter.drawEllipse(QRect(0, 2, 4, 4));
+    // Drawn pixel by pixel on a transparent raster, so that the marker has the
+    // same pixels as the picture's own circles.
+    QImage shape(size(), QImage::Format_ARGB32);
+    shape.fill(Qt::transparent);
+    TCanvas canvas(shape, nullptr);
+    canvas.SetPenColor(Qt::black);
+    canvas.SetBrushColor(Qt::red);
+    canvas.Ellipse(0, 2, 5, 7);
+    QPainter(this).drawImage(0, 0, shape);
 }
 
 }  // namespace toolkit
