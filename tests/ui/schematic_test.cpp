@@ -140,3 +140,14 @@ TEST_F(SchematicTest, ZoAlreadyReadingZeroTriggersNothing) {
     EXPECT_EQ(CalcState.H, 305);
     EXPECT_TRUE(messages.boxes.empty());
 }
+
+TEST_F(SchematicTest, ADrawingThatCannotBeMadeIsReportedOnceAndNotRetried) {
+    // Only reachable if the winding's length is 0 when the timer fires.
+    form = std::make_unique<trazemo::TForm1>();
+    form->Elongitud->SetText("0");
+    messages.boxes.clear();
+    QTest::qWait(200);  // several timer intervals
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{"Floating point division by zero."});
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_FALSE(form->Image1->HasPicture());
+}
