@@ -2,9 +2,9 @@
 
 #include "calc_state.h"
 #include "extended.h"
+#include "field_inputs.h"
 #include "form1.h"
 #include "helix_field.h"
-#include "number_text.h"
 #include "numeric_entry.h"
 #include "toolkit/handlers.h"
 #include "toolkit/tedit.h"
@@ -14,15 +14,13 @@
 namespace trazemo {
 
 namespace {
-constexpr Extended kPi = 3.141592654L;  // the program's value of pi for the sample count
-
 void Reject(toolkit::TEdit* field) {
     ShowInvalidValueMessage();
     field->SetText(QString());
     toolkit::Abort();
 }
 
-QString ThreeDecimals(Extended value) { return QString::fromLatin1(FormatThreeDecimals(value)); }
+QString Millitesla(double tesla) { return QString::fromLatin1(MilliteslaText(tesla)); }
 }  // namespace
 
 void TForm1::Button1Click() {
@@ -37,12 +35,12 @@ void TForm1::Button1Click() {
         if (HasBothSeparators(FieldText(*field))) Reject(field);
 
     s.n = ReadNumber(*Evueltas);
-    s.L = StoreDouble(Extended(ReadNumber(*Elongitud)) / 100);
-    s.a = StoreDouble(Extended(ReadNumber(*Eradio)) / 100);
+    s.L = Metres(ReadNumber(*Elongitud));
+    s.a = Metres(ReadNumber(*Eradio));
     s.I = ReadNumber(*Ecorriente);
     s.x0 = 0;
-    s.y0 = StoreDouble(Extended(ReadNumber(*EdYo)) / 100);
-    s.z0 = StoreDouble(Extended(ReadNumber(*EdZo)) / 100 + 0.5L * s.L);
+    s.y0 = Metres(ReadNumber(*EdYo));
+    s.z0 = AxialFromLowerEnd(ReadNumber(*EdZo), s.L);
     s.dTheta = ReadNumber(*Edeltaa);
 
     if (s.dTheta == 0) Reject(Edeltaa);
@@ -51,7 +49,7 @@ void TForm1::Button1Click() {
 
     // The expected number of samples sizes the progress bar; a negative count
     // is refused by the bar before any summing.
-    const std::int32_t N = Low32(Round(Quotient(Extended(s.L) * 2 * kPi, Extended(s.p) * s.dTheta)));
+    const std::int32_t N = ExpectedSampleCount(s.L, s.p, s.dTheta);
     ProgressBar1->SetMax(N);
     ProgressBar1->SetStep(ProgressBar1->Max() / 10);
 
@@ -63,9 +61,9 @@ void TForm1::Button1Click() {
     s.B = field.B;
     ProgressBar1->SetPosition(0);
 
-    Campoy->SetCaption(ThreeDecimals(Extended(s.By) * 1000));
-    Campoz->SetCaption(ThreeDecimals(Extended(s.Bz) * 1000));
-    moduB->SetCaption(ThreeDecimals(Extended(s.B) * 1000));
+    Campoy->SetCaption(Millitesla(s.By));
+    Campoz->SetCaption(Millitesla(s.Bz));
+    moduB->SetCaption(Millitesla(s.B));
     // The point lies on the winding's y axis, where the field has no azimuthal part.
     Bangulo->SetCaption(QStringLiteral("0.000"));
 }

@@ -1,0 +1,24 @@
+#include "field_inputs.h"
+
+#include "extended.h"
+#include "number_text.h"
+
+namespace trazemo {
+
+namespace {
+constexpr Extended kPi = 3.141592654L;  // the program's value of pi for the sample count
+}
+
+double Metres(double centimetres) { return StoreDouble(Extended(centimetres) / 100); }
+
+double AxialFromLowerEnd(double zoCentimetres, double L) {
+    return StoreDouble(Extended(zoCentimetres) / 100 + 0.5L * L);
+}
+
+std::int32_t ExpectedSampleCount(double L, double p, double dTheta) {
+    return Low32(Round(Quotient(Extended(L) * 2 * kPi, Extended(p) * dTheta)));
+}
+
+std::string MilliteslaText(double tesla) { return FormatThreeDecimals(Extended(tesla) * 1000); }
+
+}  // namespace trazemo

@@ -1,0 +1,26 @@
+#pragma once
+// From the numbers as typed (cm, A, rad) to the inputs of the field sum, and
+// from its results to the texts shown in mT: the window and the profile tool
+// share these, so that both show the same numbers for the same point.
+
+#include <cstdint>
+#include <string>
+
+namespace trazemo {
+
+// A length typed in cm, in metres as stored: the quotient by 100, to double.
+double Metres(double centimetres);
+
+// The point's axial coordinate in the winding's frame (m from its lower end),
+// for Zo typed in cm from the winding's middle and the winding's length L (m).
+double AxialFromLowerEnd(double zoCentimetres, double L);
+
+// The expected number of samples, 2·pi·n·L/dTheta with pi as 3.141592654,
+// rounded and cut to 32 bits as the progress bar takes it. A zero pitch or step
+// raises the division-by-zero error.
+std::int32_t ExpectedSampleCount(double L, double p, double dTheta);
+
+// A field component in tesla as shown: in mT with exactly three decimals.
+std::string MilliteslaText(double tesla);
+
+}  // namespace trazemo
