@@ -5,6 +5,7 @@
 #include "field_inputs.h"
 #include "form1.h"
 #include "helix_field.h"
+#include "number_text.h"
 #include "numeric_entry.h"
 #include "toolkit/handlers.h"
 #include "toolkit/tedit.h"
