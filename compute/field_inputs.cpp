@@ -9,6 +9,8 @@ namespace {
 constexpr Extended kPi = 3.141592654L;  // the program's value of pi for the sample count
 }
 
+double Pitch(double turnsPerMetre) { return StoreDouble(Quotient(1, turnsPerMetre)); }
+
 double Metres(double centimetres) { return StoreDouble(Extended(centimetres) / 100); }
 
 double AxialFromLowerEnd(double zoCentimetres, double L) {

@@ -8,6 +8,10 @@
 
 namespace trazemo {
 
+// The winding's pitch (m) for n turns per metre; n = 0 raises the
+// division-by-zero error.
+double Pitch(double turnsPerMetre);
+
 // A length typed in cm, in metres as stored: the quotient by 100, to double.
 double Metres(double centimetres);
 

@@ -46,7 +46,7 @@ void TForm1::Button1Click() {
 
     if (s.dTheta == 0) Reject(Edeltaa);
     if (s.n == 0) Reject(Evueltas);
-    s.p = StoreDouble(Quotient(1, s.n));
+    s.p = Pitch(s.n);
 
     // The expected number of samples sizes the progress bar; a negative count
     // is refused by the bar before any summing.

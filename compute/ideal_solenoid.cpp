@@ -1,0 +1,18 @@
+#include "ideal_solenoid.h"
+
+#include <cmath>
+
+namespace trazemo {
+
+double IdealAxialField(double n, double I, double L, double a, double z) {
+    constexpr long double kMu0 = 1.2566370616e-6L;
+    const long double toUpper = 0.5L * L - z, toLower = 0.5L * L + z;
+    // An end seen from a point on it, with a = 0, contributes nothing.
+    auto endTerm = [a](long double d) {
+        const long double r = std::sqrt(d * d + (long double)a * a);
+        return r == 0 ? 0.0L : d / r;
+    };
+    return double(kMu0 * n * I / 2 * (endTerm(toUpper) + endTerm(toLower)));
+}
+
+}  // namespace trazemo

@@ -1,0 +1,28 @@
+#pragma once
+// One coordinate of the profile's points: a fixed value, or FROM:TO:COUNT,
+// COUNT values evenly spaced from FROM to TO, both included.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace trazemo::profile {
+
+struct Coordinate {
+    double from = 0, to = 0;
+    int count = 1;
+    bool swept = false;  // given as a range, even one of a single point
+
+    // The i-th value, i in [0, count); the last is exactly `to`.
+    double At(int i) const;
+};
+
+// A number as the window's fields take it ('.' or ','), finite and within the
+// double range; nothing otherwise.
+std::optional<double> ParseNumber(std::string_view text);
+
+// "VALUE" or "FROM:TO:COUNT" with COUNT a whole number from 1 to 1000000.
+// On failure, `problem` says what is wrong.
+std::optional<Coordinate> ParseCoordinate(std::string_view text, std::string& problem);
+
+}  // namespace trazemo::profile
