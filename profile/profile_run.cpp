@@ -83,8 +83,10 @@ std::string AllDigits(double tesla) {
 
 std::string CsvHeader() { return "zo_cm,ro_cm,bt_mT,br_mT,bz_mT,b_mT"; }
 
+std::string PlainNumber(double value) { return WithDecimalPoint(FloatToText(value)); }
+
 std::string CsvLine(const PointResult& point, bool fullDigits) {
-    std::string line = WithDecimalPoint(FloatToText(point.zoCm)) + ',' + WithDecimalPoint(FloatToText(point.roCm));
+    std::string line = PlainNumber(point.zoCm) + ',' + PlainNumber(point.roCm);
     if (!point.field) return line + ',' + point.fault + ",,,";
     const HelixFieldResult& f = *point.field;
     // The point lies on the winding's y axis, where the field has no azimuthal part.

@@ -30,6 +30,8 @@ void ComputeProfile(const ProfileOptions& options, unsigned threads,
 // separator of the program's number texts. Values have three decimals as the
 // window shows them, or all the digits that tell the double apart.
 std::string CsvHeader();
+// A coordinate in the general number form, with '.' as the decimal point.
+std::string PlainNumber(double value);
 std::string CsvLine(const PointResult& point, bool fullDigits);
 
 }  // namespace trazemo::profile

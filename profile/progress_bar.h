@@ -1,0 +1,34 @@
+#pragma once
+// A one-line progress bar on a terminal's error stream: drawn in place only
+// once the run has taken longer than a moment, wiped before any other line and
+// at the end, so that it never mixes with what stays on the screen.
+
+#include <chrono>
+#include <ostream>
+#include <string>
+
+namespace trazemo::profile {
+
+class ProgressBar {
+public:
+    ProgressBar(std::ostream& err, bool enabled, int total,
+                std::chrono::milliseconds delay = std::chrono::milliseconds(300));
+    ~ProgressBar();
+    ProgressBar(const ProgressBar&) = delete;
+    ProgressBar& operator=(const ProgressBar&) = delete;
+
+    void Update(int done);
+    // Writes a line of its own, with the bar wiped first.
+    void Report(const std::string& line);
+
+private:
+    void Wipe();
+
+    std::ostream& err_;
+    bool enabled_;
+    int total_;
+    std::chrono::steady_clock::time_point showFrom_;
+    bool shown_ = false;
+};
+
+}  // namespace trazemo::profile
