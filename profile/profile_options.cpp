@@ -53,8 +53,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return result;
     }
     if (parser.isSet(help)) {
-        // Without an application object the parser cannot know the program's name.
-        result.print = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("trazemo-profile"));
+        // The usage line names this program, whatever the process is called.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: trazemo-profile [options]"));
+        result.print = text;
         return result;
     }
     if (parser.isSet(version)) {

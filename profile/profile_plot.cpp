@@ -1,6 +1,9 @@
 #include "profile_plot.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QGraphicsScene>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <QImage>
@@ -108,15 +111,26 @@ bool WritePlot(const ProfileOptions& options, const std::vector<PointResult>& po
 
     bool written = false;
     if (options.plotFile.toLower().endsWith(QStringLiteral(".svg"))) {
+        QBuffer buffer;
         QSvgGenerator svg;
-        svg.setFileName(options.plotFile);
+        svg.setOutputDevice(&buffer);
         svg.setSize(options.plotSize);
         svg.setViewBox(area);
         svg.setTitle(title);
         QPainter painter;
         if (painter.begin(&svg)) {
             scene.render(&painter, area, area);
-            written = painter.end();
+            painter.end();
+            // The generator gives the size in millimetres at its own resolution;
+            // pixels are what was asked for and what every viewer reads alike.
+            QString text = QString::fromUtf8(buffer.data());
+            text.replace(QRegularExpression(QStringLiteral("width=\"[0-9.]+mm\" height=\"[0-9.]+mm\"")),
+                         QStringLiteral("width=\"%1\" height=\"%2\"")
+                             .arg(options.plotSize.width())
+                             .arg(options.plotSize.height()));
+            QFile file(options.plotFile);
+            written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0 &&
+                      file.flush();
         }
     } else {
         QImage image(options.plotSize, QImage::Format_ARGB32);

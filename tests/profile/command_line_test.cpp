@@ -1,0 +1,63 @@
+// The command line: help, and every kind of bad argument, each answered by one
+// line on standard error naming the option, exit status 2 and no output.
+#include <gtest/gtest.h>
+
+#include "run_tool.h"
+
+TEST(CommandLine, HelpListsTheOptionsAndSucceeds) {
+    const ToolRun run = RunTool({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--turns", "--radius", "--length", "--current", "--step", "--zo", "--ro", "--digits",
+                               "--plot", "Usage: trazemo-profile"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(CommandLine, BadArgumentsNameTheOptionAndWhatItExpects) {
+    struct Case {
+        QStringList arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--zo", "-30:30:7", "--turns", "0"}, "--turns expects a positive number of turns per metre, not '0'"},
+        {{"--zo", "-30:30:7", "--turns", "abc"}, "--turns expects a positive number of turns per metre, not 'abc'"},
+        {{"--zo", "-30:30:7", "--radius", "-1"}, "--radius expects a radius in cm, 0 or more, not '-1'"},
+        {{"--zo", "-30:30:7", "--length", "1E400"}, "--length expects a length in cm, 0 or more, not '1E400'"},
+        {{"--zo", "-30:30:7", "--current", "1.2.3"}, "--current expects a current in A, not '1.2.3'"},
+        {{"--zo", "-30:30:7", "--step", "0"}, "--step expects a positive angle step in rad, not '0'"},
+        {{"--zo", "-30:30:7", "--step", "-0.01"}, "--step expects a positive angle step in rad, not '-0.01'"},
+        {{"--zo", "-30:30:7", "--step", "0.0000043"},
+         "--step expects a step that gives at most 2147483647 samples, not '0.0000043'"},
+        {{"--zo", "-30:30:7", "--step", "1E-300"},
+         "--step expects a step that gives at most 2147483647 samples, not '1E-300'"},
+        {{"--zo", "1:2"}, "--zo expects FROM:TO:COUNT, three parts, not '1:2'"},
+        {{"--ro", "0:8:0"}, "--ro expects a whole number of points from 1 to 1000000 as COUNT in FROM:TO:COUNT, "
+                            "not '0:8:0'"},
+        {{"--zo", "-30:30:7", "--ro", "0:8:3"}, "--zo or --ro (exactly one of them) expects a range FROM:TO:COUNT"},
+        {{"--zo", "5"}, "--zo or --ro (exactly one of them) expects a range FROM:TO:COUNT"},
+        {{}, "--zo or --ro (exactly one of them) expects a range FROM:TO:COUNT"},
+        {{"--zo", "-30:30:7", "--digits", "4"}, "--digits expects 3 or full, not '4'"},
+        {{"--zo", "-30:30:7", "--plot", "profile.gif"},
+         "--plot expects a file name ending in .svg or .png, not 'profile.gif'"},
+        {{"--zo", "-30:30:7", "--plot", "p.png", "--plot-size", "100x100"},
+         "--plot-size expects WIDTHxHEIGHT in pixels, from 200x150 to 8000x8000, not '100x100'"},
+        {{"--zo", "-30:30:7", "--frobnicate"}, "Unknown option 'frobnicate'."},
+        {{"--zo", "-30:30:7", "extra"}, "unexpected argument 'extra'"},
+        {{"--zo"}, "Missing value after '--zo'."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ToolRun run = RunTool(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "trazemo-profile: " + c.message + " (see --help)\n");
+    }
+}
+
+TEST(CommandLine, OptionsTakeTheWindowsDefaults) {
+    // Only the swept coordinate given: the window's default fields, Ro = 0.
+    const ToolRun run = RunTool({"--zo", "0:0:1"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.Lines(), (std::vector<std::string>{"zo_cm,ro_cm,bt_mT,br_mT,bz_mT,b_mT",
+                                                     "0,0,0.000,0.000,6.935,6.935"}));
+}
