@@ -11,7 +11,7 @@ packages=(
   xvfb xauth x11-utils              # the test that opens the real window
   fonts-liberation                  # a sans-serif face close to the window's font
   librsvg2-bin imagemagick          # drawing the icon's PNG from its SVG, screenshots
-  xdotool                           # pressing keys in the real window for a screenshot
+  xdotool openbox                   # screenshots: pressing keys in the real window, its frame
   desktop-file-utils appstream      # validating the menu entry and the AppStream metadata
   dpkg-dev file                     # the Debian package: dependencies of the executable
 )
