@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Draws the window's 32 x 32 icon from the scalable one, in the 16 colours of
-# the VGA palette with on/off transparency, as the window icons of the
-# program's first versions were.
+# the VGA palette with on/off transparency: the look of a classic 16-colour
+# window icon.
 #
 #   scripts/render-icon.sh [OUTPUT.png]
 #
