@@ -7,9 +7,14 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev            # Qt 6 Widgets
+  qt6-charts-dev qt6-svg-dev        # the profile tool's plots
   libgtest-dev libgmock-dev         # unit tests
   xvfb xauth x11-utils              # the test that opens the real window
   fonts-liberation                  # a sans-serif face close to the window's font
+  librsvg2-bin imagemagick          # drawing the icon's PNG from its SVG, screenshots
+  xdotool openbox                   # screenshots: pressing keys in the real window, its frame
+  desktop-file-utils appstream      # validating the menu entry and the AppStream metadata
+  dpkg-dev file                     # the Debian package: dependencies of the executable
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenuBar>
 #include <iterator>
 
@@ -88,6 +89,7 @@ QString AuthorsText() {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trazemo 2.1 // Grupo Ostrakel"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/trazemo.png")));
     setFont(WindowFont());
     CreateControls();
     BindEvents();

@@ -2,6 +2,8 @@
 // default; the help text, the menu, the fonts and the tab order.
 
 #include <QAction>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -74,6 +76,16 @@ TEST_F(FormTest, WindowHasItsCaptionPlaceAndFont) {
     EXPECT_EQ(form->font().families().value(0), "MS Sans Serif");
     EXPECT_EQ(form->Client->size(), QSize(775, 584));
     EXPECT_EQ(form->Client->mapTo(form.get(), QPoint(0, 0)).y(), form->MainMenu1->height());
+}
+
+TEST_F(FormTest, WindowShowsTheSolenoidIconAt32By32) {
+    const QIcon icon = form->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+    const QImage drawn(QStringLiteral(TRAZEMO_ICON_PNG));
+    ASSERT_EQ(drawn.size(), QSize(32, 32));
+    EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST_F(FormTest, EveryControlSitsAtItsPlace) {

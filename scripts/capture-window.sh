@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Takes a screenshot of Trazemo's window, frame and title included, as a person
+# would see it: PROGRAM (a built or an installed Trazemo) runs on a virtual X
+# server with a window manager, and the picture is written as a PNG.
+#
+#   scripts/capture-window.sh PROGRAM OUTPUT.png [--calculate]
+#
+# With --calculate it presses Enter in the window first (which runs Calcular on
+# the default data) and waits for the results; it fails when none show. It
+# stops everything it started before it returns. Numbers are shown with '.'
+# whatever the caller's locale, so that the picture does not depend on who
+# makes it. scripts/screenshot.sh builds the program and runs this on it.
+set -euo pipefail
+
+usage="usage: scripts/capture-window.sh PROGRAM OUTPUT.png [--calculate]"
+program=${1:?$usage}
+output=${2:?$usage}
+calculate=no
+case ${3:-} in
+    "") ;;
+    --calculate) calculate=yes ;;
+    *) echo "$usage" >&2; exit 2 ;;
+esac
+[[ $output == *.png ]] || { echo "$usage" >&2; exit 2; }
+[[ -x $program ]] || { echo "capture-window: '$program' is not an executable file" >&2; exit 2; }
+for tool in xvfb-run openbox xprop xdotool import compare timeout; do
+    command -v "$tool" >/dev/null || { echo "capture-window: '$tool' is missing; run scripts/install-deps.sh" >&2; exit 2; }
+done
+program=$(realpath "$program")
+output=$(realpath -m "$output")
+mkdir -p "$(dirname "$output")"
+
+# Runs inside the virtual X server: $1 program, $2 output, $3 calculate (yes/no).
+inner=$(cat <<'INNER'
+set -u
+program=$1 output=$2 calculate=$3
+caption='Trazemo 2.1 // Grupo Ostrakel'
+caption_pattern='^Trazemo 2\.1 // Grupo Ostrakel$'
+work=$(mktemp -d)
+
+# The window manager draws the frame, the title and the icon. The program starts
+# once it is ready: a window mapped while it is starting up may be left unmanaged.
+openbox >"$work/wm.log" 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+pid=$!
+
+stop() {
+    kill -TERM "$pid" "$wm" 2>/dev/null
+    wait "$pid" "$wm" 2>/dev/null
+    rm -rf "$work"
+}
+trap stop EXIT
+
+die() {
+    echo "capture-window: FAILED: $*" >&2
+    echo "capture-window: the program's output:" >&2
+    sed 's/^/    /' "$work/program.log" >&2
+    exit 1
+}
+
+running() { kill -0 "$pid" 2>/dev/null || die "the program ended"; }
+
+# CPU time the program has used, in clock ticks.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+
+# Waits, at most $1 seconds, until the program has been idle for a second:
+# start-up, the first drawing and a calculation all keep it busy until done.
+wait_until_idle() {
+    local deadline=$((SECONDS + $1)) quiet=0 before now
+    before=$(cpu_ticks)
+    while ((SECONDS < deadline)); do
+        sleep 0.25
+        running
+        now=$(cpu_ticks)
+        if ((now - before <= 2)); then quiet=$((quiet + 1)); else quiet=0; fi
+        ((quiet >= 4)) && return 0
+        before=$now
+    done
+    die "the program was still busy after $1 s"
+}
+
+capture() { import -frame -window "$window" "png:$1" || die "could not capture the window"; }
+
+window=
+deadline=$((SECONDS + 20))
+while [[ -z $window ]] && ((SECONDS < deadline)); do
+    running
+    window=$(xdotool search --onlyvisible --name "$caption_pattern" 2>/dev/null | head -n 1)
+    [[ -n $window ]] || sleep 0.2
+done
+[[ -n $window ]] || die "no window \"$caption\" appeared within 20 s"
+wait_until_idle 20
+
+if [[ $calculate == yes ]]; then
+    capture "$work/before.png"
+    timeout 5 xdotool windowactivate --sync "$window" || die "could not give the window the focus"
+    # Enter in the focused field presses Calcular.
+    xdotool key --clearmodifiers Return
+    wait_until_idle 120
+    # The four results are hundreds of pixels of text; a blinking text cursor is a few.
+    capture "$work/after.png"
+    changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)
+    [[ $changed =~ ^[0-9]+$ ]] || die "could not compare the window before and after Enter: $changed"
+    ((changed > 200)) || die "Enter showed no results (only $changed pixels changed)"
+fi
+capture "$output"
+echo "capture-window: wrote $output"
+INNER
+)
+
+timeout --kill-after=5 300 \
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$inner" capture-window "$program" "$output" "$calculate"
