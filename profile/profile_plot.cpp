@@ -97,10 +97,15 @@ bool WritePlot(const ProfileOptions& options, const std::vector<PointResult>& po
             yMax = std::max(yMax, point.y());
         }
     }
-    if (xMin <= xMax) xAxis->setRange(xMin, xMax);
+    // The swept coordinate spans exactly the points; the field gets round ticks,
+    // from 0 unless it goes visibly negative.
+    if (xMin < xMax) xAxis->setRange(xMin, xMax);
+    xAxis->setTickCount(7);
+    if (yMin < 0 && -yMin < 0.01 * (yMax - yMin)) yMin = 0;
     yAxis->setRange(yMin, yMax);
-    xAxis->applyNiceNumbers();
     yAxis->applyNiceNumbers();
+    xAxis->setLabelFormat(QStringLiteral("%g"));
+    yAxis->setLabelFormat(QStringLiteral("%g"));
 
     QGraphicsScene scene;
     scene.addItem(&chart);
