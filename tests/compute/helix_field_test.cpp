@@ -1,5 +1,7 @@
-// The helix field summation, checked against the literal second writing in
-// tests/oracle, against the ideal finite solenoid, and for its faults.
+// The reference helix field summation, checked against the literal second
+// writing in tests/oracle and against the ideal finite solenoid; the faults of
+// the reference and of the public (fast) sum. fast_helix_field_test.cpp holds
+// the public sum to the reference on ordinary inputs.
 
 #include "helix_field.h"
 
@@ -7,9 +9,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "errors.h"
@@ -21,6 +25,7 @@ using trazemo::FloatFault;
 using trazemo::FloatingPointError;
 using trazemo::HelixFieldResult;
 using trazemo::IntegrateHelixField;
+using trazemo::IntegrateHelixFieldReference;
 
 using X = long double;
 
@@ -80,8 +85,8 @@ struct Summation {
 
 Summation Integrate(const Inputs& in) {
     Summation run;
-    run.result = IntegrateHelixField(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
-                                     [&run] { ++run.steps; });
+    run.result = IntegrateHelixFieldReference(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
+                                              [&run] { ++run.steps; });
     return run;
 }
 
@@ -293,6 +298,13 @@ std::vector<FaultCase> FaultCases() {
     cases.push_back({"PointOnSample26", OnAxisSample(0.5, 26, 50), FloatFault::DivisionByZero, kDivision, 5});
     cases.push_back({"ContributionOverflowsAtSample17", BesideAxisSample(0.5, 17, 50), FloatFault::Overflow,
                      kOverflow, 3});
+    // Deep into the sum, steps every 10000 samples: the public sum has made 19
+    // steps over its first blocks when it meets the sample, and the reference
+    // makes the rest. On sample 200001 the step after sample 200000 comes first.
+    cases.push_back({"PointOnSample200000", OnAxisSample(0.5, 200000, 100000), FloatFault::DivisionByZero,
+                     kDivision, 19});
+    cases.push_back({"PointOnSample200001", OnAxisSample(0.5, 200001, 100000), FloatFault::DivisionByZero,
+                     kDivision, 20});
     // 1e308 A, 10 um beside the one sample: Sx is about -1.6e9, so Bx about
     // -1.6e310.
     cases.push_back({"ComponentOverflows", With(BesideAxisSample(1, 1, 0), [](Inputs& in) {
@@ -300,17 +312,33 @@ std::vector<FaultCase> FaultCases() {
                          in.I = 1e308;
                      }),
                      FloatFault::Overflow, kOverflow, 0});
+    // 1e308 A, 1 um beside sample 1000 of 2001 (theta = k / 2 is exact, so
+    // z of sample 2000 is exactly L): no sample faults, Sx is about 8e10 and
+    // the scaling at the end overflows, after all 100 steps.
+    cases.push_back({"ComponentOverflowsAfterEveryStep", With(OnAxisSample(0.5, 1000, 200), [](Inputs& in) {
+                         in.y0 = 1e-6;
+                         in.I = 1e308;
+                     }),
+                     FloatFault::Overflow, kOverflow, 100});
     return cases;
 }
 
-class HelixFieldFaults : public ::testing::TestWithParam<FaultCase> {};
+// Both sums must fault alike: the reference, and the public one, which hands
+// these cases over to the reference.
+enum class Sum { Reference, Public };
+
+HelixFieldResult RunSum(Sum sum, const Inputs& in, const std::function<void()>& step) {
+    const auto integrate = sum == Sum::Reference ? &IntegrateHelixFieldReference : &IntegrateHelixField;
+    return integrate(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N, step);
+}
+
+class HelixFieldFaults : public ::testing::TestWithParam<std::tuple<FaultCase, Sum>> {};
 
 TEST_P(HelixFieldFaults, RaiseAfterTheStepsAlreadyMade) {
-    const FaultCase& c = GetParam();
+    const auto& [c, sum] = GetParam();
     int steps = 0;
     try {
-        const HelixFieldResult result = IntegrateHelixField(c.in.n, c.in.L, c.in.a, c.in.I, c.in.x0, c.in.y0,
-                                                            c.in.z0, c.in.dTheta, c.in.N, [&steps] { ++steps; });
+        const HelixFieldResult result = RunSum(sum, c.in, [&steps] { ++steps; });
         ADD_FAILURE() << "no fault; got Bx=" << result.Bx << " By=" << result.By << " Bz=" << result.Bz
                       << " B=" << result.B << " after " << result.samples << " samples";
     } catch (const FloatingPointError& e) {
@@ -320,8 +348,13 @@ TEST_P(HelixFieldFaults, RaiseAfterTheStepsAlreadyMade) {
     EXPECT_EQ(steps, c.stepsBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HelixFieldFaults, ::testing::ValuesIn(FaultCases()),
-                         [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, HelixFieldFaults,
+                         ::testing::Combine(::testing::ValuesIn(FaultCases()),
+                                            ::testing::Values(Sum::Reference, Sum::Public)),
+                         [](const ::testing::TestParamInfo<std::tuple<FaultCase, Sum>>& info) {
+                             return std::get<0>(info.param).name +
+                                    (std::get<1>(info.param) == Sum::Reference ? "_Reference" : "_Public");
+                         });
 
 TEST(HelixFieldFaultsPlain, OrdinaryEvaluationOfTheOverflowCasesIsInfinite) {
     // Without fault detection the same sums end in infinities, so the overflow
@@ -351,12 +384,14 @@ TEST(HelixFieldFaultsPlain, MagnitudeOverflowsWhileTheComponentsFit) {
     ASSERT_TRUE(std::isfinite(plain.Bz));
     ASSERT_TRUE(std::isinf(plain.B));
 
-    try {
-        IntegrateHelixField(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N, [] {});
-        ADD_FAILURE() << "no fault";
-    } catch (const FloatingPointError& e) {
-        EXPECT_EQ(e.Fault(), FloatFault::Overflow);
-        EXPECT_STREQ(e.what(), "Floating point overflow");
+    for (const Sum sum : {Sum::Reference, Sum::Public}) {
+        try {
+            RunSum(sum, in, [] {});
+            ADD_FAILURE() << "no fault";
+        } catch (const FloatingPointError& e) {
+            EXPECT_EQ(e.Fault(), FloatFault::Overflow);
+            EXPECT_STREQ(e.what(), "Floating point overflow");
+        }
     }
 }
 
