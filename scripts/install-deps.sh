@@ -8,6 +8,8 @@ packages=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev            # Qt 6 Widgets
   libgtest-dev libgmock-dev         # unit tests
+  libsleef-dev                      # vector sine and cosine of the fast field sum
+  libbenchmark-dev                  # the field sum's benchmark (bench/)
   xvfb xauth x11-utils              # the test that opens the real window
   fonts-liberation                  # a sans-serif face close to the window's font
 )
