@@ -17,8 +17,8 @@ constexpr Extended kUnderflowPerSample = 0x1p-660L;
 constexpr Extended kSlack = 1 + 0x1p-16L;          // F
 constexpr Extended kNearestFactor = 0x1p20L;        // r >= 2^20 eR, so eta <= 2^-20
 constexpr Extended kLargestMagnitude = 0x1p1000L;   // far below the double range
-constexpr Extended kFastOmega = 8 * kUnit;
-constexpr Extended kReferenceOmega = 2 * kUnit;
+constexpr Extended kFastOmega = 8 * kUnit;       // square sum, root, product, quotient
+constexpr Extended kReferenceOmega = 4 * kUnit;  // r stored to double, then cubed
 
 // gamma(m) = m v / (1 - m v)
 Extended Gamma(std::int64_t m, Extended v) {

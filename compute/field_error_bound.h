@@ -17,9 +17,13 @@
 //              2 max(|a dTheta|, |p dTheta / 2pi|) bounding the two terms of a
 //              component, Rm' = Rm + eR.
 //   1/r^3      relative error omega: 8u fast (square sum, root, product and
-//              quotient), 2u reference (r is stored to double); and the
-//              perturbation of r by eR, relative eta = eR / r <= 2^-20, which
-//              every trusted block checks through its smallest r.
+//              quotient), 4u reference (r is stored to double, then cubed);
+//              and the perturbation of r by eR, relative eta = eR / r <=
+//              2^-20, which every trusted block checks through its smallest r.
+//   d          one more rounding of N / r^3 in each sum (the 2u below).
+//
+// Every operation is counted as rounded on its own; where the fast kernel
+// fuses a multiply and an add, that only removes a rounding.
 //
 // Since |N| <= l r with l = |dl| = |dTheta| sqrt(a^2 + (p/2pi)^2), each sample
 // differs by at most
