@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -188,6 +191,44 @@ TEST_P(FastAgainstReference, SameSamplesStepsAndTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FastAgainstReference, ::testing::ValuesIn(FastCases()),
                          [](const ::testing::TestParamInfo<FastCase>& info) { return info.param.name; });
+
+// Random windings and points (a fixed seed): wherever the fast sum works out
+// its range, the reference's components lie inside it, and the texts agree.
+TEST_F(FastSumTest, TheBoundHoldsForRandomWindingsAndPoints) {
+    std::mt19937_64 generator(20261215);
+    auto uniform = [&generator](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(generator);
+    };
+    int kept = 0;
+    for (int i = 0; i < 120; ++i) {
+        Inputs in{};
+        in.n = std::exp(uniform(std::log(10.0), std::log(5e4)));
+        in.L = uniform(0.01, 1);
+        in.a = uniform(0.001, 0.2);
+        in.I = uniform(-10, 10);
+        in.x0 = uniform(-0.3, 0.3);
+        in.y0 = uniform(-0.3, 0.3);
+        in.z0 = uniform(-0.5, 1.5);
+        // At most about 50000 samples, so that the reference stays quick.
+        in.dTheta = std::max(std::exp(uniform(std::log(0.01), std::log(2.0))), 2 * std::numbers::pi * in.n * in.L / 5e4);
+        in.N = ExpectedCount(in.n, in.L, in.dTheta);
+        SCOPED_TRACE("case " + std::to_string(i));
+
+        const SumRun reference = Reference(in);
+        const SumRun fast = Fast(in, trazemo::BestSimdLevel(), 2);
+        EXPECT_EQ(fast.result.samples, reference.result.samples);
+        EXPECT_EQ(fast.steps, reference.steps);
+        ExpectSameTexts(fast.result, reference.result);
+        if (fast.report.outcome != FastSumOutcome::Fast) continue;
+        ++kept;
+        const double components[] = {reference.result.Bx, reference.result.By, reference.result.Bz};
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_LE(fast.report.lower[c], components[c]);
+            EXPECT_GE(fast.report.upper[c], components[c]);
+        }
+    }
+    EXPECT_GT(kept, 100);  // ordinary inputs: nearly all stay fast
+}
 
 // ---------------------------------------------------------------------------
 // The decision at the end: a result whose displayed Bz lies within the bound
