@@ -140,7 +140,9 @@ void Register() {
             Sum(name, Fast, dTheta, narrower, name);
         }
     }
-    benchmark::RegisterBenchmark("thread_start_join", ThreadStartJoin)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    benchmark::RegisterBenchmark("thread_start_join", ThreadStartJoin)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
 }
 
 void PrintRatios(const bench::RatioReporter& reporter) {

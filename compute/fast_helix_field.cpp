@@ -147,7 +147,9 @@ HelixFieldResult IntegrateHelixFieldFast(double n, double L, double a, double I,
         [&](std::int64_t block, const FieldPartialSums& sums) {
             if (!BlockTrusted(model, sums, total)) return false;
             Accumulate(total, sums);
-            for (const std::int64_t reached = sumBlock.LastSampleOf(block); nextStep <= reached; nextStep += period) {
+            // The steps the reference makes up to the block's last sample.
+            const std::int64_t reached = sumBlock.LastSampleOf(block);
+            for (; nextStep <= reached; nextStep += period) {
                 if (step) step();
                 ++stepsMade;
             }

@@ -37,7 +37,7 @@ struct FastSumOptions {
 // What a fast sum did, for tests and benchmarks.
 struct FastSumReport {
     FastSumOutcome outcome = FastSumOutcome::OutsideRange;
-    std::int64_t stepsBeforeReference = 0;  // steps the fast sum made before the reference took over
+    std::int64_t stepsBeforeReference = 0;  // steps the fast sum made itself (all of them when it stands)
     double errorBound = 0;                  // on each of Sx, Sy, Sz, when computed
     std::array<double, 3> lower{}, upper{}; // where the reference's Bx, By, Bz must lie, when computed
 };

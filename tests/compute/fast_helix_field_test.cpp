@@ -145,7 +145,8 @@ std::vector<FastCase> FastCases() {
     cases.push_back({"MicrometreFromASample", BesideDefaultSample(600000, 1e-6), Expect::Any});
     // Outside the range worked out for the bound.
     cases.push_back({"HugeRadius", FromWindow(1, 1e15, 100, 1, 0, 0, 1), Expect::OutsideRange});
-    cases.push_back({"PointFarBeyondRange", With(Coarse(), [](Inputs& in) { in.z0 = 1e13; }), Expect::OutsideRange});
+    cases.push_back(
+        {"PointFarBeyondRange", With(Coarse(), [](Inputs& in) { in.z0 = 1e13; }), Expect::OutsideRange});
     return cases;
 }
 
@@ -210,7 +211,8 @@ TEST_F(FastSumTest, TheBoundHoldsForRandomWindingsAndPoints) {
         in.y0 = uniform(-0.3, 0.3);
         in.z0 = uniform(-0.5, 1.5);
         // At most about 50000 samples, so that the reference stays quick.
-        in.dTheta = std::max(std::exp(uniform(std::log(0.01), std::log(2.0))), 2 * std::numbers::pi * in.n * in.L / 5e4);
+        const double fewestSamplesStep = 2 * std::numbers::pi * in.n * in.L / 5e4;
+        in.dTheta = std::max(std::exp(uniform(std::log(0.01), std::log(2.0))), fewestSamplesStep);
         in.N = ExpectedCount(in.n, in.L, in.dTheta);
         SCOPED_TRACE("case " + std::to_string(i));
 
