@@ -12,7 +12,6 @@
 #include <array>
 #include <cstdio>
 #include <map>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -37,7 +36,9 @@ struct Inputs {
 };
 
 Inputs WindowDefaults(double dTheta) {
-    Inputs in{3420, 0.6, 0.08, 1.67, 0, 0, 0, dTheta, 0};
+    Inputs in{3420, 0, 0, 1.67, 0, 0, 0, dTheta, 0};
+    in.L = static_cast<double>(Extended(60) / 100);
+    in.a = static_cast<double>(Extended(8) / 100);
     in.z0 = static_cast<double>(Extended(0) / 100 + 0.5L * in.L);
     const double p = static_cast<double>(Extended(1) / in.n);
     constexpr Extended kPi = 3.141592654L;
@@ -56,12 +57,10 @@ struct Shown {
     int steps = 0;
     bool operator==(const Shown&) const = default;
 };
-std::mutex shownMutex;
 std::map<std::string, Shown> shown;
 
 void Record(const std::string& name, const HelixFieldResult& result, int steps) {
     auto text = [](double tesla) { return FormatThreeDecimals(Extended(tesla) * 1000); };
-    const std::lock_guard lock(shownMutex);
     shown[name] = {{text(result.By), text(result.Bz), text(result.B)}, result.samples, steps};
 }
 

@@ -211,8 +211,8 @@ TEST_F(FastSumTest, TheBoundHoldsForRandomWindingsAndPoints) {
         in.y0 = uniform(-0.3, 0.3);
         in.z0 = uniform(-0.5, 1.5);
         // At most about 50000 samples, so that the reference stays quick.
-        const double fewestSamplesStep = 2 * std::numbers::pi * in.n * in.L / 5e4;
-        in.dTheta = std::max(std::exp(uniform(std::log(0.01), std::log(2.0))), fewestSamplesStep);
+        const double stepFor50000Samples = 2 * std::numbers::pi * in.n * in.L / 5e4;
+        in.dTheta = std::max(std::exp(uniform(std::log(0.01), std::log(2.0))), stepFor50000Samples);
         in.N = ExpectedCount(in.n, in.L, in.dTheta);
         SCOPED_TRACE("case " + std::to_string(i));
 
