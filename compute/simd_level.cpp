@@ -15,6 +15,7 @@ std::vector<SimdLevel> SupportedSimdLevels() {
     std::vector<SimdLevel> levels{SimdLevel::Portable};
 #if defined(__x86_64__)
     // libgcc reports AVX features only when the system also saves the wide registers.
+    __builtin_cpu_init();
     const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     if (avx2) levels.push_back(SimdLevel::Avx2);
     if (avx2 && __builtin_cpu_supports("avx512f")) levels.push_back(SimdLevel::Avx512);
