@@ -3,21 +3,15 @@
 #include <cmath>
 
 #include "extended.h"
+#include "helix_constants.h"
 
 namespace trazemo {
 
-namespace {
-// The program's constants, with exactly these values (not full precision).
-constexpr Extended kTwoPi = 6.283185308L;
-constexpr Extended kMu0 = 1.2566370616e-6L;
-constexpr Extended kFourPi = 12.566370616L;
-}  // namespace
-
 // The reference form of the sum: one formula a line, each evaluated in extended
 // precision and stored to double, in the order the sum is defined.
-HelixFieldResult IntegrateHelixField(double n, double L, double a, double I, double x0, double y0,
-                                     double z0, double dTheta, std::int32_t N,
-                                     const std::function<void()>& step) {
+HelixFieldResult IntegrateHelixFieldReference(double n, double L, double a, double I, double x0, double y0,
+                                              double z0, double dTheta, std::int32_t N,
+                                              const std::function<void()>& step) {
     const Extended ea = a, edTheta = dTheta;
     const double p = StoreDouble(Quotient(1, n));
 

@@ -10,6 +10,7 @@
 
 #include "errors.h"
 #include "extended.h"
+#include "fast_helix_field.h"
 #include "field_inputs.h"
 #include "number_text.h"
 
@@ -21,8 +22,11 @@ PointResult ComputePoint(const ProfileOptions& options, double zoCm, double roCm
         const double n = options.turns, L = Metres(options.lengthCm), a = Metres(options.radiusCm);
         const double p = Pitch(n);
         const std::int32_t N = ExpectedSampleCount(L, p, options.step);
-        point.field = IntegrateHelixField(n, L, a, options.current, 0, Metres(roCm), AxialFromLowerEnd(zoCm, L),
-                                          options.step, N, nullptr);
+        // The points already keep every core busy: each sum runs on its own thread.
+        FastSumOptions oneThread;
+        oneThread.threads = 1;
+        point.field = IntegrateHelixFieldFast(n, L, a, options.current, 0, Metres(roCm), AxialFromLowerEnd(zoCm, L),
+                                              options.step, N, nullptr, oneThread);
     } catch (const Error& error) {
         point.fault = error.what();
     }

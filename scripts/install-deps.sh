@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev libgl-dev            # Qt 6 Widgets
   qt6-charts-dev qt6-svg-dev        # the profile tool's plots
   libgtest-dev libgmock-dev         # unit tests
+  libsleef-dev                      # vector sine and cosine of the fast field sum
+  libbenchmark-dev                  # the field sum's benchmark (bench/)
   xvfb xauth x11-utils              # the test that opens the real window
   fonts-liberation                  # a sans-serif face close to the window's font
   librsvg2-bin imagemagick          # drawing the icon's PNG from its SVG, screenshots

@@ -1,5 +1,7 @@
-// The helix field summation, checked against the literal second writing in
-// tests/oracle, against the ideal finite solenoid, and for its faults.
+// The reference helix field summation, checked against the literal second
+// writing in tests/oracle and against the ideal finite solenoid; the faults of
+// the reference and of the public (fast) sum. fast_helix_field_test.cpp holds
+// the public sum to the reference on ordinary inputs.
 
 #include "helix_field.h"
 
@@ -7,12 +9,15 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "errors.h"
+#include "helix_inputs.h"
 #include "literal_helix.h"
 
 namespace {
@@ -21,57 +26,9 @@ using trazemo::FloatFault;
 using trazemo::FloatingPointError;
 using trazemo::HelixFieldResult;
 using trazemo::IntegrateHelixField;
+using trazemo::IntegrateHelixFieldReference;
 
-using X = long double;
-
-constexpr X kTwoPi = 6.283185308L;  // 2*pi as the program writes it
-
-struct Inputs {
-    double n, L, a, I, x0, y0, z0, dTheta;
-    std::int32_t N;
-};
-
-// The expected sample count as the calculate command derives it for the
-// progress bar: Round(L*2*3.141592654 / (p*dTheta)) with ties to even, low 32
-// bits read as signed.
-std::int32_t ExpectedCount(double n, double L, double dTheta) {
-    const double p = static_cast<double>(X(1) / X(n));
-    const X count = X(L) * 2 * 3.141592654L / (X(p) * X(dTheta));
-    const long long rounded = std::llrint(count);  // default rounding: nearest, ties to even
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(rounded)));
-}
-
-// The integration's inputs as the calculate command makes them from the
-// window's fields: lengths typed in cm, the point at T = 0 (x0 = 0, y0 = Ro)
-// and Zo measured from the solenoid's middle.
-Inputs FromWindow(double turns, double radiusCm, double lengthCm, double current, double roCm,
-                  double zoCm, double dTheta) {
-    Inputs in{};
-    in.n = turns;
-    in.L = static_cast<double>(X(lengthCm) / 100);
-    in.a = static_cast<double>(X(radiusCm) / 100);
-    in.I = current;
-    in.x0 = 0;
-    in.y0 = static_cast<double>(X(roCm) / 100);
-    in.z0 = static_cast<double>(X(zoCm) / 100 + 0.5L * X(in.L));
-    in.dTheta = dTheta;
-    in.N = ExpectedCount(in.n, in.L, in.dTheta);
-    return in;
-}
-
-// The window's default solenoid, point and step.
-Inputs Defaults(double roCm = 0, double zoCm = 0) {
-    return FromWindow(3420, 8, 60, 1.67, roCm, zoCm, 0.01);
-}
-
-// 50 turns/m, radius 10 cm, length 10 cm, 10 A, a step of 1 rad: coarse
-// enough for the sampling rule to show in the displayed decimals.
-Inputs Coarse(double roCm = 0, double zoCm = 5) { return FromWindow(50, 10, 10, 10, roCm, zoCm, 1); }
-
-Inputs With(Inputs in, void (*change)(Inputs&)) {
-    change(in);
-    return in;
-}
+using namespace helix_inputs;
 
 struct Summation {
     HelixFieldResult result;
@@ -80,8 +37,8 @@ struct Summation {
 
 Summation Integrate(const Inputs& in) {
     Summation run;
-    run.result = IntegrateHelixField(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
-                                     [&run] { ++run.steps; });
+    run.result = IntegrateHelixFieldReference(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
+                                              [&run] { ++run.steps; });
     return run;
 }
 
@@ -250,13 +207,6 @@ TEST(HelixFieldPhysics, CoarseStepShowsTheSampleBeyondTheEnd) {
 // the axis at z = theta / 2pi; with dTheta = 0.5 the k-th sample is at
 // theta = k / 2 exactly.
 
-// The z of the k-th sample of that helix, computed as the summation does.
-double AxisSampleZ(double dTheta, int k) {
-    double theta = 0;
-    for (int i = 0; i < k; ++i) theta = static_cast<double>(X(theta) + X(dTheta));
-    return static_cast<double>(X(1) * X(theta) / kTwoPi);
-}
-
 struct FaultCase {
     std::string name;
     Inputs in;
@@ -266,13 +216,6 @@ struct FaultCase {
 };
 
 std::ostream& operator<<(std::ostream& os, const FaultCase& c) { return os << c.name; }
-
-// A point on the k-th sample of the axial helix; L lets the sum go on well past
-// it, so that a missing fault shows as a result rather than a hang.
-Inputs OnAxisSample(double dTheta, int k, std::int32_t N) {
-    const double z = AxisSampleZ(dTheta, k);
-    return Inputs{1, 2 * z, 0, 1, 0, 0, z, dTheta, N};
-}
 
 // A point 1e-200 m beside the k-th sample of the axial helix: the pitch term
 // of dBx divided by r^3 is about 1e399.
@@ -293,6 +236,13 @@ std::vector<FaultCase> FaultCases() {
     cases.push_back({"PointOnSample26", OnAxisSample(0.5, 26, 50), FloatFault::DivisionByZero, kDivision, 5});
     cases.push_back({"ContributionOverflowsAtSample17", BesideAxisSample(0.5, 17, 50), FloatFault::Overflow,
                      kOverflow, 3});
+    // Deep into the sum, steps every 10000 samples: the public sum has made 19
+    // steps over its first blocks when it meets the sample, and the reference
+    // makes the rest. On sample 200001 the step after sample 200000 comes first.
+    cases.push_back({"PointOnSample200000", OnAxisSample(0.5, 200000, 100000), FloatFault::DivisionByZero,
+                     kDivision, 19});
+    cases.push_back({"PointOnSample200001", OnAxisSample(0.5, 200001, 100000), FloatFault::DivisionByZero,
+                     kDivision, 20});
     // 1e308 A, 10 um beside the one sample: Sx is about -1.6e9, so Bx about
     // -1.6e310.
     cases.push_back({"ComponentOverflows", With(BesideAxisSample(1, 1, 0), [](Inputs& in) {
@@ -300,17 +250,33 @@ std::vector<FaultCase> FaultCases() {
                          in.I = 1e308;
                      }),
                      FloatFault::Overflow, kOverflow, 0});
+    // 1e308 A, 1 um beside sample 1000 of 2001 (theta = k / 2 is exact, so
+    // z of sample 2000 is exactly L): no sample faults, Sx is about 8e10 and
+    // the scaling at the end overflows, after all 100 steps.
+    cases.push_back({"ComponentOverflowsAfterEveryStep", With(OnAxisSample(0.5, 1000, 200), [](Inputs& in) {
+                         in.y0 = 1e-6;
+                         in.I = 1e308;
+                     }),
+                     FloatFault::Overflow, kOverflow, 100});
     return cases;
 }
 
-class HelixFieldFaults : public ::testing::TestWithParam<FaultCase> {};
+// Both sums must fault alike: the reference, and the public one, which hands
+// these cases over to the reference.
+enum class Sum { Reference, Public };
+
+HelixFieldResult RunSum(Sum sum, const Inputs& in, const std::function<void()>& step) {
+    const auto integrate = sum == Sum::Reference ? &IntegrateHelixFieldReference : &IntegrateHelixField;
+    return integrate(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N, step);
+}
+
+class HelixFieldFaults : public ::testing::TestWithParam<std::tuple<FaultCase, Sum>> {};
 
 TEST_P(HelixFieldFaults, RaiseAfterTheStepsAlreadyMade) {
-    const FaultCase& c = GetParam();
+    const auto& [c, sum] = GetParam();
     int steps = 0;
     try {
-        const HelixFieldResult result = IntegrateHelixField(c.in.n, c.in.L, c.in.a, c.in.I, c.in.x0, c.in.y0,
-                                                            c.in.z0, c.in.dTheta, c.in.N, [&steps] { ++steps; });
+        const HelixFieldResult result = RunSum(sum, c.in, [&steps] { ++steps; });
         ADD_FAILURE() << "no fault; got Bx=" << result.Bx << " By=" << result.By << " Bz=" << result.Bz
                       << " B=" << result.B << " after " << result.samples << " samples";
     } catch (const FloatingPointError& e) {
@@ -320,8 +286,13 @@ TEST_P(HelixFieldFaults, RaiseAfterTheStepsAlreadyMade) {
     EXPECT_EQ(steps, c.stepsBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HelixFieldFaults, ::testing::ValuesIn(FaultCases()),
-                         [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, HelixFieldFaults,
+                         ::testing::Combine(::testing::ValuesIn(FaultCases()),
+                                            ::testing::Values(Sum::Reference, Sum::Public)),
+                         [](const ::testing::TestParamInfo<std::tuple<FaultCase, Sum>>& info) {
+                             return std::get<0>(info.param).name +
+                                    (std::get<1>(info.param) == Sum::Reference ? "_Reference" : "_Public");
+                         });
 
 TEST(HelixFieldFaultsPlain, OrdinaryEvaluationOfTheOverflowCasesIsInfinite) {
     // Without fault detection the same sums end in infinities, so the overflow
@@ -351,12 +322,14 @@ TEST(HelixFieldFaultsPlain, MagnitudeOverflowsWhileTheComponentsFit) {
     ASSERT_TRUE(std::isfinite(plain.Bz));
     ASSERT_TRUE(std::isinf(plain.B));
 
-    try {
-        IntegrateHelixField(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N, [] {});
-        ADD_FAILURE() << "no fault";
-    } catch (const FloatingPointError& e) {
-        EXPECT_EQ(e.Fault(), FloatFault::Overflow);
-        EXPECT_STREQ(e.what(), "Floating point overflow");
+    for (const Sum sum : {Sum::Reference, Sum::Public}) {
+        try {
+            RunSum(sum, in, [] {});
+            ADD_FAILURE() << "no fault";
+        } catch (const FloatingPointError& e) {
+            EXPECT_EQ(e.Fault(), FloatFault::Overflow);
+            EXPECT_STREQ(e.what(), "Floating point overflow");
+        }
     }
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// The straightforward double-precision loop, the benchmark's third
+// comparison: the sum's formula exactly as the reference writes it, but in
+// plain double with std::sin and std::cos, one sample after the other on one
+// thread, with no fault checks.
+
+#include <cstdint>
+#include <functional>
+
+#include "helix_field.h"
+
+namespace trazemo::bench {
+
+HelixFieldResult IntegrateHelixFieldDouble(double n, double L, double a, double I, double x0, double y0,
+                                           double z0, double dTheta, std::int32_t N,
+                                           const std::function<void()>& step);
+
+}  // namespace trazemo::bench
