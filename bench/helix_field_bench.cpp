@@ -17,10 +17,9 @@
 #include <utility>
 
 #include "double_loop.h"
-#include "extended.h"
 #include "fast_helix_field.h"
+#include "field_inputs.h"
 #include "helix_field.h"
-#include "number_text.h"
 #include "ratio_reporter.h"
 #include "simd_level.h"
 
@@ -36,13 +35,9 @@ struct Inputs {
 };
 
 Inputs WindowDefaults(double dTheta) {
-    Inputs in{3420, 0, 0, 1.67, 0, 0, 0, dTheta, 0};
-    in.L = static_cast<double>(Extended(60) / 100);
-    in.a = static_cast<double>(Extended(8) / 100);
-    in.z0 = static_cast<double>(Extended(0) / 100 + 0.5L * in.L);
-    const double p = static_cast<double>(Extended(1) / in.n);
-    constexpr Extended kPi = 3.141592654L;
-    in.N = Low32(Round(Extended(in.L) * 2 * kPi / (Extended(p) * dTheta)));
+    Inputs in{3420, Metres(60), Metres(8), 1.67, 0, 0, 0, dTheta, 0};
+    in.z0 = AxialFromLowerEnd(0, in.L);
+    in.N = ExpectedSampleCount(in.L, Pitch(in.n), dTheta);
     return in;
 }
 
@@ -60,7 +55,7 @@ struct Shown {
 std::map<std::string, Shown> shown;
 
 void Record(const std::string& name, const HelixFieldResult& result, int steps) {
-    auto text = [](double tesla) { return FormatThreeDecimals(Extended(tesla) * 1000); };
+    auto text = [](double tesla) { return MilliteslaText(tesla); };
     shown[name] = {{text(result.By), text(result.Bz), text(result.B)}, result.samples, steps};
 }
 
