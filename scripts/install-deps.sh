@@ -8,6 +8,7 @@ packages=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev            # Qt 6 Widgets
   qt6-charts-dev qt6-svg-dev        # the profile tool's plots
+  libqt6opengl6-dev                 # needed by Qt Charts' CMake files, not pulled in by them
   libgtest-dev libgmock-dev         # unit tests
   libsleef-dev                      # vector sine and cosine of the fast field sum
   libbenchmark-dev                  # the field sum's benchmark (bench/)
