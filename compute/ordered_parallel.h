@@ -39,7 +39,7 @@ bool ComputeInOrder(std::int64_t itemCount, int helpers, const Compute& compute,
         std::atomic<std::int64_t> ready{-1};  // the item whose result the slot holds
         Result result;
     };
-    std::array<Slot, kOrderedSlots> slots;
+    std::array<Slot, kOrderedSlots> ring;
     std::atomic<std::int64_t> next{0};      // the first item nobody has taken
     std::atomic<std::int64_t> consumed{0};  // items handed back so far
     std::atomic<bool> stop{false};
@@ -51,7 +51,7 @@ bool ComputeInOrder(std::int64_t itemCount, int helpers, const Compute& compute,
             if (stop.load(std::memory_order_relaxed) || item >= itemCount) return kNoneLeft;
             if (item >= consumed.load(std::memory_order_acquire) + kOrderedSlots) return kNoneFree;
             if (next.compare_exchange_weak(item, item + 1, std::memory_order_acq_rel, std::memory_order_relaxed)) {
-                slots[item % kOrderedSlots].owner.store(2 * item, std::memory_order_release);
+                ring[item % kOrderedSlots].owner.store(2 * item, std::memory_order_release);
                 return item;
             }
         }
@@ -59,7 +59,7 @@ bool ComputeInOrder(std::int64_t itemCount, int helpers, const Compute& compute,
     // Publishes the result unless the calling thread has taken the item over.
     auto computeAndPublish = [&](std::int64_t item, Scratch& scratch) {
         const Result result = compute(item, scratch);
-        Slot& slot = slots[item % kOrderedSlots];
+        Slot& slot = ring[item % kOrderedSlots];
         std::int64_t computing = 2 * item;
         if (!slot.owner.compare_exchange_strong(computing, 2 * item + 1, std::memory_order_acq_rel)) return;
         slot.result = result;
@@ -95,7 +95,7 @@ bool ComputeInOrder(std::int64_t itemCount, int helpers, const Compute& compute,
 
     Scratch scratch{};
     for (std::int64_t done = 0; done < itemCount;) {
-        Slot& slot = slots[done % kOrderedSlots];
+        Slot& slot = ring[done % kOrderedSlots];
         bool goOn;
         if (slot.ready.load(std::memory_order_acquire) == done) {
             goOn = consume(done, static_cast<const Result&>(slot.result));

@@ -1,18 +1,15 @@
 #include "profile_run.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
-#include <vector>
 
 #include "errors.h"
 #include "extended.h"
 #include "fast_helix_field.h"
 #include "field_inputs.h"
 #include "number_text.h"
+#include "ordered_parallel.h"
 
 namespace trazemo::profile {
 
@@ -35,37 +32,18 @@ PointResult ComputePoint(const ProfileOptions& options, double zoCm, double roCm
 
 void ComputeProfile(const ProfileOptions& options, unsigned threads,
                     const std::function<void(int index, const PointResult& point)>& deliver) {
-    const int count = options.PointCount();
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-    threads = std::min<unsigned>(threads, static_cast<unsigned>(count));
-
-    std::vector<std::optional<PointResult>> done(static_cast<std::size_t>(count));
-    std::mutex mutex;
-    std::condition_variable finished;
-    std::atomic<int> next{0};
-
-    std::vector<std::jthread> workers;
-    for (unsigned t = 0; t < threads; ++t) {
-        workers.emplace_back([&] {
-            for (int i = next++; i < count; i = next++) {
-                PointResult point = ComputePoint(options, options.ZoAt(i), options.RoAt(i));
-                {
-                    const std::lock_guard lock(mutex);
-                    done[static_cast<std::size_t>(i)] = std::move(point);
-                }
-                finished.notify_one();
-            }
+    struct NoScratch {};
+    ComputeInOrder<PointResult, NoScratch>(
+        options.PointCount(), static_cast<int>(threads) - 1,
+        [&](std::int64_t i, NoScratch&) {
+            const int index = static_cast<int>(i);
+            return ComputePoint(options, options.ZoAt(index), options.RoAt(index));
+        },
+        [&](std::int64_t i, const PointResult& point) {
+            deliver(static_cast<int>(i), point);
+            return true;
         });
-    }
-    // Hand the points over in order, each as soon as it is there.
-    for (int i = 0; i < count; ++i) {
-        std::unique_lock lock(mutex);
-        finished.wait(lock, [&] { return done[static_cast<std::size_t>(i)].has_value(); });
-        const PointResult point = std::move(*done[static_cast<std::size_t>(i)]);
-        done[static_cast<std::size_t>(i)].reset();
-        lock.unlock();
-        deliver(i, point);
-    }
 }
 
 namespace {

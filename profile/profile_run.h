@@ -20,9 +20,9 @@ struct PointResult {
 // The field at one point, as Calcular computes it for these inputs.
 PointResult ComputePoint(const ProfileOptions& options, double zoCm, double roCm);
 
-// Computes all points on `threads` workers (0: one per core) and calls
-// `deliver` on the calling thread for each point, in order, as soon as it and
-// all points before it are done.
+// Computes all points on `threads` threads, the calling one included (0: one
+// per core), and calls `deliver` on the calling thread for each point, in
+// order, as soon as it and all points before it are done.
 void ComputeProfile(const ProfileOptions& options, unsigned threads,
                     const std::function<void(int index, const PointResult& point)>& deliver);
 

@@ -1,5 +1,5 @@
-// The widget tests run in one application object, on the offscreen platform
-// unless the environment names another.
+// The widget tests of each suite run in one application object, on the
+// offscreen platform unless the environment names another.
 #include <gtest/gtest.h>
 
 #include <QApplication>
