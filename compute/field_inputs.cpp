@@ -1,13 +1,10 @@
 #include "field_inputs.h"
 
 #include "extended.h"
+#include "helix_constants.h"
 #include "number_text.h"
 
 namespace trazemo {
-
-namespace {
-constexpr Extended kPi = 3.141592654L;  // the program's value of pi for the sample count
-}
 
 double Pitch(double turnsPerMetre) { return StoreDouble(Quotient(1, turnsPerMetre)); }
 

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "helix_constants.h"
+
 namespace trazemo {
 
 double IdealAxialField(double n, double I, double L, double a, double z) {
-    constexpr long double kMu0 = 1.2566370616e-6L;
     const long double toUpper = 0.5L * L - z, toLower = 0.5L * L + z;
     // An end seen from a point on it, with a = 0, contributes nothing.
     auto endTerm = [a](long double d) {

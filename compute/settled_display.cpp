@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <limits>
-#include <string>
 #include <utility>
 
 #include "helix_constants.h"
-#include "number_text.h"
+#include "field_inputs.h"
 
 namespace trazemo {
 
@@ -26,8 +25,6 @@ std::optional<double> Magnitude(double Bx, double By, double Bz) {
     if (!std::isfinite(value)) return std::nullopt;
     return value;
 }
-
-std::string Shown(double tesla) { return FormatThreeDecimals(Extended(tesla) * 1000); }
 
 // The doubles that can lie within bound of sum, widened by an ulp each side
 // against the rounding of the ends.
@@ -63,8 +60,8 @@ std::optional<HelixFieldResult> SettledDisplay(double I, const std::array<double
     if (!leastB || !mostB || !B) return std::nullopt;
 
     // By and Bz (indices 1 and 2) and |B| are shown; Bx only enters |B|.
-    if (Shown(low[1]) != Shown(high[1]) || Shown(low[2]) != Shown(high[2]) || Shown(*leastB) != Shown(*mostB))
-        return std::nullopt;
+    auto sameText = [](double x, double y) { return MilliteslaText(x) == MilliteslaText(y); };
+    if (!sameText(low[1], high[1]) || !sameText(low[2], high[2]) || !sameText(*leastB, *mostB)) return std::nullopt;
 
     HelixFieldResult result;
     result.Bx = middle[0];

@@ -80,24 +80,24 @@ void TForm1::DrawSchematic() {
     Line(canvas, endLeft, upperEnd, endRight, upperEnd);
     Line(canvas, endLeft, lowerEnd, endRight, lowerEnd);
 
-    // Ten wires a column, evenly spaced from the lower end to the upper one.
-    auto wireHeight = [&](int i) {
+    // Ten wires a column, evenly spaced from the lower end to the upper one;
+    // both columns stand at the same heights.
+    double wireY[10];
+    for (int i = 0; i <= 9; ++i) {
         const double turnsBelow = StoreDouble(Extended(s.n) * s.L * i / 9);
         const double zi = StoreDouble(Extended(s.p) * turnsBelow);
-        return StoreDouble(3 * H / 4 - 0.9L * zi * s.sz);
-    };
-    for (int i = 0; i <= 9; ++i) {
-        const double yc = wireHeight(i);
-        const double xc = StoreDouble(0.2L * s.a * s.sr + W / 2);
-        WireCircle(canvas, xc, yc);
-        Line(canvas, Px(Extended(xc) - 2), Px(Extended(yc) - 2), Px(Extended(xc) + 2), Px(Extended(yc) + 2));
-        Line(canvas, Px(Extended(xc) - 2), Px(Extended(yc) + 2), Px(Extended(xc) + 2), Px(Extended(yc) - 2));
+        wireY[i] = StoreDouble(3 * H / 4 - 0.9L * zi * s.sz);
     }
-    for (int i = 0; i <= 9; ++i) {
-        const double yc = wireHeight(i);
-        const double xc = StoreDouble(0.2L * -Extended(s.a) * s.sr + W / 2);
-        WireCircle(canvas, xc, yc);
-        canvas.Ellipse(Px(Extended(xc) - 1), Px(Extended(yc) - 1), Px(Extended(xc) + 1), Px(Extended(yc) + 1));
+    const double rightX = StoreDouble(0.2L * s.a * s.sr + W / 2);
+    for (const double yc : wireY) {
+        WireCircle(canvas, rightX, yc);
+        Line(canvas, Px(Extended(rightX) - 2), Px(Extended(yc) - 2), Px(Extended(rightX) + 2), Px(Extended(yc) + 2));
+        Line(canvas, Px(Extended(rightX) - 2), Px(Extended(yc) + 2), Px(Extended(rightX) + 2), Px(Extended(yc) - 2));
+    }
+    const double leftX = StoreDouble(0.2L * -Extended(s.a) * s.sr + W / 2);
+    for (const double yc : wireY) {
+        WireCircle(canvas, leftX, yc);
+        canvas.Ellipse(Px(Extended(leftX) - 1), Px(Extended(yc) - 1), Px(Extended(leftX) + 1), Px(Extended(yc) + 1));
     }
 
     // The marker, at the point as the fields give it.

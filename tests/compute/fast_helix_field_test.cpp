@@ -5,6 +5,7 @@
 // within the range the fast sum's error bound gives.
 
 #include "fast_helix_field.h"
+#include "field_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +65,7 @@ SumRun Fast(const Inputs& in, SimdLevel simd, int threads) {
 
 // What the window shows for Br, Bz and B.
 std::array<std::string, 3> Shown(const HelixFieldResult& r) {
-    auto show = [](double tesla) { return trazemo::FormatThreeDecimals(trazemo::Extended(tesla) * 1000); };
-    return {show(r.By), show(r.Bz), show(r.B)};
+    return {trazemo::MilliteslaText(r.By), trazemo::MilliteslaText(r.Bz), trazemo::MilliteslaText(r.B)};
 }
 
 // Restores the decimal separator the tests switch.
@@ -213,7 +213,7 @@ TEST_F(FastSumTest, TheBoundHoldsForRandomWindingsAndPoints) {
         // At most about 50000 samples, so that the reference stays quick.
         const double stepFor50000Samples = 2 * std::numbers::pi * in.n * in.L / 5e4;
         in.dTheta = std::max(std::exp(uniform(std::log(0.01), std::log(2.0))), stepFor50000Samples);
-        in.N = ExpectedCount(in.n, in.L, in.dTheta);
+        in.N = trazemo::ExpectedSampleCount(in.L, trazemo::Pitch(in.n), in.dTheta);
         SCOPED_TRACE("case " + std::to_string(i));
 
         const SumRun reference = Reference(in);

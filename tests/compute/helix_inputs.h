@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "field_inputs.h"
+
 namespace helix_inputs {
 
 using X = long double;
@@ -17,16 +19,6 @@ struct Inputs {
     std::int32_t N;
 };
 
-// The expected sample count as the calculate command derives it for the
-// progress bar: Round(L*2*3.141592654 / (p*dTheta)) with ties to even, low 32
-// bits read as signed.
-inline std::int32_t ExpectedCount(double n, double L, double dTheta) {
-    const double p = static_cast<double>(X(1) / X(n));
-    const X count = X(L) * 2 * 3.141592654L / (X(p) * X(dTheta));
-    const long long rounded = std::llrint(count);  // default rounding: nearest, ties to even
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(rounded)));
-}
-
 // The integration's inputs as the calculate command makes them from the
 // window's fields: lengths typed in cm, the point at T = 0 (x0 = 0, y0 = Ro)
 // and Zo measured from the solenoid's middle.
@@ -34,14 +26,14 @@ inline Inputs FromWindow(double turns, double radiusCm, double lengthCm, double 
                          double zoCm, double dTheta) {
     Inputs in{};
     in.n = turns;
-    in.L = static_cast<double>(X(lengthCm) / 100);
-    in.a = static_cast<double>(X(radiusCm) / 100);
+    in.L = trazemo::Metres(lengthCm);
+    in.a = trazemo::Metres(radiusCm);
     in.I = current;
     in.x0 = 0;
-    in.y0 = static_cast<double>(X(roCm) / 100);
-    in.z0 = static_cast<double>(X(zoCm) / 100 + 0.5L * X(in.L));
+    in.y0 = trazemo::Metres(roCm);
+    in.z0 = trazemo::AxialFromLowerEnd(zoCm, in.L);
     in.dTheta = dTheta;
-    in.N = ExpectedCount(in.n, in.L, in.dTheta);
+    in.N = trazemo::ExpectedSampleCount(in.L, trazemo::Pitch(in.n), in.dTheta);
     return in;
 }
 

@@ -12,6 +12,7 @@
 
 #include "decimal_separator.h"
 #include "extended.h"
+#include "field_inputs.h"
 #include "number_text.h"
 
 namespace {
@@ -23,7 +24,7 @@ using trazemo::HelixFieldResult;
 using trazemo::SettledDisplay;
 
 // The text of a value in tesla as the window shows it, in mT.
-std::string Shown(double tesla) { return FormatThreeDecimals(Extended(tesla) * 1000); }
+std::string Shown(double tesla) { return trazemo::MilliteslaText(tesla); }
 
 // The shown text as a count of thousandths of a millitesla.
 long long Thousandths(const std::string& text) {

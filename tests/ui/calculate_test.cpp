@@ -8,6 +8,7 @@
 
 #include "form_fixture.h"
 #include "literal_helix.h"
+#include "field_inputs.h"
 #include "number_text.h"
 
 using trazemo::CalcState;
@@ -29,7 +30,7 @@ Expected Oracle(long double turns, long double lengthCm, long double radiusCm, l
     const double p = double(1.0L / n);
     const int N = int(std::nearbyint((long double)L * 2 * 3.141592654L / ((long double)p * dTheta)));
     const oracle::LiteralResult r = oracle::LiteralHelixField(n, L, a, double(current), 0, y0, z0, dTheta, N);
-    auto show = [](double tesla) { return QString::fromLatin1(FormatThreeDecimals((long double)tesla * 1000)); };
+    auto show = [](double tesla) { return QString::fromLatin1(trazemo::MilliteslaText(tesla)); };
     return {{"0.000", show(r.By), show(r.Bz), show(r.B)}, r.samples, r.steps};
 }
 
