@@ -6,33 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "calculation_oracle.h"
 #include "form_fixture.h"
-#include "literal_helix.h"
-#include "field_inputs.h"
-#include "number_text.h"
 
 using trazemo::CalcState;
-using trazemo::FormatThreeDecimals;
 
 namespace {
-
-// One calculation with the values the typed texts stand for, done by the oracle.
-struct Expected {
-    QStringList results;
-    long long samples;
-    int steps;
-};
-
-Expected Oracle(long double turns, long double lengthCm, long double radiusCm, long double current,
-                long double roCm, long double zoCm, long double step) {
-    const double n = double(turns), L = double(lengthCm / 100), a = double(radiusCm / 100);
-    const double y0 = double(roCm / 100), z0 = double(zoCm / 100 + 0.5L * L), dTheta = double(step);
-    const double p = double(1.0L / n);
-    const int N = int(std::nearbyint((long double)L * 2 * 3.141592654L / ((long double)p * dTheta)));
-    const oracle::LiteralResult r = oracle::LiteralHelixField(n, L, a, double(current), 0, y0, z0, dTheta, N);
-    auto show = [](double tesla) { return QString::fromLatin1(trazemo::MilliteslaText(tesla)); };
-    return {{"0.000", show(r.By), show(r.Bz), show(r.B)}, r.samples, r.steps};
-}
 
 struct OracleCase {
     const char* name;
@@ -81,7 +60,8 @@ TEST_F(FormTest, ResultsAndProgressStepsMatchTheLiteralOracle) {
         form->Button1->click();
         QObject::disconnect(connection);
 
-        const Expected expected = Oracle(c.turns, c.lengthCm, c.radiusCm, c.current, c.roCm, c.zoCm, c.step);
+        const ExpectedCalculation expected =
+            OracleCalculation(c.turns, c.lengthCm, c.radiusCm, c.current, c.roCm, c.zoCm, c.step);
         EXPECT_EQ(Results(), expected.results);
         EXPECT_TRUE(messages.boxes.empty());
         const long long forward = std::count_if(positions.begin(), positions.end(), [](int v) { return v != 0; });
@@ -137,7 +117,7 @@ TEST_F(FormTest, FarAwayANegativeRadialFieldShowsWithoutMinusSign) {
     // before rounding.
     SetFields({"3420", "60", "8", "1.67", "30", "3000", "0.01"});
     form->Button1->click();
-    const Expected expected = Oracle(3420, 60, 8, 1.67L, 30, 3000, 0.01L);
+    const ExpectedCalculation expected = OracleCalculation(3420, 60, 8, 1.67L, 30, 3000, 0.01L);
     EXPECT_EQ(Results(), expected.results);
     EXPECT_EQ(form->Campoy->Caption(), "0.000");
 }
