@@ -105,6 +105,8 @@ const std::vector<PasteCase> kPasteCases = {
     {"Ecorriente", " 3.34  ", {}, {}, 3.34L},
     {"Ecorriente", "1.5,2", {kPone}, {{"Ecorriente", ""}}, {}},
     {"Ecorriente", "5-", {NotANumber("5-")}, {}, {}},
+    {"Ecorriente", "\u00bd", {NotANumber("\u00bd")}, {}, {}},  // a Latin-1 character, shown as it is
+    {"Ecorriente", "\uff11,\uff15", {NotANumber("?.?")}, {}, {}},  // beyond Latin-1: read as '?'
 
     // Ro: the marker's left edge, then the sum.
     {"EdYo", "1E308", {kInvalidOperation}, {}, 1E308L},  // the marker's pixel is beyond 64 bits
