@@ -1,0 +1,800 @@
+// A long, reproducible random sequence of what a user can do in the window:
+// keystrokes in any control, pastes that bypass the key filters, clicks on
+// Calcular, Borrar and Copiar, the angle, the authors box, focus changes, and
+// a switch of the decimal separator now and then. After every action the
+// results and the message boxes must be ones the program can show; at the end
+// the window must still calculate the default solenoid.
+//
+// TRAZEMO_RANDOM_UI_SEED picks another sequence and TRAZEMO_RANDOM_UI_ACTIONS
+// another length. A failure prints the seed, the command that repeats it and
+// the last actions that led there.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "errors.h"
+#include "field_inputs.h"
+#include "form_fixture.h"
+#include "literal_helix.h"
+#include "number_text.h"
+#include "numeric_entry.h"
+#include "toolkit/tmemo.h"
+#include "toolkit/tshape.h"
+#include "toolkit/ttimer.h"
+
+using trazemo::CalcState;
+
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 20261215;
+constexpr std::uint64_t kDefaultActions = 4000;
+
+// Calcular sums until the winding ends, however many samples that takes: a
+// tiny angle step or a huge number of turns asks for billions and the window
+// would not answer for hours, and no user could stop it either. Before any
+// action that would press Calcular on fields asking for more than this many
+// samples, the test pastes a sane step, 0.01, into the step field first, as a
+// user who meant it would; if even then the sum is too long, the press is
+// left out. Both are recorded in the action's description and counted in the
+// summary. Fields that make Calcular refuse or fail before it sums are pressed
+// as they stand. Points on or next to the wire use the slower literal sum; the
+// same bound keeps those runs short too.
+constexpr long double kMaxSamples = 2'000'000;
+// A calculation that shows results is also compared with the literal oracle
+// when it sums at most this many samples (the oracle's own time).
+constexpr long double kOracleMaxSamples = 150'000;
+
+constexpr std::size_t kActionsKept = 20;  // in the failure report
+constexpr double kNotCalculated = -1;     // B, a magnitude, is never negative
+const QChar kSeparators[] = {QLatin1Char('.'), QLatin1Char(',')};
+
+// The number in an environment variable, or the default when it is not set.
+std::optional<std::uint64_t> EnvironmentNumber(const char* name, std::uint64_t fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') return fallback;
+    std::uint64_t value = 0;
+    const char* end = text + std::char_traits<char>::length(text);
+    const auto [last, error] = std::from_chars(text, end, value);
+    if (error != std::errc() || last != end) return std::nullopt;
+    return value;
+}
+
+// Draws from std::mt19937_64, whose output sequence the standard fixes; the
+// distributions are plain modulo, so a seed gives the same actions with any
+// standard library (the standard's distributions are not pinned down).
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : engine_(seed) {}
+    std::size_t Below(std::size_t n) { return static_cast<std::size_t>(engine_() % n); }
+    bool Percent(unsigned p) { return Below(100) < p; }
+    template <class T, std::size_t N>
+    const T& Pick(const T (&items)[N]) {
+        return items[Below(N)];
+    }
+    template <class T>
+    const T& Pick(const std::vector<T>& items) {
+        return items[Below(items.size())];
+    }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// A text as the failure report shows it: UTF-8, control characters escaped,
+// long texts cut in the middle.
+std::string Shown(const QString& text) {
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            escaped += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            escaped += QStringLiteral("\\t");
+        else if (c.unicode() < 0x20)
+            escaped += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            escaped += c;
+    }
+    constexpr int kHead = 24, kTail = 8;
+    if (escaped.size() > kHead + kTail + 16)
+        escaped = escaped.left(kHead) + QStringLiteral("…(%1 characters)…").arg(text.size()) + escaped.right(kTail);
+    return '"' + escaped.toStdString() + '"';
+}
+
+// Texts that no key filter lets through but the context menu's Paste does.
+std::vector<QString> HostileTexts() {
+    std::vector<QString> texts = {
+        "1E308", "1E-320", "1E4933", "-1E4933", "1E-5000", "1.7976931348623157E308", "1.8E308", "-1E308",
+        "4.9E-324", "2.5E-4950", "-", ".", ",", "+", " ", "  5 ", "1.5,2", "5-", "-5-", "E", "1e", "1E",
+        "e5", ".e", "--1", "0", "-0", "1,5", "-,5", "+.5E+3", "1..2", "0,0,1", "1 2", "5\t", "\t5", "5\n6",
+        "0x10", "inf", "nan", "-.", "+,", "'", "1E15", "999999999999999999999", "0.0000001", "-1.5",
+        QString::fromUtf8("ñandú"), QString::fromUtf8("½"), QString::fromUtf8("٣٫٥"), QString::fromUtf8("中文"),
+        QString::fromUtf8("€5"), QString::fromUtf8("5µ"), QString(),
+    };
+    // Thousands of digits: beyond the extended range, tiny, and equal to one.
+    texts.push_back(QString(3000, QLatin1Char('9')));
+    texts.push_back(QStringLiteral("0.") + QString(4000, QLatin1Char('0')) + QStringLiteral("1"));
+    texts.push_back(QStringLiteral("1") + QString(5000, QLatin1Char('0')) + QStringLiteral("E-5000"));
+    texts.push_back(QStringLiteral("-") + QString(2000, QLatin1Char('7')) + QStringLiteral(",5"));
+    return texts;
+}
+
+// The four results as a group: all empty, all blank, or one calculation's.
+bool IsThreeDecimals(const QString& text, QChar separator) {
+    static const QRegularExpression form(QStringLiteral("^-?[0-9]+([.,])[0-9]{3}$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch() || match.capturedView(1) != QString(separator)) return false;
+    // A negative value that rounds to zero shows without its sign.
+    return !(text.startsWith(QLatin1Char('-')) && text.mid(1).count(QLatin1Char('0')) == text.size() - 2);
+}
+
+// The keys a user may press. Escape and Alt+E close the window and are left out.
+struct Key {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+Key Character(QChar c) {
+    const ushort u = c.unicode();
+    Qt::Key key = Qt::Key_unknown;
+    if (u >= 'a' && u <= 'z')
+        key = Qt::Key(Qt::Key_A + (u - 'a'));
+    else if (u >= 0x20 && u < 0x7f)
+        key = Qt::Key(QChar(u).toUpper().unicode());
+    return {nullptr, key, Qt::NoModifier, QString(c)};
+}
+
+const Key kEditingKeys[] = {
+    {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b"},
+    {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f"},
+    {"Left", Qt::Key_Left, Qt::NoModifier, {}},
+    {"Right", Qt::Key_Right, Qt::NoModifier, {}},
+    {"Up", Qt::Key_Up, Qt::NoModifier, {}},
+    {"Down", Qt::Key_Down, Qt::NoModifier, {}},
+    {"Home", Qt::Key_Home, Qt::NoModifier, {}},
+    {"End", Qt::Key_End, Qt::NoModifier, {}},
+    {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier, {}},
+    {"Shift+Home", Qt::Key_Home, Qt::ShiftModifier, {}},
+    {"Shift+End", Qt::Key_End, Qt::ShiftModifier, {}},
+    {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "\x01"},
+    {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, "\x03"},
+    {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "\x16"},
+    {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "\x18"},
+    {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "\x1a"},
+    {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a"},
+    {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, {}},
+    {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier, {}},
+    {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier, {}},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier, "\t"},
+    {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, {}},
+    {"Return", Qt::Key_Return, Qt::NoModifier, "\r"},
+    {"Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r"},
+    {"Space", Qt::Key_Space, Qt::NoModifier, " "},
+    {"Alt+C", Qt::Key_C, Qt::AltModifier, {}},
+    {"Alt+B", Qt::Key_B, Qt::AltModifier, {}},
+    {"Alt+N", Qt::Key_N, Qt::AltModifier, {}},
+    {"Alt+R", Qt::Key_R, Qt::AltModifier, {}},
+    {"Alt+L", Qt::Key_L, Qt::AltModifier, {}},
+    {"Alt+O", Qt::Key_O, Qt::AltModifier, {}},
+};
+
+bool IsEnter(const Key& key) {
+    return (key.key == Qt::Key_Return || key.key == Qt::Key_Enter) &&
+           !(key.modifiers & (Qt::AltModifier | Qt::ControlModifier));
+}
+
+bool IsAlt(const Key& key, Qt::Key letter) { return key.key == letter && key.modifiers == Qt::AltModifier; }
+
+// The offscreen platform warns each time the angle's list opens; the warnings
+// say nothing about the program and would bury the test's own output.
+class QuietPopupWarnings {
+public:
+    QuietPopupWarnings() { previous_ = qInstallMessageHandler(&Handle); }
+    ~QuietPopupWarnings() { qInstallMessageHandler(previous_); }
+    QuietPopupWarnings(const QuietPopupWarnings&) = delete;
+    QuietPopupWarnings& operator=(const QuietPopupWarnings&) = delete;
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message == QStringLiteral("This plugin does not support raise()") ||
+            message == QStringLiteral("This plugin does not support grabbing the keyboard"))
+            return;
+        if (previous_) previous_(type, context, message);
+    }
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
+}  // namespace
+
+class RandomActionsTest : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        // The start-up drawing runs once from a timer: let it run before the
+        // first action, so that a seed always gives the same sequence.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->Timer1->Enabled(); }, 5000));
+        helpText_ = form->Memo1->toPlainText();
+        shown_ = Results();
+        seenBoxes_ = messages.boxes.size();
+        ASSERT_TRUE(messages.boxes.empty());
+
+        QObject::connect(form->Button1, &QAbstractButton::pressed, form.get(), [this] { CalcularPressed(); });
+        QObject::connect(form->Button1, &QAbstractButton::clicked, form.get(), [this] { CalcularDone(); });
+        QObject::connect(form->Button3, &QAbstractButton::clicked, form.get(), [this] { BorrarDone(); });
+        QObject::connect(form->BCopiar, &QAbstractButton::clicked, form.get(), [this] { CopiarDone(); });
+    }
+
+    // -- The actions --------------------------------------------------------
+
+    void DoRandomAction() {
+        const std::size_t draw = random_->Below(100);
+        if (draw < 28) return PressKeys();
+        if (draw < 40) return TypeNumber();
+        if (draw < 60) return Paste();
+        if (draw < 65) return OtherEditCommand();
+        if (draw < 76) return ClickCalcular();
+        if (draw < 80) return ClickBorrar();
+        if (draw < 84) return ClickCopiar();
+        if (draw < 88) return ChooseAngle();
+        if (draw < 90) return ShowAuthors();
+        if (draw < 97) return MoveFocus();
+        return SwitchSeparator();
+    }
+
+    // The controls that take typing and pasting.
+    std::vector<QWidget*> Inputs() const {
+        return {form->Evueltas, form->Eradio, form->Elongitud, form->Ecorriente, form->Angulo,
+                form->EdYo,     form->EdZo,   form->Edeltaa};
+    }
+
+    QLineEdit* LineEditOf(QWidget* input) const {
+        if (input == form->Angulo) return form->Angulo->lineEdit();
+        return static_cast<QLineEdit*>(input);
+    }
+
+    // A few keys in whatever has the focus, or first in another control.
+    void PressKeys() {
+        if (random_->Percent(40) || !InWindow(QApplication::focusWidget())) {
+            std::vector<QWidget*> targets = Inputs();
+            for (QWidget* w : {static_cast<QWidget*>(form->Memo1), static_cast<QWidget*>(form->Button1),
+                               static_cast<QWidget*>(form->BCopiar), static_cast<QWidget*>(form->Button3)})
+                targets.push_back(w);
+            QWidget* target = random_->Pick(targets);
+            target->setFocus();
+            Describe("focus " + Name(target) + ";");
+        }
+        Describe("keys:");
+        const std::size_t count = 1 + random_->Below(6);
+        for (std::size_t i = 0; i < count; ++i) SendKey(DrawKey());
+    }
+
+    Key DrawKey() {
+        constexpr std::string_view kCharacters = "0123456789.,-+Ee ";
+        const std::size_t draw = random_->Below(100);
+        if (draw < 45) return Character(QChar::fromLatin1(kCharacters[random_->Below(kCharacters.size())]));
+        if (draw < 50) return Character(QChar::fromLatin1(char('a' + random_->Below(26))));
+        if (draw < 52) {
+            static const char16_t kOthers[] = {u'ñ', u'é', u'€', u'½', u'中', u'٣', u'µ'};
+            return Character(QChar(random_->Pick(kOthers)));
+        }
+        return random_->Pick(kEditingKeys);
+    }
+
+    // A new number typed over a control's whole text, the way a user corrects
+    // a field: often one that Calcular would refuse, often with a value that
+    // suits it; the key filters decide what arrives.
+    void TypeNumber() {
+        std::vector<toolkit::TEdit*> refused;
+        for (toolkit::TEdit* field : NumericFields())
+            if (!Usable(field)) refused.push_back(field);
+        QWidget* target = !refused.empty() && random_->Percent(60) ? random_->Pick(refused) : random_->Pick(Inputs());
+        target->setFocus();
+        const QString number = random_->Percent(60) ? SuitableNumber(target) : PlausibleNumber();
+        Describe("type " + Shown(number) + " over " + Name(target) + ":");
+        SendKey({"Home", Qt::Key_Home, Qt::NoModifier, {}});
+        SendKey({"Shift+End", Qt::Key_End, Qt::ShiftModifier, {}});
+        for (const QChar c : number) SendKey(Character(c));
+        Describe("→ " + Shown(LineEditOf(target)->text()));
+    }
+
+    std::vector<toolkit::TEdit*> NumericFields() const {
+        return {form->Evueltas, form->Eradio, form->Elongitud, form->Ecorriente, form->EdYo, form->EdZo, form->Edeltaa};
+    }
+
+    // Whether Calcular takes the field's text as it stands.
+    bool Usable(const toolkit::TEdit* field) const {
+        const std::string text = trazemo::FieldText(*field);
+        if (text.empty() || trazemo::HasBothSeparators(text)) return false;
+        try {
+            const double value = trazemo::ConvertFieldText(text);
+            return (field != form->Evueltas && field != form->Edeltaa) || value > 0;
+        } catch (const trazemo::Error&) {
+            return false;
+        }
+    }
+
+    // A value in the range the field is meant for, with either separator.
+    QString SuitableNumber(const QWidget* field) {
+        const auto decimal = [&](std::size_t whole, std::size_t hundredths) {
+            const QChar separator = random_->Percent(50) ? QLatin1Char('.') : QLatin1Char(',');
+            return QString::number(whole) + separator + QStringLiteral("%1").arg(hundredths, 2, 10, QLatin1Char('0'));
+        };
+        if (field == form->Evueltas) return QString::number(1 + random_->Below(4000));
+        if (field == form->Eradio) return decimal(random_->Below(20), random_->Below(100));
+        if (field == form->Elongitud) return decimal(random_->Below(100), random_->Below(100));
+        if (field == form->Ecorriente) return decimal(random_->Below(10), random_->Below(100));
+        if (field == form->EdYo) return decimal(random_->Below(30), random_->Below(100));
+        if (field == form->EdZo)
+            return (random_->Percent(50) ? QStringLiteral("-") : QString()) + decimal(random_->Below(60), random_->Below(100));
+        if (field == form->Edeltaa) return decimal(0, 1 + random_->Below(99));
+        return form->Angulo->itemText(static_cast<int>(random_->Below(form->Angulo->count())));
+    }
+
+    // Sends one key to the focused control, as the keyboard does. Enter on the
+    // Cerrar button would close the window: Tab moves on instead. A key that
+    // would press Calcular goes through the sum-length check first.
+    void SendKey(Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!InWindow(focus)) {
+            form->Evueltas->setFocus();
+            focus = form->Evueltas;
+        }
+        const bool pressesButton = IsEnter(key) || key.key == Qt::Key_Space;
+        if (focus == form->Button2 && pressesButton) {
+            Describe("(Tab instead of " + KeyName(key) + ": Cerrar has the focus)");
+            key = {"Tab", Qt::Key_Tab, Qt::NoModifier, "\t"};
+        }
+        const bool onButton = qobject_cast<QAbstractButton*>(focus) != nullptr;
+        const bool calculates = IsAlt(key, Qt::Key_C) || (pressesButton && focus == form->Button1) ||
+                                (IsEnter(key) && !onButton && focus != form->Memo1);
+        Describe(KeyName(key));
+        if (calculates && !SumIsShortEnough()) return;
+        QTest::sendKeyEvent(QTest::Click, focus, key.key, key.text, key.modifiers);
+    }
+
+    // What the context menu's Paste does: the clipboard's text goes in whole,
+    // past the key filter, over the selection or at the caret.
+    void Paste() {
+        QWidget* target = random_->Percent(3) ? static_cast<QWidget*>(form->Memo1) : random_->Pick(Inputs());
+        static const std::vector<QString> hostile = HostileTexts();
+        const QString text = random_->Percent(55) ? random_->Pick(hostile) : PlausibleNumber();
+        QGuiApplication::clipboard()->setText(text);
+        if (target == form->Memo1) {
+            form->Memo1->selectAll();
+            Describe("paste " + Shown(text) + " over the help text");
+            form->Memo1->paste();
+            return;
+        }
+        QLineEdit* edit = LineEditOf(target);
+        Describe("paste " + Shown(text) + " into " + Name(target) + " " + Shown(edit->text()) + " " +
+                 Select(edit));
+        edit->paste();
+        Describe("→ " + Shown(edit->text()));
+    }
+
+    // Selects all, a part, or nothing with the caret somewhere; says which.
+    std::string Select(QLineEdit* edit) {
+        const int size = static_cast<int>(edit->text().size());
+        switch (random_->Below(4)) {
+            case 0:
+                edit->selectAll();
+                return "over all";
+            case 1: {
+                const int start = static_cast<int>(random_->Below(size + 1));
+                const int length = static_cast<int>(random_->Below(size - start + 1));
+                edit->setSelection(start, length);
+                return "over " + std::to_string(length) + " from " + std::to_string(start);
+            }
+            case 2: {
+                const int at = static_cast<int>(random_->Below(size + 1));
+                edit->setCursorPosition(at);
+                return "at " + std::to_string(at);
+            }
+            default:
+                edit->end(false);
+                return "at the end";
+        }
+    }
+
+    // The context menu's other entries.
+    void OtherEditCommand() {
+        QWidget* target = random_->Pick(Inputs());
+        QLineEdit* edit = LineEditOf(target);
+        const std::string where = Select(edit);
+        static const char* const kCommands[] = {"cut", "copy", "undo", "redo", "delete", "select all"};
+        const std::size_t command = random_->Below(std::size(kCommands));
+        Describe(std::string(kCommands[command]) + " in " + Name(target) + " " + Shown(edit->text()) + " " + where);
+        switch (command) {
+            case 0: edit->cut(); break;
+            case 1: edit->copy(); break;
+            case 2: edit->undo(); break;
+            case 3: edit->redo(); break;
+            case 4: edit->del(); break;
+            default: edit->selectAll(); break;
+        }
+        Describe("→ " + Shown(edit->text()));
+    }
+
+    // A mouse click, the button's accelerator, or a click from code.
+    void ClickButton(QAbstractButton* button, std::optional<Qt::Key> accelerator) {
+        const std::size_t how = random_->Below(accelerator ? 3 : 2);
+        if (how == 0) {
+            Describe("click " + Name(button));
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (how == 1) {
+            Describe("press " + Name(button));
+            button->click();
+        } else {
+            SendKey({accelerator == Qt::Key_C ? "Alt+C" : "Alt+B", *accelerator, Qt::AltModifier, {}});
+        }
+    }
+
+    void ClickCalcular() {
+        Describe("Calcular:");
+        if (!SumIsShortEnough()) return;
+        ClickButton(form->Button1, Qt::Key_C);
+    }
+    void ClickBorrar() { ClickButton(form->Button3, Qt::Key_B); }
+    void ClickCopiar() { ClickButton(form->BCopiar, std::nullopt); }
+
+    // Picks an angle from the combo box's list with the mouse.
+    void ChooseAngle() {
+        toolkit::TComboBox* angle = form->Angulo;
+        const int index = static_cast<int>(random_->Below(angle->count()));
+        Describe("choose angle " + angle->itemText(index).toStdString());
+        angle->showPopup();
+        QAbstractItemView* list = angle->view();
+        const QRect item = list->visualRect(list->model()->index(index, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        if (list->isVisible()) {
+            angle->hidePopup();
+            problems_.push_back("the angle list stayed open after a click on an item");
+        } else if (angle->ItemIndex() != index || angle->Text() != angle->itemText(index)) {
+            problems_.push_back("choosing angle item " + std::to_string(index) + " left item " +
+                                std::to_string(angle->ItemIndex()) + " with text " + Shown(angle->Text()));
+        }
+    }
+
+    void ShowAuthors() {
+        Describe("menu Autores");
+        const std::size_t before = messages.boxes.size();
+        form->Autor1->trigger();
+        if (messages.boxes.size() != before + 1 || messages.boxes.back().text != trazemo::AuthorsText())
+            problems_.push_back("Autores did not show exactly the authors box");
+    }
+
+    // A click into a field (which also places the caret), a label's
+    // accelerator, or the focus moved from code.
+    void MoveFocus() {
+        const std::size_t how = random_->Below(3);
+        if (how == 0) {
+            std::vector<QWidget*> fields = Inputs();
+            fields.push_back(form->Memo1);
+            QWidget* field = random_->Pick(fields);
+            const QPoint at(static_cast<int>(random_->Below(field->width())), field->height() / 2);
+            Describe("click into " + Name(field) + " at x " + std::to_string(at.x()));
+            QTest::mouseClick(field == form->Angulo ? static_cast<QWidget*>(form->Angulo->lineEdit()) : field,
+                              Qt::LeftButton, {}, at);
+        } else if (how == 1) {
+            static const Key kLabels[] = {{"Alt+N", Qt::Key_N, Qt::AltModifier, {}},
+                                          {"Alt+R", Qt::Key_R, Qt::AltModifier, {}},
+                                          {"Alt+L", Qt::Key_L, Qt::AltModifier, {}},
+                                          {"Alt+O", Qt::Key_O, Qt::AltModifier, {}}};
+            SendKey(random_->Pick(kLabels));
+        } else {
+            std::vector<QWidget*> targets = Inputs();
+            for (QWidget* w : {static_cast<QWidget*>(form->Memo1), static_cast<QWidget*>(form->Button1),
+                               static_cast<QWidget*>(form->BCopiar), static_cast<QWidget*>(form->Button3)})
+                targets.push_back(w);
+            QWidget* target = random_->Pick(targets);
+            Describe("focus " + Name(target));
+            target->setFocus();
+        }
+    }
+
+    void SwitchSeparator() {
+        const char separator = random_->Percent(50) ? '.' : ',';
+        Describe(std::string("decimal separator '") + separator + "'");
+        trazemo::SetDecimalSeparator(separator);
+    }
+
+    // Numbers a user might type: integers, decimals with either separator,
+    // small steps, exponents, now and then a sign.
+    QString PlausibleNumber() {
+        const QChar separator = random_->Percent(50) ? QLatin1Char('.') : QLatin1Char(',');
+        const auto digits = [&](std::size_t count) {
+            QString text;
+            for (std::size_t i = 0; i < count; ++i) text += QChar::fromLatin1(char('0' + random_->Below(10)));
+            return text;
+        };
+        QString number;
+        switch (random_->Below(6)) {
+            case 0: number = QString::number(random_->Below(5000)); break;
+            case 1: number = QString::number(random_->Below(200)); break;
+            case 2: number = digits(1 + random_->Below(2)) + separator + digits(1 + random_->Below(3)); break;
+            case 3: number = QStringLiteral("0") + separator + QString(random_->Below(3), QLatin1Char('0')) + digits(1 + random_->Below(2)); break;
+            case 4: number = digits(1) + separator + digits(1 + random_->Below(2)) + QStringLiteral("E") +
+                             (random_->Percent(50) ? QStringLiteral("-") : QString()) + QString::number(random_->Below(4));
+                    break;
+            default: number = QString::number(1 + random_->Below(20)); break;
+        }
+        if (random_->Percent(8)) number.prepend(QLatin1Char('-'));
+        return number;
+    }
+
+    // -- Calcular's length ---------------------------------------------------
+
+    // How many samples Calcular would sum with the fields as they stand, or
+    // nothing when it refuses or fails before summing. It follows Calcular's
+    // own steps with the program's conversions: an empty field counts as 0, a
+    // step or turns of 0 is refused, a negative expected count is refused by
+    // the progress bar. A negative estimate (a negative step, turns or length)
+    // means the first sample already lies outside the winding: one sample.
+    std::optional<long double> SamplesToSum() const {
+        const auto text = [](const toolkit::TEdit* field) {
+            const std::string t = trazemo::FieldText(*field);
+            return t.empty() ? std::string("0") : t;
+        };
+        for (const toolkit::TEdit* field : {form->Elongitud, form->Eradio, form->Ecorriente, form->Edeltaa})
+            if (trazemo::HasBothSeparators(text(field))) return std::nullopt;
+        try {
+            const double n = trazemo::ConvertFieldText(text(form->Evueltas));
+            const double L = trazemo::Metres(trazemo::ConvertFieldText(text(form->Elongitud)));
+            for (const toolkit::TEdit* field : {form->Eradio, form->Ecorriente, form->EdYo, form->EdZo})
+                trazemo::ConvertFieldText(text(field));
+            const double dTheta = trazemo::ConvertFieldText(text(form->Edeltaa));
+            if (dTheta == 0 || n == 0) return std::nullopt;
+            const double p = trazemo::Pitch(n);
+            if (trazemo::ExpectedSampleCount(L, p, dTheta) < 0) return std::nullopt;
+            return (long double)L * 2 * 3.141592654L / ((long double)p * dTheta);
+        } catch (const trazemo::Error&) {
+            return std::nullopt;
+        }
+    }
+
+    // True when Calcular may be pressed now; first pastes a sane step when
+    // the sum would be too long (see kMaxSamples).
+    bool SumIsShortEnough() {
+        std::optional<long double> samples = SamplesToSum();
+        if (!samples || *samples <= kMaxSamples) return true;
+        Describe("(step 0.01 pasted first: about " + std::to_string(std::llround(*samples)) + " samples)");
+        ++replaced_;
+        QGuiApplication::clipboard()->setText(QStringLiteral("0.01"));
+        form->Edeltaa->selectAll();
+        form->Edeltaa->paste();
+        samples = SamplesToSum();
+        if (!samples || *samples <= kMaxSamples) return true;
+        Describe("(not pressed: still about " + std::to_string(std::llround(*samples)) + " samples)");
+        ++skipped_;
+        return false;
+    }
+
+    // -- What the buttons must do ----------------------------------------------
+
+    void CalcularPressed() {
+        CalcState.B = kNotCalculated;  // only a calculation that shows results writes B
+        boxesAtPress_ = messages.boxes.size();
+        samplesAtPress_ = SamplesToSum();
+    }
+
+    void CalcularDone() {
+        ++presses_;
+        const QStringList now = Results();
+        if (CalcState.B == kNotCalculated) {
+            // Refused or failed: it said why, and the earlier results stay.
+            if (messages.boxes.size() == boxesAtPress_)
+                problems_.push_back("Calcular ended without results and without a message");
+            if (now != shown_) problems_.push_back("a refused or failed Calcular changed the results");
+            return;
+        }
+        ++calculated_;
+        const QChar separator = QChar::fromLatin1(trazemo::DecimalSeparator());
+        if (now.at(0) != QStringLiteral("0.000") || !IsThreeDecimals(now.at(1), separator) ||
+            !IsThreeDecimals(now.at(2), separator) || !IsThreeDecimals(now.at(3), separator) ||
+            now.at(3).startsWith(QLatin1Char('-')))
+            problems_.push_back("Calcular showed " + ResultsText(now));
+        else if (samplesAtPress_ && *samplesAtPress_ <= kOracleMaxSamples)
+            CompareWithOracle(now);
+        shown_ = now;
+    }
+
+    // The same calculation by the literal oracle, from the texts Calcular read.
+    void CompareWithOracle(const QStringList& shown) {
+        ++oracleChecks_;
+        const auto read = [](const toolkit::TEdit* field) {
+            return (long double)trazemo::ConvertFieldText(trazemo::FieldText(*field));
+        };
+        const long double turns = read(form->Evueltas), lengthCm = read(form->Elongitud);
+        const long double radiusCm = read(form->Eradio), current = read(form->Ecorriente);
+        const long double roCm = read(form->EdYo), zoCm = read(form->EdZo), step = read(form->Edeltaa);
+        const double n = double(turns), L = double(lengthCm / 100), a = double(radiusCm / 100);
+        const double y0 = double(roCm / 100), z0 = double(zoCm / 100 + 0.5L * L), dTheta = double(step);
+        const double p = double(1.0L / n);
+        const int N = int(std::nearbyint((long double)L * 2 * 3.141592654L / ((long double)p * dTheta)));
+        const oracle::LiteralResult r = oracle::LiteralHelixField(n, L, a, double(current), 0, y0, z0, dTheta, N);
+        const auto mT = [](double tesla) { return QString::fromLatin1(trazemo::MilliteslaText(tesla)); };
+        const QStringList expected = {QStringLiteral("0.000"), mT(r.By), mT(r.Bz), mT(r.B)};
+        if (shown != expected)
+            problems_.push_back("Calcular showed " + ResultsText(shown) + ", the literal sum gives " +
+                                ResultsText(expected));
+    }
+
+    void BorrarDone() {
+        const QStringList now = Results();
+        if (now != QStringList(4, QStringLiteral(" "))) problems_.push_back("Borrar left " + ResultsText(now));
+        shown_ = now;
+    }
+
+    void CopiarDone() {
+        const QString line = QStringLiteral("Bt= ") + shown_.at(0) + QStringLiteral(" mT  Br= ") + shown_.at(1) +
+                             QStringLiteral(" mT  Bz= ") + shown_.at(2) + QStringLiteral(" mT  B=") + shown_.at(3) +
+                             QStringLiteral(" mT");
+        if (QGuiApplication::clipboard()->text() != line || CalcState.clipboardText != line)
+            problems_.push_back("Copiar put " + Shown(QGuiApplication::clipboard()->text()) +
+                                " on the clipboard instead of " + Shown(line));
+    }
+
+    // -- The checks after every action -----------------------------------------
+
+    // The message boxes the program can show, with their icons.
+    std::optional<std::string> UnknownBox(const toolkit::MessageBoxRequest& box) const {
+        const bool plain = box.icon == toolkit::MessageIcon::None;
+        if (box.text == QStringLiteral("Pone un valor aceptable!") ||
+            box.text == QStringLiteral("Ingresa un valor aceptable!") || box.text == trazemo::AuthorsText())
+            return plain ? std::nullopt : std::optional<std::string>("an error icon on " + Shown(box.text));
+        static const QStringList kErrors = {
+            "Floating point division by zero.", "Invalid floating point operation.", "Floating point overflow.",
+            "TProgressBar property out of range."};
+        static const QRegularExpression kConversion(QStringLiteral("^'(.*)' is not a valid floating point value\\.$"),
+                                                    QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch conversion = kConversion.match(box.text);
+        bool known = kErrors.contains(box.text);
+        if (conversion.hasMatch()) {
+            // The text quoted is one that really does not convert, its
+            // separators already normalised.
+            const QString quoted = conversion.captured(1);
+            const QChar other = trazemo::DecimalSeparator() == '.' ? QLatin1Char(',') : QLatin1Char('.');
+            const QByteArray bytes = quoted.toLatin1();
+            known = !quoted.contains(other) &&
+                    !trazemo::TextToExtended(std::string_view(bytes.constData(), bytes.size()));
+        }
+        if (!known) return "the box " + Shown(box.text);
+        if (plain) return "no error icon on " + Shown(box.text);
+        return std::nullopt;
+    }
+
+    std::optional<std::string> Problem() {
+        if (!problems_.empty()) return problems_.front();
+        if (!form->isVisible()) return "the window closed";
+        for (; seenBoxes_ < messages.boxes.size(); ++seenBoxes_)
+            if (std::optional<std::string> unknown = UnknownBox(messages.boxes[seenBoxes_])) return unknown;
+        const QStringList now = Results();
+        if (now != shown_)
+            return "the results changed from " + ResultsText(shown_) + " to " + ResultsText(now) +
+                   " without Calcular or Borrar";
+        const bool blank = now == QStringList(4, QString()) || now == QStringList(4, QStringLiteral(" "));
+        const bool numbers = now.at(0) == QStringLiteral("0.000") &&
+                             std::any_of(std::begin(kSeparators), std::end(kSeparators), [&](QChar separator) {
+                                 return IsThreeDecimals(now.at(1), separator) &&
+                                        IsThreeDecimals(now.at(2), separator) && IsThreeDecimals(now.at(3), separator);
+                             });
+        if (!blank && !numbers) return "the results read " + ResultsText(now);
+        if (form->Memo1->toPlainText() != helpText_) return "the help text changed";
+        if (form->Shape1->isHidden() == form->Lerrorpunto->isHidden())
+            return form->Shape1->isHidden() ? "neither the marker nor the warning shows"
+                                            : "the marker and the warning show together";
+        return std::nullopt;
+    }
+
+    // -- Reporting -----------------------------------------------------------------
+
+    void Describe(const std::string& part) {
+        std::string& current = actions_.back();
+        if (!current.empty()) current += ' ';
+        current += part;
+    }
+
+    static std::string Name(const QWidget* widget) { return widget->objectName().toStdString(); }
+    static std::string KeyName(const Key& key) { return key.name ? key.name : Shown(key.text); }
+
+    bool InWindow(const QWidget* widget) const {
+        return widget != nullptr && widget->window() == form.get() && widget->isVisible();
+    }
+
+    static std::string ResultsText(const QStringList& results) {
+        return "Bt " + Shown(results.at(0)) + ", Br " + Shown(results.at(1)) + ", Bz " + Shown(results.at(2)) +
+               ", B " + Shown(results.at(3));
+    }
+
+    std::string Report(std::uint64_t action, const std::string& problem) const {
+        std::ostringstream out;
+        out << "After action " << action << " of the random sequence with seed " << seed_ << ": " << problem
+            << "\nRepeat it with:\n  TRAZEMO_RANDOM_UI_SEED=" << seed_ << " TRAZEMO_RANDOM_UI_ACTIONS=" << action
+            << " build/tests/ui/ui_tests --gtest_filter='RandomActionsTest.*'\nThe last actions:\n";
+        std::uint64_t number = action + 1 - actions_.size();
+        for (const std::string& description : actions_) out << "  " << number++ << ": " << description << '\n';
+        out << "The fields now:";
+        for (const toolkit::TEdit* field : {form->Evueltas, form->Eradio, form->Elongitud, form->Ecorriente,
+                                            form->EdYo, form->EdZo, form->Edeltaa})
+            out << ' ' << Name(field) << ' ' << Shown(field->Text());
+        out << " Angulo " << Shown(form->Angulo->Text()) << "; decimal separator '" << trazemo::DecimalSeparator()
+            << "'\nThe results now: " << ResultsText(Results());
+        return out.str();
+    }
+
+    QuietPopupWarnings quiet_;
+    std::uint64_t seed_ = kDefaultSeed;
+    std::optional<Random> random_;
+    std::deque<std::string> actions_;
+    std::vector<std::string> problems_;
+    QString helpText_;
+    QStringList shown_;  // the results as the last Calcular or Borrar left them
+    std::size_t seenBoxes_ = 0;
+    std::size_t boxesAtPress_ = 0;
+    std::optional<long double> samplesAtPress_;
+    long presses_ = 0, calculated_ = 0, oracleChecks_ = 0, replaced_ = 0, skipped_ = 0;
+};
+
+TEST_F(RandomActionsTest, WindowShowsOnlyValidResultsAndMessagesAndStillCalculates) {
+    const std::optional<std::uint64_t> seed = EnvironmentNumber("TRAZEMO_RANDOM_UI_SEED", kDefaultSeed);
+    const std::optional<std::uint64_t> actions = EnvironmentNumber("TRAZEMO_RANDOM_UI_ACTIONS", kDefaultActions);
+    ASSERT_TRUE(seed) << "TRAZEMO_RANDOM_UI_SEED must be a decimal number";
+    ASSERT_TRUE(actions) << "TRAZEMO_RANDOM_UI_ACTIONS must be a decimal number";
+    seed_ = *seed;
+    random_.emplace(seed_);
+
+    for (std::uint64_t action = 1; action <= *actions; ++action) {
+        actions_.emplace_back();
+        if (actions_.size() > kActionsKept) actions_.pop_front();
+        // The offscreen platform does not give the window back its activation
+        // when the angle's list closes; a user's next click would.
+        if (QApplication::activeWindow() != form.get()) QApplication::setActiveWindow(form.get());
+        DoRandomAction();
+        QApplication::processEvents();
+        if (const std::optional<std::string> problem = Problem()) {
+            ADD_FAILURE() << Report(action, *problem);
+            return;
+        }
+    }
+    std::cout << "[ random   ] seed " << seed_ << ", " << *actions << " actions: Calcular pressed " << presses_
+              << " times, " << calculated_ << " with results (" << oracleChecks_ << " checked by the literal sum), "
+              << replaced_ << " times a sane step pasted first, " << skipped_ << " presses left out; "
+              << messages.boxes.size() << " message boxes\n";
+
+    // The sequence must have exercised the calculation, not only its refusals:
+    // about one action in twenty ends with results shown.
+    EXPECT_GE(calculated_, static_cast<long>(*actions / 100))
+        << "too few calculations showed results for seed " << seed_;
+
+    // The window still answers and calculates.
+    ASSERT_TRUE(form->isVisible());
+    bool eventsRun = false;
+    QTimer::singleShot(0, form.get(), [&] { eventsRun = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return eventsRun; }, 5000));
+    trazemo::SetDecimalSeparator('.');
+    SetFields({"3420", "60", "8", "1.67", "0", "0", "0.01"});
+    messages.boxes.clear();
+    form->Button1->click();
+    EXPECT_EQ(Results(), (QStringList{"0.000", "0.000", "6.935", "6.935"}))
+        << "seed " << seed_ << "; repeat with TRAZEMO_RANDOM_UI_SEED=" << seed_;
+    EXPECT_TRUE(messages.boxes.empty());
+}
