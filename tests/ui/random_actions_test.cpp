@@ -45,7 +45,7 @@ using trazemo::CalcState;
 namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20261215;
-constexpr std::uint64_t kDefaultActions = 4000;
+constexpr std::uint64_t kDefaultActions = 10000;
 
 // Calcular sums until the winding ends, however many samples that takes: a
 // tiny angle step or a huge number of turns asks for billions and the window
@@ -136,13 +136,16 @@ std::vector<QString> HostileTexts() {
     return texts;
 }
 
-// The four results as a group: all empty, all blank, or one calculation's.
+// A result as Calcular writes it: at least one integer digit, the separator,
+// three decimals; never a minus on a value that rounds to zero.
 bool IsThreeDecimals(const QString& text, QChar separator) {
     static const QRegularExpression form(QStringLiteral("^-?[0-9]+([.,])[0-9]{3}$"));
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch() || match.capturedView(1) != QString(separator)) return false;
-    // A negative value that rounds to zero shows without its sign.
-    return !(text.startsWith(QLatin1Char('-')) && text.mid(1).count(QLatin1Char('0')) == text.size() - 2);
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    QString digits = text.mid(negative ? 1 : 0);
+    digits.remove(separator);
+    return !(negative && digits.count(QLatin1Char('0')) == digits.size());
 }
 
 // The keys a user may press. Escape and Alt+E close the window and are left out.
@@ -333,20 +336,34 @@ protected:
     }
 
     // A value in the range the field is meant for, with either separator.
+    // (Every draw is a statement of its own: the order in which a function's
+    // arguments are evaluated is unspecified, and a seed must mean one
+    // sequence with every compiler.)
     QString SuitableNumber(const QWidget* field) {
-        const auto decimal = [&](std::size_t whole, std::size_t hundredths) {
-            const QChar separator = random_->Percent(50) ? QLatin1Char('.') : QLatin1Char(',');
-            return QString::number(whole) + separator + QStringLiteral("%1").arg(hundredths, 2, 10, QLatin1Char('0'));
-        };
+        if (field == form->Angulo) return form->Angulo->itemText(static_cast<int>(random_->Below(form->Angulo->count())));
         if (field == form->Evueltas) return QString::number(1 + random_->Below(4000));
-        if (field == form->Eradio) return decimal(random_->Below(20), random_->Below(100));
-        if (field == form->Elongitud) return decimal(random_->Below(100), random_->Below(100));
-        if (field == form->Ecorriente) return decimal(random_->Below(10), random_->Below(100));
-        if (field == form->EdYo) return decimal(random_->Below(30), random_->Below(100));
-        if (field == form->EdZo)
-            return (random_->Percent(50) ? QStringLiteral("-") : QString()) + decimal(random_->Below(60), random_->Below(100));
-        if (field == form->Edeltaa) return decimal(0, 1 + random_->Below(99));
-        return form->Angulo->itemText(static_cast<int>(random_->Below(form->Angulo->count())));
+        std::size_t wholeBelow = 0;
+        if (field == form->Eradio) wholeBelow = 20;
+        if (field == form->Elongitud) wholeBelow = 100;
+        if (field == form->Ecorriente) wholeBelow = 10;
+        if (field == form->EdYo) wholeBelow = 30;
+        if (field == form->EdZo) wholeBelow = 60;
+        QString number = wholeBelow == 0 ? QStringLiteral("0") : QString::number(random_->Below(wholeBelow));
+        number += Separator();
+        if (field == form->Edeltaa)
+            number += QStringLiteral("%1").arg(1 + random_->Below(99), 2, 10, QLatin1Char('0'));
+        else
+            number += Digits(2);
+        if (field == form->EdZo && random_->Percent(50)) number.prepend(QLatin1Char('-'));
+        return number;
+    }
+
+    QChar Separator() { return random_->Percent(50) ? QLatin1Char('.') : QLatin1Char(','); }
+
+    QString Digits(std::size_t count) {
+        QString text;
+        for (std::size_t i = 0; i < count; ++i) text += QChar::fromLatin1(char('0' + random_->Below(10)));
+        return text;
     }
 
     // Sends one key to the focused control, as the keyboard does. Enter on the
@@ -385,8 +402,9 @@ protected:
             return;
         }
         QLineEdit* edit = LineEditOf(target);
-        Describe("paste " + Shown(text) + " into " + Name(target) + " " + Shown(edit->text()) + " " +
-                 Select(edit));
+        const std::string before = Shown(edit->text());
+        const std::string where = Select(edit);
+        Describe("paste " + Shown(text) + " into " + Name(target) + " " + before + " " + where);
         edit->paste();
         Describe("→ " + Shown(edit->text()));
     }
@@ -520,21 +538,28 @@ protected:
     // Numbers a user might type: integers, decimals with either separator,
     // small steps, exponents, now and then a sign.
     QString PlausibleNumber() {
-        const QChar separator = random_->Percent(50) ? QLatin1Char('.') : QLatin1Char(',');
-        const auto digits = [&](std::size_t count) {
-            QString text;
-            for (std::size_t i = 0; i < count; ++i) text += QChar::fromLatin1(char('0' + random_->Below(10)));
-            return text;
-        };
         QString number;
         switch (random_->Below(6)) {
             case 0: number = QString::number(random_->Below(5000)); break;
             case 1: number = QString::number(random_->Below(200)); break;
-            case 2: number = digits(1 + random_->Below(2)) + separator + digits(1 + random_->Below(3)); break;
-            case 3: number = QStringLiteral("0") + separator + QString(random_->Below(3), QLatin1Char('0')) + digits(1 + random_->Below(2)); break;
-            case 4: number = digits(1) + separator + digits(1 + random_->Below(2)) + QStringLiteral("E") +
-                             (random_->Percent(50) ? QStringLiteral("-") : QString()) + QString::number(random_->Below(4));
-                    break;
+            case 2:
+                number = Digits(1 + random_->Below(2));
+                number += Separator();
+                number += Digits(1 + random_->Below(3));
+                break;
+            case 3:
+                number = QStringLiteral("0");
+                number += Separator();
+                number += QString(random_->Below(3), QLatin1Char('0'));
+                number += Digits(1 + random_->Below(2));
+                break;
+            case 4:
+                number = Digits(1);
+                number += Separator();
+                number += Digits(1 + random_->Below(2));
+                number += random_->Percent(50) ? QStringLiteral("E-") : QStringLiteral("E");
+                number += QString::number(random_->Below(4));
+                break;
             default: number = QString::number(1 + random_->Below(20)); break;
         }
         if (random_->Percent(8)) number.prepend(QLatin1Char('-'));
@@ -544,11 +569,13 @@ protected:
     // -- Calcular's length ---------------------------------------------------
 
     // How many samples Calcular would sum with the fields as they stand, or
-    // nothing when it refuses or fails before summing. It follows Calcular's
-    // own steps with the program's conversions: an empty field counts as 0, a
-    // step or turns of 0 is refused, a negative expected count is refused by
-    // the progress bar. A negative estimate (a negative step, turns or length)
-    // means the first sample already lies outside the winding: one sample.
+    // nothing when it certainly refuses or fails before summing. It follows
+    // Calcular's own steps with the program's conversions: an empty field
+    // counts as 0, a step or turns of 0 is refused, a negative expected count
+    // is refused by the progress bar. Ro and Zo do not count: filling an empty
+    // radius or length rewrites them, which may replace a text that does not
+    // convert. A negative estimate (a negative step, turns or length) means
+    // the first sample already lies outside the winding: one sample.
     std::optional<long double> SamplesToSum() const {
         const auto text = [](const toolkit::TEdit* field) {
             const std::string t = trazemo::FieldText(*field);
@@ -559,8 +586,8 @@ protected:
         try {
             const double n = trazemo::ConvertFieldText(text(form->Evueltas));
             const double L = trazemo::Metres(trazemo::ConvertFieldText(text(form->Elongitud)));
-            for (const toolkit::TEdit* field : {form->Eradio, form->Ecorriente, form->EdYo, form->EdZo})
-                trazemo::ConvertFieldText(text(field));
+            trazemo::ConvertFieldText(text(form->Eradio));
+            trazemo::ConvertFieldText(text(form->Ecorriente));
             const double dTheta = trazemo::ConvertFieldText(text(form->Edeltaa));
             if (dTheta == 0 || n == 0) return std::nullopt;
             const double p = trazemo::Pitch(n);
@@ -603,7 +630,9 @@ protected:
             // Refused or failed: it said why, and the earlier results stay.
             if (messages.boxes.size() == boxesAtPress_)
                 problems_.push_back("Calcular ended without results and without a message");
-            if (now != shown_) problems_.push_back("a refused or failed Calcular changed the results");
+            if (now != shown_)
+                problems_.push_back("a refused or failed Calcular changed the results from " + ResultsText(shown_) +
+                                    " to " + ResultsText(now));
             return;
         }
         ++calculated_;
@@ -781,7 +810,8 @@ TEST_F(RandomActionsTest, WindowShowsOnlyValidResultsAndMessagesAndStillCalculat
               << messages.boxes.size() << " message boxes\n";
 
     // The sequence must have exercised the calculation, not only its refusals:
-    // about one action in twenty ends with results shown.
+    // about one action in twenty-five ends with results shown (with the
+    // default seed and others); a quarter of that is the least accepted.
     EXPECT_GE(calculated_, static_cast<long>(*actions / 100))
         << "too few calculations showed results for seed " << seed_;
 
