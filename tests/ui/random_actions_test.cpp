@@ -640,7 +640,10 @@ protected:
         if (now.at(0) != QStringLiteral("0.000") || !IsThreeDecimals(now.at(1), separator) ||
             !IsThreeDecimals(now.at(2), separator) || !IsThreeDecimals(now.at(3), separator) ||
             now.at(3).startsWith(QLatin1Char('-')))
-            problems_.push_back("Calcular showed " + ResultsText(now));
+            problems_.push_back(std::string("Calcular, under the decimal separator '") + trazemo::DecimalSeparator() +
+                                "', showed " + ResultsText(now));
+        else if (form->ProgressBar1->Position() != 0)
+            problems_.push_back("Calcular left the progress bar at " + std::to_string(form->ProgressBar1->Position()));
         else if (samplesAtPress_ && *samplesAtPress_ <= kOracleMaxSamples)
             CompareWithOracle(now);
         shown_ = now;
@@ -728,6 +731,9 @@ protected:
                              });
         if (!blank && !numbers) return "the results read " + ResultsText(now);
         if (form->Memo1->toPlainText() != helpText_) return "the help text changed";
+        if (form->Angulo->count() != 2 || form->Angulo->itemText(0) != QStringLiteral("0") ||
+            form->Angulo->itemText(1) != QStringLiteral("180"))
+            return "the angle's list no longer holds just 0 and 180";
         if (form->Shape1->isHidden() == form->Lerrorpunto->isHidden())
             return form->Shape1->isHidden() ? "neither the marker nor the warning shows"
                                             : "the marker and the warning show together";
