@@ -337,7 +337,7 @@ protected:
 
     // A value in the range the field is meant for, with either separator.
     // (Every draw is a statement of its own: the order in which a function's
-    // arguments are evaluated is unspecified, and a seed must mean one
+    // arguments are evaluated is left to the compiler, and a seed must mean one
     // sequence with every compiler.)
     QString SuitableNumber(const QWidget* field) {
         if (field == form->Angulo) return form->Angulo->itemText(static_cast<int>(random_->Below(form->Angulo->count())));
