@@ -30,10 +30,10 @@
 #include <string_view>
 #include <vector>
 
+#include "calculation_oracle.h"
 #include "errors.h"
 #include "field_inputs.h"
 #include "form_fixture.h"
-#include "literal_helix.h"
 #include "number_text.h"
 #include "numeric_entry.h"
 #include "toolkit/tmemo.h"
@@ -655,16 +655,10 @@ protected:
         const auto read = [](const toolkit::TEdit* field) {
             return (long double)trazemo::ConvertFieldText(trazemo::FieldText(*field));
         };
-        const long double turns = read(form->Evueltas), lengthCm = read(form->Elongitud);
-        const long double radiusCm = read(form->Eradio), current = read(form->Ecorriente);
-        const long double roCm = read(form->EdYo), zoCm = read(form->EdZo), step = read(form->Edeltaa);
-        const double n = double(turns), L = double(lengthCm / 100), a = double(radiusCm / 100);
-        const double y0 = double(roCm / 100), z0 = double(zoCm / 100 + 0.5L * L), dTheta = double(step);
-        const double p = double(1.0L / n);
-        const int N = int(std::nearbyint((long double)L * 2 * 3.141592654L / ((long double)p * dTheta)));
-        const oracle::LiteralResult r = oracle::LiteralHelixField(n, L, a, double(current), 0, y0, z0, dTheta, N);
-        const auto mT = [](double tesla) { return QString::fromLatin1(trazemo::MilliteslaText(tesla)); };
-        const QStringList expected = {QStringLiteral("0.000"), mT(r.By), mT(r.Bz), mT(r.B)};
+        const QStringList expected =
+            OracleCalculation(read(form->Evueltas), read(form->Elongitud), read(form->Eradio), read(form->Ecorriente),
+                              read(form->EdYo), read(form->EdZo), read(form->Edeltaa))
+                .results;
         if (shown != expected)
             problems_.push_back("Calcular showed " + ResultsText(shown) + ", the literal sum gives " +
                                 ResultsText(expected));
