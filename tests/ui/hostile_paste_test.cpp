@@ -137,6 +137,7 @@ const std::vector<PasteCase> kPasteCases = {
     {"EdZo", "1.5,2", {kPone}, {{"EdZo", "0"}}, 0},
     {"EdZo", "5-", {kIngresa}, {{"EdZo", "0"}}, 0},  // a minus after the start is refused at once
     {"EdZo", "-5-", Times(2, NotANumber("-5-")), {}, {}},
+    {"EdZo", std::string("-5\0-", 4), {}, {{"EdZo", "-5"}}, -5},  // the text ends at the NUL
 
     // Angle step: the expected sample count, then the sum.
     {"Edeltaa", "1E308", {}, {}, 1E308L},  // one sample, far beyond the winding's end

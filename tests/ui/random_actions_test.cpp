@@ -127,6 +127,7 @@ std::vector<QString> HostileTexts() {
         "0x10", "inf", "nan", "-.", "+,", "'", "1E15", "999999999999999999999", "0.0000001", "-1.5",
         QString::fromUtf8("ñandú"), QString::fromUtf8("½"), QString::fromUtf8("٣٫٥"), QString::fromUtf8("中文"),
         QString::fromUtf8("€5"), QString::fromUtf8("5µ"), QString(),
+        QStringLiteral("5") + QChar(0) + QStringLiteral("1"), QChar(0) + QStringLiteral("-"),
     };
     // Thousands of digits: beyond the extended range, tiny, and equal to one.
     texts.push_back(QString(3000, QLatin1Char('9')));

@@ -293,6 +293,44 @@ TEST(ToolkitEditChange, TypingAndPastingRunTheChangeHandler) {
     EXPECT_EQ(seen.size(), 3u);
 }
 
+TEST(ToolkitEditChange, ATextWithANulCharacterEndsThere) {
+    // The field holds NUL-terminated text: what is inserted stops at its NUL,
+    // the text around it stays, and the change handler never sees the NUL.
+    const QString nul(QChar(0));
+    struct Case {
+        const char* name;
+        QString initial;
+        int selectionStart, selectionLength;
+        QString pasted;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"into an empty field", "", 0, 0, "5" + nul + "1", "5"},
+        {"at the caret", "12", 1, 0, "5" + nul + "9", "152"},
+        {"over a part", "1234", 1, 2, "7" + nul + "8", "174"},
+        {"over everything, NUL first", "12", 0, 2, nul + "9", ""},
+        {"at the end, NUL first", "12", 2, 0, nul + "9", "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        toolkit::TEdit edit;
+        edit.SetText(c.initial);
+        std::vector<QString> seen;
+        edit.OnChange = [&] { seen.push_back(edit.Text()); };
+        edit.setSelection(c.selectionStart, c.selectionLength);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        edit.paste();
+        EXPECT_EQ(edit.Text(), c.expected);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(), c.expected);
+        for (const QString& text : seen) EXPECT_FALSE(text.contains(QChar(0)));
+    }
+
+    toolkit::TEdit edit;
+    edit.SetText("7" + nul + "8");
+    EXPECT_EQ(edit.Text(), "7");
+}
+
 TEST(ToolkitEditChange, ErrorWhileTypingIsReportedAndTheCharacterStays) {
     toolkit::TEdit edit;
     edit.OnChange = [] { throw std::runtime_error("Floating point division by zero"); };

@@ -7,8 +7,38 @@
 
 namespace toolkit {
 
+namespace {
+
+// The text after an edit that brought in a NUL character, as an edit control
+// holding NUL-terminated text ends up with it: what was inserted stops at its
+// first NUL, and the text around the insertion stays.
+QString CutInsertionAtNul(const QString& before, const QString& after) {
+    qsizetype prefix = 0;
+    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    QString inserted = after.mid(prefix, after.size() - prefix - suffix);
+    inserted.truncate(inserted.indexOf(QChar(0)));
+    return after.left(prefix) + inserted + after.right(suffix);
+}
+
+}  // namespace
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this] { RunHandler(OnChange); });
+    connect(this, &QLineEdit::textChanged, this, &TEdit::TextChanged);
+}
+
+void TEdit::TextChanged(const QString& text) {
+    if (text.contains(QChar(0))) {
+        // The NUL never reaches the change handler: the cut text does, once
+        // it is in place.
+        setText(CutInsertionAtNul(lastText_, text));
+        return;
+    }
+    lastText_ = text;
+    RunHandler(OnChange);
 }
 
 void TEdit::SetText(const QString& newText) {

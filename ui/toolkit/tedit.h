@@ -3,6 +3,8 @@
 // the field inserts it (and may discard it by setting it to 0), and whose change
 // handler runs whenever the text changes: by typing, pasting, or an assignment
 // from code, which runs it at once, nested inside the code that assigned.
+// Like an 8-bit edit control, it holds NUL-terminated text: a text that
+// arrives with a NUL character in it (from the clipboard, say) ends there.
 
 #include <QLineEdit>
 #include <functional>
@@ -23,6 +25,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void TextChanged(const QString& text);
+
+    QString lastText_;  // the text before the latest change
 };
 
 }  // namespace toolkit
