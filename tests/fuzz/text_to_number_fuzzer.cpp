@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,40 @@ void CheckGeneralFormReadsBack(double value, char separator) {
              context + ", error " + Describe(error) + ", bound " + Describe(bound));
 }
 
+// What ConvertFieldText did with a text.
+struct FieldOutcome {
+    enum class Kind { Value, ConversionError, Overflow, OtherError } kind = Kind::Value;
+    double value = 0;
+    std::string message;
+
+    std::string Show() const {
+        switch (kind) {
+            case Kind::Value: return "ConvertFieldText gives " + DescribeDouble(value);
+            case Kind::ConversionError: return "ConvertFieldText raises ConversionError " + Quoted(message);
+            case Kind::Overflow: return "ConvertFieldText raises the overflow error";
+            case Kind::OtherError: return "ConvertFieldText raises another error: " + Quoted(message);
+        }
+        return {};
+    }
+};
+
+FieldOutcome RunConvertFieldText(std::string_view text) {
+    FieldOutcome outcome;
+    try {
+        outcome.value = ConvertFieldText(text);
+    } catch (const ConversionError& error) {
+        outcome.kind = FieldOutcome::Kind::ConversionError;
+        outcome.message = error.what();
+    } catch (const FloatingPointError& error) {
+        outcome.kind = error.Fault() == FloatFault::Overflow ? FieldOutcome::Kind::Overflow : FieldOutcome::Kind::OtherError;
+        outcome.message = error.what();
+    } catch (const std::exception& error) {
+        outcome.kind = FieldOutcome::Kind::OtherError;
+        outcome.message = error.what();
+    }
+    return outcome;
+}
+
 void CheckFieldConversion(std::string_view text, char separator) {
     const std::string normalized = WithSeparator(text, separator);
     const std::string context = "text " + Quoted(text) + ", separator '" + separator + "'";
@@ -76,37 +111,29 @@ void CheckFieldConversion(std::string_view text, char separator) {
 
     const std::optional<long double> value = TextToExtended(normalized);
     CheckConversion(normalized, separator, value);
+    const FieldOutcome outcome = RunConvertFieldText(text);
 
     if (!value) {
-        try {
-            ConvertFieldText(text);
-        } catch (const ConversionError& error) {
-            // what() is a C string: a text holding a NUL character shows up to it.
-            std::string expected = "'" + normalized + "' is not a valid floating point value";
-            expected.resize(std::strlen(expected.c_str()));
-            if (error.what() != expected)
-                Fail("the conversion error holds the normalised text", context + ", message " + Quoted(error.what()));
-            return;
-        }
-        Fail("a text that does not convert raises ConversionError", context);
+        if (outcome.kind != FieldOutcome::Kind::ConversionError)
+            Fail("a text that does not convert raises ConversionError", context + ", " + outcome.Show());
+        // what() is a C string: a text holding a NUL character shows up to it.
+        std::string expected = "'" + normalized + "' is not a valid floating point value";
+        expected.resize(std::strlen(expected.c_str()));
+        if (outcome.message != expected) Fail("the conversion error holds the normalised text", context + ", " + outcome.Show());
+        return;
     }
 
     const double stored = static_cast<double>(*value);
     if (std::isinf(stored)) {
-        try {
-            ConvertFieldText(text);
-        } catch (const FloatingPointError& error) {
-            if (error.Fault() != FloatFault::Overflow)
-                Fail("a value beyond the double range raises the overflow error", context + ", got " + error.what());
-            return;
-        }
-        Fail("a value beyond the double range raises the overflow error", context);
+        if (outcome.kind != FieldOutcome::Kind::Overflow)
+            Fail("a value beyond the double range raises the overflow error", context + ", " + outcome.Show());
+        return;
     }
 
-    const double converted = ConvertFieldText(text);
-    if (!SameDouble(converted, stored))
+    if (outcome.kind != FieldOutcome::Kind::Value || !SameDouble(outcome.value, stored))
         Fail("ConvertFieldText gives the converted value rounded to double",
-             context + ", expected " + DescribeDouble(stored) + ", got " + DescribeDouble(converted));
+             context + ", expected " + DescribeDouble(stored) + ", " + outcome.Show());
+    const double converted = outcome.value;
     CheckGeneralFormReadsBack(converted, separator);
 }
 
