@@ -18,6 +18,7 @@ packages=(
   xdotool openbox                   # screenshots: pressing keys in the real window, its frame
   desktop-file-utils appstream      # validating the menu entry and the AppStream metadata
   dpkg-dev file                     # the Debian package: dependencies of the executable
+  clang libclang-rt-14-dev          # the fuzz build (scripts/fuzz.sh): libFuzzer and the sanitizer runtimes
 )
 
 missing=()
