@@ -86,6 +86,18 @@ wait_until_idle() {
 
 capture() { import -frame -window "$window" "png:$1" || die "could not capture the window"; }
 
+# Asks the window manager to activate the window until it is the active one; on
+# a busy machine the first request may be answered late or not at all.
+activate() {
+    local deadline=$((SECONDS + 20))
+    while ((SECONDS < deadline)); do
+        timeout 5 xdotool windowactivate "$window" 2>/dev/null
+        [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 window=
 deadline=$((SECONDS + 20))
 while [[ -z $window ]] && ((SECONDS < deadline)); do
@@ -98,7 +110,7 @@ wait_until_idle 20
 
 if [[ $calculate == yes ]]; then
     capture "$work/before.png"
-    timeout 5 xdotool windowactivate --sync "$window" || die "could not give the window the focus"
+    activate || die "could not give the window the focus within 20 s"
     # Enter in the focused field presses Calcular.
     xdotool key --clearmodifiers Return
     wait_until_idle 120
