@@ -158,17 +158,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<fuzz::NumberInput> input = fuzz::ReadNumberInput(data, size);
     if (!input) return 0;
     fuzz::CheckGeneralForm(input->value, input->separator);
-
-    // The other separator changes nothing but the separator.
-    const char other = input->separator == '.' ? ',' : '.';
-    const std::string first = FloatToText(input->value);
-    SetDecimalSeparator(other);
-    std::string second = FloatToText(input->value);
-    for (char& c : second)
-        if (c == other) c = input->separator;
-    if (first != second)
-        fuzz::Fail("the texts under '.' and ',' differ only in the separator",
-                   "value " + fuzz::Describe(input->value) + ": " + fuzz::Quoted(first) + " and " +
-                       fuzz::Quoted(FloatToText(input->value)));
+    fuzz::CheckOnlyTheSeparatorDiffers(*input, [](long double value) { return FloatToText(value); });
     return 0;
 }

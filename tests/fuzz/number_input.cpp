@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "c_locale.h"
+#include "decimal_separator.h"
+#include "fuzz_check.h"
 #include "number_grammar.h"
 
 namespace trazemo::fuzz {
@@ -72,6 +74,20 @@ std::optional<NumberInput> ReadNumberInput(const std::uint8_t* data, std::size_t
     if (!value || !std::isfinite(*value)) return std::nullopt;
     input.value = *value;
     return input;
+}
+
+void CheckOnlyTheSeparatorDiffers(const NumberInput& input, std::string (*format)(long double)) {
+    SetDecimalSeparator(input.separator);
+    const std::string first = format(input.value);
+    const char other = input.separator == '.' ? ',' : '.';
+    SetDecimalSeparator(other);
+    const std::string second = format(input.value);
+    std::string secondWithFirstSeparator = second;
+    for (char& c : secondWithFirstSeparator)
+        if (c == other) c = input.separator;
+    if (first != secondWithFirstSeparator)
+        Fail("the texts under '.' and ',' differ only in the separator",
+             "value " + Describe(input.value) + ": " + Quoted(first) + " and " + Quoted(second));
 }
 
 }  // namespace trazemo::fuzz

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace trazemo::fuzz {
 
@@ -26,5 +27,10 @@ struct NumberInput {
 };
 
 std::optional<NumberInput> ReadNumberInput(const std::uint8_t* data, std::size_t size);
+
+// Formats the value under the input's separator and then under the other one,
+// and fails unless the two texts differ only in the separator. Leaves the
+// other separator set.
+void CheckOnlyTheSeparatorDiffers(const NumberInput& input, std::string (*format)(long double));
 
 }  // namespace trazemo::fuzz

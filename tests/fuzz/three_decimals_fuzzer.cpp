@@ -115,16 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<fuzz::NumberInput> input = fuzz::ReadNumberInput(data, size);
     if (!input) return 0;
     fuzz::CheckPattern(input->value, input->separator);
-
-    const char other = input->separator == '.' ? ',' : '.';
-    const std::string first = FormatThreeDecimals(input->value);
-    SetDecimalSeparator(other);
-    std::string second = FormatThreeDecimals(input->value);
-    for (char& c : second)
-        if (c == other) c = input->separator;
-    if (first != second)
-        fuzz::Fail("the texts under '.' and ',' differ only in the separator",
-                   "value " + fuzz::Describe(input->value) + ": " + fuzz::Quoted(first) + " and " +
-                       fuzz::Quoted(FormatThreeDecimals(input->value)));
+    fuzz::CheckOnlyTheSeparatorDiffers(*input, [](long double value) { return FormatThreeDecimals(value); });
     return 0;
 }
