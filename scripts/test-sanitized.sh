@@ -7,9 +7,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-# -O1 keeps the sanitized tests quick enough to run on every change.
+# -O1 keeps the sanitized tests quick enough to run on every change; the
+# standard library's own checks catch an index out of range in its containers.
 cmake -S . -B build-sanitized -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS="-O1 $sanitizers" \
+  -DCMAKE_CXX_FLAGS="-O1 -D_GLIBCXX_ASSERTIONS $sanitizers" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" \
   -DTRAZEMO_BUILD_BENCH=OFF
 cmake --build build-sanitized -j "$(nproc)"
