@@ -14,6 +14,7 @@
 
 #include "calculation_oracle.h"
 #include "form_fixture.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -170,16 +171,11 @@ void PasteOver(toolkit::TEdit& field, const std::string& text) {
     field.paste();
 }
 
-QString Abbreviated(const std::string& text) {
-    return text.size() <= 24 ? QString::fromStdString(text)
-                             : QString::fromStdString(text.substr(0, 12) + "..." + text.substr(text.size() - 8));
-}
-
 }  // namespace
 
 TEST_F(FormTest, PastedHostileTextsEndInTheirMessagesWithTheWindowAsLeft) {
     for (const PasteCase& c : kPasteCases) {
-        SCOPED_TRACE(QString("%1 <- '%2'").arg(c.field, Abbreviated(c.pasted)).toStdString());
+        SCOPED_TRACE(std::string(c.field) + " <- " + Shown(QString::fromStdString(c.pasted)));
         form = std::make_unique<trazemo::TForm1>();
         form->show();
         form->Button1->click();
@@ -198,8 +194,8 @@ TEST_F(FormTest, PastedHostileTextsEndInTheirMessagesWithTheWindowAsLeft) {
         form->Button1->click();
 
         // Boxes: compared one by one so that a 5000-digit text is not printed whole.
-        std::vector<QString> shown;
-        for (const auto& box : messages.boxes) shown.push_back(box.text.left(80));
+        std::vector<std::string> shown;
+        for (const auto& box : messages.boxes) shown.push_back(Shown(box.text));
         ASSERT_EQ(messages.boxes.size(), c.boxes.size()) << ::testing::PrintToString(shown);
         for (std::size_t i = 0; i < c.boxes.size(); ++i) {
             EXPECT_EQ(messages.boxes[i].text, c.boxes[i]) << "box " << i;

@@ -1,8 +1,7 @@
 #pragma once
 // The pieces of the randomised UI test that do not drive the window: seeded
 // draws that mean one sequence with any compiler, the keys a user may press,
-// the hostile texts to paste, the form of a result, and how texts are shown in
-// a failure report.
+// the hostile texts to paste and the form of a result.
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -46,26 +45,6 @@ public:
 private:
     std::mt19937_64 engine_;
 };
-
-// A text as the failure report shows it: UTF-8, control characters escaped,
-// long texts cut in the middle.
-inline std::string Shown(const QString& text) {
-    QString escaped;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n'))
-            escaped += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\t'))
-            escaped += QStringLiteral("\\t");
-        else if (c.unicode() < 0x20)
-            escaped += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            escaped += c;
-    }
-    constexpr int kHead = 24, kTail = 8;
-    if (escaped.size() > kHead + kTail + 16)
-        escaped = escaped.left(kHead) + QStringLiteral("…(%1 characters)…").arg(text.size()) + escaped.right(kTail);
-    return '"' + escaped.toStdString() + '"';
-}
 
 // Texts that no key filter lets through but the context menu's Paste does.
 inline std::vector<QString> HostileTexts() {

@@ -31,9 +31,11 @@
 #include "errors.h"
 #include "field_inputs.h"
 #include "form_fixture.h"
+#include "helix_constants.h"
 #include "number_text.h"
 #include "numeric_entry.h"
 #include "random_actions.h"
+#include "shown_text.h"
 #include "toolkit/tmemo.h"
 #include "toolkit/tshape.h"
 #include "toolkit/ttimer.h"
@@ -430,7 +432,7 @@ protected:
             if (dTheta == 0 || n == 0) return std::nullopt;
             const double p = trazemo::Pitch(n);
             if (trazemo::ExpectedSampleCount(L, p, dTheta) < 0) return std::nullopt;
-            return (long double)L * 2 * 3.141592654L / ((long double)p * dTheta);
+            return (long double)L * 2 * trazemo::kPi / ((long double)p * dTheta);
         } catch (const trazemo::Error&) {
             return std::nullopt;
         }
