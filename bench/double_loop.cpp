@@ -1,4 +1,4 @@
-#include "double_loop.h"
+#include "bench/double_loop.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "helix_field.h"
+#include "compute/helix_field.h"
 
 namespace trazemo::bench {
 

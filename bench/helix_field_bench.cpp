@@ -16,12 +16,12 @@
 #include <thread>
 #include <utility>
 
-#include "double_loop.h"
-#include "fast_helix_field.h"
-#include "field_inputs.h"
-#include "helix_field.h"
-#include "ratio_reporter.h"
-#include "simd_level.h"
+#include "bench/double_loop.h"
+#include "bench/ratio_reporter.h"
+#include "compute/fast_helix_field.h"
+#include "compute/field_inputs.h"
+#include "compute/helix_field.h"
+#include "compute/simd_level.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "decimal_separator.h"
+#include "compute/decimal_separator.h"
 
 #include <atomic>
 #include <stdexcept>

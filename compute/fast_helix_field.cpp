@@ -1,4 +1,4 @@
-#include "fast_helix_field.h"
+#include "compute/fast_helix_field.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,13 @@
 #include <limits>
 #include <thread>
 
-#include "extended.h"
-#include "field_error_bound.h"
-#include "field_kernel.h"
-#include "helix_constants.h"
-#include "ordered_parallel.h"
-#include "running_angle.h"
-#include "settled_display.h"
+#include "compute/extended.h"
+#include "compute/field_error_bound.h"
+#include "compute/field_kernel.h"
+#include "compute/helix_constants.h"
+#include "compute/ordered_parallel.h"
+#include "compute/running_angle.h"
+#include "compute/settled_display.h"
 
 namespace trazemo {
 

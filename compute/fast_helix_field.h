@@ -14,8 +14,8 @@
 #include <functional>
 #include <optional>
 
-#include "helix_field.h"
-#include "simd_level.h"
+#include "compute/helix_field.h"
+#include "compute/simd_level.h"
 
 namespace trazemo {
 

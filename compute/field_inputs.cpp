@@ -1,8 +1,8 @@
-#include "field_inputs.h"
+#include "compute/field_inputs.h"
 
-#include "extended.h"
-#include "helix_constants.h"
-#include "number_text.h"
+#include "compute/extended.h"
+#include "compute/helix_constants.h"
+#include "compute/number_text.h"
 
 namespace trazemo {
 

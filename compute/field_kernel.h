@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-#include "angle_run.h"
+#include "compute/angle_run.h"
 
 namespace trazemo {
 

@@ -1,9 +1,9 @@
-#include "helix_field.h"
+#include "compute/helix_field.h"
 
 #include <cmath>
 
-#include "extended.h"
-#include "helix_constants.h"
+#include "compute/extended.h"
+#include "compute/helix_constants.h"
 
 namespace trazemo {
 

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "compute/number_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "decimal_separator.h"
-#include "errors.h"
+#include "compute/decimal_separator.h"
+#include "compute/errors.h"
 
 namespace trazemo {
 

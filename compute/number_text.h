@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
+#include "compute/extended.h"
 
 namespace trazemo {
 

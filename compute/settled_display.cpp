@@ -1,11 +1,11 @@
-#include "settled_display.h"
+#include "compute/settled_display.h"
 
 #include <cmath>
 #include <limits>
 #include <utility>
 
-#include "helix_constants.h"
-#include "field_inputs.h"
+#include "compute/field_inputs.h"
+#include "compute/helix_constants.h"
 
 namespace trazemo {
 

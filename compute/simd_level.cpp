@@ -1,4 +1,4 @@
-#include "simd_level.h"
+#include "compute/simd_level.h"
 
 namespace trazemo {
 

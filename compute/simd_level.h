@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "field_kernel.h"
+#include "compute/field_kernel.h"
 
 namespace trazemo {
 

@@ -8,8 +8,8 @@
 #include <iostream>
 #include <optional>
 
-#include "decimal_separator.h"
-#include "profile_tool.h"
+#include "compute/decimal_separator.h"
+#include "profile/profile_tool.h"
 
 namespace {
 // Without a desktop session (as root, or over ssh) Qt warns that it has no

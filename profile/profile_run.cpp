@@ -1,15 +1,15 @@
-#include "profile_run.h"
+#include "profile/profile_run.h"
 
 #include <algorithm>
 #include <charconv>
 #include <thread>
 
-#include "errors.h"
-#include "extended.h"
-#include "fast_helix_field.h"
-#include "field_inputs.h"
-#include "number_text.h"
-#include "ordered_parallel.h"
+#include "compute/errors.h"
+#include "compute/extended.h"
+#include "compute/fast_helix_field.h"
+#include "compute/field_inputs.h"
+#include "compute/number_text.h"
+#include "compute/ordered_parallel.h"
 
 namespace trazemo::profile {
 

@@ -1,10 +1,10 @@
-#include "sweep.h"
+#include "profile/sweep.h"
 
 #include <charconv>
 
-#include "errors.h"
-#include "extended.h"
-#include "number_text.h"
+#include "compute/errors.h"
+#include "compute/extended.h"
+#include "compute/number_text.h"
 
 namespace trazemo::profile {
 

@@ -1,23 +1,23 @@
-#include "form1.h"
+#include "ui/form1.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QMenuBar>
 #include <iterator>
 
-#include "toolkit/dialog_keys.h"
-#include "toolkit/handlers.h"
-#include "toolkit/message_box.h"
-#include "toolkit/tbutton.h"
-#include "toolkit/tcombobox.h"
-#include "toolkit/tedit.h"
-#include "toolkit/timage.h"
-#include "toolkit/tlabel.h"
-#include "toolkit/tmemo.h"
-#include "toolkit/tprogressbar.h"
-#include "toolkit/tshape.h"
-#include "toolkit/ttimer.h"
-#include "window_style.h"
+#include "ui/toolkit/dialog_keys.h"
+#include "ui/toolkit/handlers.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/tbutton.h"
+#include "ui/toolkit/tcombobox.h"
+#include "ui/toolkit/tedit.h"
+#include "ui/toolkit/timage.h"
+#include "ui/toolkit/tlabel.h"
+#include "ui/toolkit/tmemo.h"
+#include "ui/toolkit/tprogressbar.h"
+#include "ui/toolkit/tshape.h"
+#include "ui/toolkit/ttimer.h"
+#include "ui/window_style.h"
 
 namespace trazemo {
 

@@ -8,7 +8,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-namespace toolkit {
+namespace trazemo::toolkit {
 class TButton;
 class TComboBox;
 class TEdit;
@@ -18,7 +18,7 @@ class TMemo;
 class TProgressBar;
 class TShape;
 class TTimer;
-}  // namespace toolkit
+}  // namespace trazemo::toolkit
 
 namespace trazemo {
 

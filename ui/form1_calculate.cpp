@@ -1,16 +1,16 @@
 // Calcular: from the seven field texts to the four results.
 
-#include "calc_state.h"
-#include "extended.h"
-#include "field_inputs.h"
-#include "form1.h"
-#include "helix_field.h"
-#include "number_text.h"
-#include "numeric_entry.h"
-#include "toolkit/handlers.h"
-#include "toolkit/tedit.h"
-#include "toolkit/tlabel.h"
-#include "toolkit/tprogressbar.h"
+#include "compute/extended.h"
+#include "compute/field_inputs.h"
+#include "compute/helix_field.h"
+#include "compute/number_text.h"
+#include "ui/calc_state.h"
+#include "ui/form1.h"
+#include "ui/numeric_entry.h"
+#include "ui/toolkit/handlers.h"
+#include "ui/toolkit/tedit.h"
+#include "ui/toolkit/tlabel.h"
+#include "ui/toolkit/tprogressbar.h"
 
 namespace trazemo {
 

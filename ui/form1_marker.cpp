@@ -3,18 +3,18 @@
 // whether the marker or the out-of-picture warning shows. A change of the
 // radius or the length reaches the marker by rewriting the point's field.
 
-#include "calc_state.h"
-#include "extended.h"
-#include "form1.h"
-#include "marker_geometry.h"
-#include "number_text.h"
-#include "numeric_entry.h"
-#include "toolkit/message_box.h"
-#include "toolkit/tcombobox.h"
-#include "toolkit/tedit.h"
-#include "toolkit/timage.h"
-#include "toolkit/tlabel.h"
-#include "toolkit/tshape.h"
+#include "compute/extended.h"
+#include "compute/number_text.h"
+#include "ui/calc_state.h"
+#include "ui/form1.h"
+#include "ui/marker_geometry.h"
+#include "ui/numeric_entry.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/tcombobox.h"
+#include "ui/toolkit/tedit.h"
+#include "ui/toolkit/timage.h"
+#include "ui/toolkit/tlabel.h"
+#include "ui/toolkit/tshape.h"
 
 namespace trazemo {
 

@@ -4,16 +4,16 @@
 // on the left (current out of it). Every coordinate is a fixed fraction of the
 // picture's size.
 
-#include "calc_state.h"
-#include "extended.h"
-#include "form1.h"
-#include "marker_geometry.h"
-#include "numeric_entry.h"
-#include "toolkit/tcanvas.h"
-#include "toolkit/tedit.h"
-#include "toolkit/timage.h"
-#include "toolkit/tshape.h"
-#include "toolkit/ttimer.h"
+#include "compute/extended.h"
+#include "ui/calc_state.h"
+#include "ui/form1.h"
+#include "ui/marker_geometry.h"
+#include "ui/numeric_entry.h"
+#include "ui/toolkit/tcanvas.h"
+#include "ui/toolkit/tedit.h"
+#include "ui/toolkit/timage.h"
+#include "ui/toolkit/tshape.h"
+#include "ui/toolkit/ttimer.h"
 
 namespace trazemo {
 

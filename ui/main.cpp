@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "decimal_separator.h"
-#include "form1.h"
-#include "numeric_entry.h"
+#include "compute/decimal_separator.h"
+#include "ui/form1.h"
+#include "ui/numeric_entry.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

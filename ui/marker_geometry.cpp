@@ -1,4 +1,4 @@
-#include "marker_geometry.h"
+#include "ui/marker_geometry.h"
 
 namespace trazemo {
 

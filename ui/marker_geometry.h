@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "extended.h"
+#include "compute/extended.h"
 
 namespace trazemo {
 

@@ -1,10 +1,10 @@
-#include "numeric_entry.h"
+#include "ui/numeric_entry.h"
 
 #include <QLocale>
 
-#include "number_text.h"
-#include "toolkit/message_box.h"
-#include "toolkit/tedit.h"
+#include "compute/number_text.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/tedit.h"
 
 namespace trazemo {
 

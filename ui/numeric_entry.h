@@ -5,7 +5,7 @@
 
 class QLocale;
 
-namespace toolkit {
+namespace trazemo::toolkit {
 class TEdit;
 }
 

@@ -4,8 +4,8 @@
 // inputs it keeps and which it hands over, and that the reference's values lie
 // within the range the fast sum's error bound gives.
 
-#include "fast_helix_field.h"
-#include "field_inputs.h"
+#include "compute/fast_helix_field.h"
+#include "compute/field_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "decimal_separator.h"
-#include "extended.h"
-#include "helix_field.h"
-#include "helix_inputs.h"
-#include "number_text.h"
-#include "simd_level.h"
+#include "compute/decimal_separator.h"
+#include "compute/extended.h"
+#include "compute/helix_field.h"
+#include "compute/number_text.h"
+#include "compute/simd_level.h"
+#include "tests/compute/helix_inputs.h"
 
 namespace trazemo {
 // Readable outcomes in failure messages.
@@ -33,7 +33,7 @@ void PrintTo(FastSumOutcome outcome, std::ostream* os) { *os << FastSumOutcomeNa
 
 namespace {
 
-using namespace helix_inputs;
+using namespace trazemo::helix_inputs;
 using trazemo::FastSumOptions;
 using trazemo::FastSumOutcome;
 using trazemo::FastSumReport;

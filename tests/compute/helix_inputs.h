@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "field_inputs.h"
+#include "compute/field_inputs.h"
 
-namespace helix_inputs {
+namespace trazemo::helix_inputs {
 
 using X = long double;
 
@@ -66,4 +66,4 @@ inline Inputs OnAxisSample(double dTheta, int k, std::int32_t N) {
     return Inputs{1, 2 * z, 0, 1, 0, 0, z, dTheta, N};
 }
 
-}  // namespace helix_inputs
+}  // namespace trazemo::helix_inputs

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "compute/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "decimal_separator.h"
-#include "errors.h"
+#include "compute/decimal_separator.h"
+#include "compute/errors.h"
 
 namespace trazemo {
 namespace {

@@ -27,12 +27,12 @@
 #include <optional>
 #include <string>
 
-#include "c_locale.h"
-#include "conversion_oracle.h"
-#include "decimal_separator.h"
-#include "fuzz_check.h"
-#include "number_input.h"
-#include "number_text.h"
+#include "compute/decimal_separator.h"
+#include "compute/number_text.h"
+#include "tests/fuzz/c_locale.h"
+#include "tests/fuzz/conversion_oracle.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/number_input.h"
 
 namespace trazemo::fuzz {
 namespace {

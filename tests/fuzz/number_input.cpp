@@ -1,4 +1,4 @@
-#include "number_input.h"
+#include "tests/fuzz/number_input.h"
 
 #include <cmath>
 #include <cstring>
@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "c_locale.h"
-#include "decimal_separator.h"
-#include "fuzz_check.h"
-#include "number_grammar.h"
+#include "compute/decimal_separator.h"
+#include "tests/fuzz/c_locale.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/number_grammar.h"
 
 namespace trazemo::fuzz {
 

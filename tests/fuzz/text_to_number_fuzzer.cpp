@@ -24,13 +24,13 @@
 #include <string>
 #include <string_view>
 
-#include "c_locale.h"
-#include "conversion_oracle.h"
-#include "decimal_separator.h"
-#include "errors.h"
-#include "fuzz_check.h"
-#include "number_grammar.h"
-#include "number_text.h"
+#include "compute/decimal_separator.h"
+#include "compute/errors.h"
+#include "compute/number_text.h"
+#include "tests/fuzz/c_locale.h"
+#include "tests/fuzz/conversion_oracle.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/number_grammar.h"
 
 namespace trazemo::fuzz {
 namespace {

@@ -5,14 +5,14 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "decimal_separator.h"
-#include "form1.h"
-#include "message_recorder.h"
-#include "number_text.h"
-#include "run_tool.h"
-#include "toolkit/tbutton.h"
-#include "toolkit/tedit.h"
-#include "toolkit/tlabel.h"
+#include "compute/decimal_separator.h"
+#include "compute/number_text.h"
+#include "tests/profile/run_tool.h"
+#include "tests/support/message_recorder.h"
+#include "ui/form1.h"
+#include "ui/toolkit/tbutton.h"
+#include "ui/toolkit/tedit.h"
+#include "ui/toolkit/tlabel.h"
 
 namespace {
 

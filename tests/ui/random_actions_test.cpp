@@ -27,18 +27,18 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation_oracle.h"
-#include "errors.h"
-#include "field_inputs.h"
-#include "form_fixture.h"
-#include "helix_constants.h"
-#include "number_text.h"
-#include "numeric_entry.h"
-#include "random_actions.h"
-#include "shown_text.h"
-#include "toolkit/tmemo.h"
-#include "toolkit/tshape.h"
-#include "toolkit/ttimer.h"
+#include "compute/errors.h"
+#include "compute/field_inputs.h"
+#include "compute/helix_constants.h"
+#include "compute/number_text.h"
+#include "tests/support/calculation_oracle.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/shown_text.h"
+#include "tests/ui/random_actions.h"
+#include "ui/numeric_entry.h"
+#include "ui/toolkit/tmemo.h"
+#include "ui/toolkit/tshape.h"
+#include "ui/toolkit/ttimer.h"
 
 using trazemo::CalcState;
 
@@ -146,8 +146,8 @@ protected:
     // a field: often one that Calcular would refuse, often with a value that
     // suits it; the key filters decide what arrives.
     void TypeNumber() {
-        std::vector<toolkit::TEdit*> refused;
-        for (toolkit::TEdit* field : NumericFields())
+        std::vector<trazemo::toolkit::TEdit*> refused;
+        for (trazemo::toolkit::TEdit* field : NumericFields())
             if (!Usable(field)) refused.push_back(field);
         QWidget* target = !refused.empty() && random_->Percent(60) ? random_->Pick(refused) : random_->Pick(Inputs());
         target->setFocus();
@@ -159,12 +159,12 @@ protected:
         Describe("→ " + Shown(LineEditOf(target)->text()));
     }
 
-    std::vector<toolkit::TEdit*> NumericFields() const {
+    std::vector<trazemo::toolkit::TEdit*> NumericFields() const {
         return {form->Evueltas, form->Eradio, form->Elongitud, form->Ecorriente, form->EdYo, form->EdZo, form->Edeltaa};
     }
 
     // Whether Calcular takes the field's text as it stands.
-    bool Usable(const toolkit::TEdit* field) const {
+    bool Usable(const trazemo::toolkit::TEdit* field) const {
         const std::string text = trazemo::FieldText(*field);
         if (text.empty() || trazemo::HasBothSeparators(text)) return false;
         try {
@@ -316,7 +316,7 @@ protected:
 
     // Picks an angle from the combo box's list with the mouse.
     void ChooseAngle() {
-        toolkit::TComboBox* angle = form->Angulo;
+        trazemo::toolkit::TComboBox* angle = form->Angulo;
         const int index = static_cast<int>(random_->Below(angle->count()));
         Describe("choose angle " + angle->itemText(index).toStdString());
         angle->showPopup();
@@ -417,11 +417,11 @@ protected:
     // convert. A negative estimate (a negative step, turns or length) means
     // the first sample already lies outside the winding: one sample.
     std::optional<long double> SamplesToSum() const {
-        const auto text = [](const toolkit::TEdit* field) {
+        const auto text = [](const trazemo::toolkit::TEdit* field) {
             const std::string t = trazemo::FieldText(*field);
             return t.empty() ? std::string("0") : t;
         };
-        for (const toolkit::TEdit* field : {form->Elongitud, form->Eradio, form->Ecorriente, form->Edeltaa})
+        for (const trazemo::toolkit::TEdit* field : {form->Elongitud, form->Eradio, form->Ecorriente, form->Edeltaa})
             if (trazemo::HasBothSeparators(text(field))) return std::nullopt;
         try {
             const double n = trazemo::ConvertFieldText(text(form->Evueltas));
@@ -492,7 +492,7 @@ protected:
     // The same calculation by the literal oracle, from the texts Calcular read.
     void CompareWithOracle(const QStringList& shown) {
         ++oracleChecks_;
-        const auto read = [](const toolkit::TEdit* field) {
+        const auto read = [](const trazemo::toolkit::TEdit* field) {
             return (long double)trazemo::ConvertFieldText(trazemo::FieldText(*field));
         };
         const QStringList expected =
@@ -522,8 +522,8 @@ protected:
     // -- The checks after every action -----------------------------------------
 
     // The message boxes the program can show, with their icons.
-    std::optional<std::string> UnknownBox(const toolkit::MessageBoxRequest& box) const {
-        const bool plain = box.icon == toolkit::MessageIcon::None;
+    std::optional<std::string> UnknownBox(const trazemo::toolkit::MessageBoxRequest& box) const {
+        const bool plain = box.icon == trazemo::toolkit::MessageIcon::None;
         if (box.text == QStringLiteral("Pone un valor aceptable!") ||
             box.text == QStringLiteral("Ingresa un valor aceptable!") || box.text == trazemo::AuthorsText())
             return plain ? std::nullopt : std::optional<std::string>("an error icon on " + Shown(box.text));
@@ -602,7 +602,7 @@ protected:
         std::uint64_t number = action + 1 - actions_.size();
         for (const std::string& description : actions_) out << "  " << number++ << ": " << description << '\n';
         out << "The fields now:";
-        for (const toolkit::TEdit* field : {form->Evueltas, form->Eradio, form->Elongitud, form->Ecorriente,
+        for (const trazemo::toolkit::TEdit* field : {form->Evueltas, form->Eradio, form->Elongitud, form->Ecorriente,
                                             form->EdYo, form->EdZo, form->Edeltaa})
             out << ' ' << Name(field) << ' ' << Shown(field->Text());
         out << " Angulo " << Shown(form->Angulo->Text()) << "; decimal separator '" << trazemo::DecimalSeparator()

@@ -2,10 +2,10 @@
 #include <QTest>
 #include <set>
 
-#include "form_fixture.h"
-#include "toolkit/timage.h"
-#include "toolkit/tshape.h"
-#include "toolkit/ttimer.h"
+#include "tests/support/form_fixture.h"
+#include "ui/toolkit/timage.h"
+#include "ui/toolkit/tshape.h"
+#include "ui/toolkit/ttimer.h"
 
 using trazemo::CalcState;
 

@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <cmath>
 
-#include "field_inputs.h"
-#include "literal_helix.h"
+#include "compute/field_inputs.h"
+#include "tests/oracle/literal_helix.h"
 
 struct ExpectedCalculation {
     QStringList results;  // Bt, Br, Bz, B as shown
@@ -23,7 +23,7 @@ inline ExpectedCalculation OracleCalculation(long double turns, long double leng
     const double y0 = double(roCm / 100), z0 = double(zoCm / 100 + 0.5L * L), dTheta = double(step);
     const double p = double(1.0L / n);
     const int N = int(std::nearbyint((long double)L * 2 * 3.141592654L / ((long double)p * dTheta)));
-    const oracle::LiteralResult r = oracle::LiteralHelixField(n, L, a, double(current), 0, y0, z0, dTheta, N);
+    const trazemo::oracle::LiteralResult r = trazemo::oracle::LiteralHelixField(n, L, a, double(current), 0, y0, z0, dTheta, N);
     auto show = [](double tesla) { return QString::fromLatin1(trazemo::MilliteslaText(tesla)); };
     return {{"0.000", show(r.By), show(r.Bz), show(r.B)}, r.samples, r.steps};
 }

@@ -8,16 +8,16 @@
 #include <QStringList>
 #include <memory>
 
-#include "calc_state.h"
-#include "decimal_separator.h"
-#include "form1.h"
-#include "message_recorder.h"
-#include "qstring_printer.h"
-#include "toolkit/tbutton.h"
-#include "toolkit/tcombobox.h"
-#include "toolkit/tedit.h"
-#include "toolkit/tlabel.h"
-#include "toolkit/tprogressbar.h"
+#include "compute/decimal_separator.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/qstring_printer.h"
+#include "ui/calc_state.h"
+#include "ui/form1.h"
+#include "ui/toolkit/tbutton.h"
+#include "ui/toolkit/tcombobox.h"
+#include "ui/toolkit/tedit.h"
+#include "ui/toolkit/tlabel.h"
+#include "ui/toolkit/tprogressbar.h"
 
 class FormTest : public ::testing::Test {
 public:
