@@ -55,7 +55,7 @@ struct Shown {
 std::map<std::string, Shown> shown;
 
 void Record(const std::string& name, const HelixFieldResult& result, int steps) {
-    auto text = [](double tesla) { return MilliteslaText(tesla); };
+    auto text = [](double tesla) { return MilliteslaText(tesla, '.'); };
     shown[name] = {{text(result.By), text(result.Bz), text(result.B)}, result.samples, steps};
 }
 

@@ -48,12 +48,6 @@ void ComputeProfile(const ProfileOptions& options, unsigned threads,
 
 namespace {
 
-// The program's number texts use its decimal separator; CSV always uses '.'.
-std::string WithDecimalPoint(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return text;
-}
-
 std::string AllDigits(double tesla) {
     const double millitesla = double(Extended(tesla) * 1000);
     char buffer[64];
@@ -65,7 +59,7 @@ std::string AllDigits(double tesla) {
 
 std::string CsvHeader() { return "zo_cm,ro_cm,bt_mT,br_mT,bz_mT,b_mT"; }
 
-std::string PlainNumber(double value) { return WithDecimalPoint(FloatToText(value)); }
+std::string PlainNumber(double value) { return FloatToText(value, kDecimalPoint); }
 
 std::string CsvLine(const PointResult& point, bool fullDigits) {
     std::string line = PlainNumber(point.zoCm) + ',' + PlainNumber(point.roCm);
@@ -74,8 +68,8 @@ std::string CsvLine(const PointResult& point, bool fullDigits) {
     // The point lies on the winding's y axis, where the field has no azimuthal part.
     if (fullDigits)
         return line + ",0," + AllDigits(f.By) + ',' + AllDigits(f.Bz) + ',' + AllDigits(f.B);
-    return line + ",0.000," + WithDecimalPoint(MilliteslaText(f.By)) + ',' + WithDecimalPoint(MilliteslaText(f.Bz)) +
-           ',' + WithDecimalPoint(MilliteslaText(f.B));
+    return line + ",0.000," + MilliteslaText(f.By, kDecimalPoint) + ',' + MilliteslaText(f.Bz, kDecimalPoint) + ',' +
+           MilliteslaText(f.B, kDecimalPoint);
 }
 
 }  // namespace trazemo::profile

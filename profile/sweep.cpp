@@ -20,7 +20,7 @@ double Coordinate::At(int i) const {
 
 std::optional<double> ParseNumber(std::string_view text) {
     try {
-        return ConvertFieldText(text);
+        return ConvertFieldText(text, kDecimalPoint);
     } catch (const Error&) {
         return std::nullopt;
     }

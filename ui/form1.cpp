@@ -4,7 +4,9 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <iterator>
+#include <stdexcept>
 
+#include "ui/numeric_entry.h"
 #include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/handlers.h"
 #include "ui/toolkit/message_box.h"
@@ -86,7 +88,8 @@ QString AuthorsText() {
            QStringLiteral("Universidad Nacional - Grupo Ostrakel");
 }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(char decimalSeparator, QWidget* parent) : QMainWindow(parent) {
+    SetDecimalSeparator(decimalSeparator);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trazemo 2.1 // Grupo Ostrakel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/trazemo.png")));
@@ -97,6 +100,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     move(191, 113);
     Evueltas->setFocus();
 }
+
+void TForm1::SetDecimalSeparator(char separator) {
+    if (separator != '.' && separator != ',')
+        throw std::invalid_argument("the decimal separator must be '.' or ','");
+    decimalSeparator_ = separator;
+}
+
+double TForm1::ReadNumber(const toolkit::TEdit& field) const { return trazemo::ReadNumber(field, decimalSeparator_); }
 
 void TForm1::CreateControls() {
     Client = new QWidget(this);

@@ -21,7 +21,7 @@ void Reject(toolkit::TEdit* field) {
     toolkit::Abort();
 }
 
-QString Millitesla(double tesla) { return QString::fromLatin1(MilliteslaText(tesla)); }
+QString Millitesla(double tesla, char separator) { return QString::fromLatin1(MilliteslaText(tesla, separator)); }
 }  // namespace
 
 void TForm1::Button1Click() {
@@ -62,9 +62,9 @@ void TForm1::Button1Click() {
     s.B = field.B;
     ProgressBar1->SetPosition(0);
 
-    Campoy->SetCaption(Millitesla(s.By));
-    Campoz->SetCaption(Millitesla(s.Bz));
-    moduB->SetCaption(Millitesla(s.B));
+    Campoy->SetCaption(Millitesla(s.By, decimalSeparator_));
+    Campoz->SetCaption(Millitesla(s.Bz, decimalSeparator_));
+    moduB->SetCaption(Millitesla(s.B, decimalSeparator_));
     // The point lies on the winding's y axis, where the field has no azimuthal part.
     Bangulo->SetCaption(QStringLiteral("0.000"));
 }

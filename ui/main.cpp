@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "compute/decimal_separator.h"
 #include "ui/form1.h"
 #include "ui/numeric_entry.h"
 
@@ -10,8 +9,7 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window with its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral("org.ostrakel.trazemo"));
     // Numbers are read and written with the user's decimal separator.
-    trazemo::SetDecimalSeparator(trazemo::DecimalSeparatorOf(QLocale()));
-    trazemo::TForm1 form;
+    trazemo::TForm1 form(trazemo::DecimalSeparatorOf(QLocale()));
     form.show();
     return application.exec();
 }

@@ -12,6 +12,10 @@ std::int32_t Sum32(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t 
 }
 }  // namespace
 
+double PixelsPerMetre(double pixels, double metres) {
+    return StoreDouble(Quotient(pixels, 2 * Extended(metres)));
+}
+
 std::int32_t MarkerLeft(double W, double y0, double sr, int imageLeft, int shapeWidth) {
     return Sum32(Round(0.2L * y0 * sr + Extended(W) / 2), imageLeft, -Round(Extended(shapeWidth) / 2), 0);
 }

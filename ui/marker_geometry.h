@@ -10,6 +10,11 @@
 
 namespace trazemo {
 
+// The scale of the schematic: pixels per metre when `metres` on either side of
+// the centre line span `pixels`. A zero length raises the division-by-zero
+// error.
+double PixelsPerMetre(double pixels, double metres);
+
 // The left of the marker for a radial coordinate `y0` (m, signed by the side)
 // at `sr` pixels per metre across a picture `W` pixels wide.
 std::int32_t MarkerLeft(double W, double y0, double sr, int imageLeft, int shapeWidth);

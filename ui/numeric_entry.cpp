@@ -17,7 +17,9 @@ std::string FieldText(const toolkit::TEdit& field) {
     return bytes;
 }
 
-double ReadNumber(const toolkit::TEdit& field) { return ConvertFieldText(FieldText(field)); }
+double ReadNumber(const toolkit::TEdit& field, char separator) {
+    return ConvertFieldText(FieldText(field), separator);
+}
 
 char DecimalSeparatorOf(const QLocale& locale) {
     return locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';

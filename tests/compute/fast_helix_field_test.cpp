@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "compute/decimal_separator.h"
 #include "compute/extended.h"
 #include "compute/helix_field.h"
 #include "compute/number_text.h"
@@ -63,21 +62,17 @@ SumRun Fast(const Inputs& in, SimdLevel simd, int threads) {
     return run;
 }
 
-// What the window shows for Br, Bz and B.
-std::array<std::string, 3> Shown(const HelixFieldResult& r) {
-    return {trazemo::MilliteslaText(r.By), trazemo::MilliteslaText(r.Bz), trazemo::MilliteslaText(r.B)};
+// What the window shows for Br, Bz and B under a decimal separator.
+std::array<std::string, 3> Shown(const HelixFieldResult& r, char separator = '.') {
+    return {trazemo::MilliteslaText(r.By, separator), trazemo::MilliteslaText(r.Bz, separator),
+            trazemo::MilliteslaText(r.B, separator)};
 }
 
-// Restores the decimal separator the tests switch.
 class FastSumTest : public ::testing::Test {
 protected:
-    void TearDown() override { trazemo::SetDecimalSeparator('.'); }
-
     static void ExpectSameTexts(const HelixFieldResult& fast, const HelixFieldResult& reference) {
-        for (const char separator : {'.', ','}) {
-            trazemo::SetDecimalSeparator(separator);
-            EXPECT_EQ(Shown(fast), Shown(reference)) << "separator " << separator;
-        }
+        for (const char separator : {'.', ','})
+            EXPECT_EQ(Shown(fast, separator), Shown(reference, separator)) << "separator " << separator;
     }
 };
 
@@ -272,7 +267,6 @@ TEST_F(FastSumDecision, TheSameBoundaryJustBeyondTheBoundStaysFast) {
     const SumRun fast = Fast(in, trazemo::BestSimdLevel(), 2);
     EXPECT_EQ(fast.report.outcome, FastSumOutcome::Fast);
     ExpectSameTexts(fast.result, reference.result);
-    trazemo::SetDecimalSeparator('.');
     EXPECT_EQ(Shown(fast.result)[1], "6.941");
 }
 

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "compute/decimal_separator.h"
 #include "compute/extended.h"
 #include "compute/field_inputs.h"
 #include "compute/number_text.h"
@@ -24,7 +23,7 @@ using trazemo::HelixFieldResult;
 using trazemo::SettledDisplay;
 
 // The text of a value in tesla as the window shows it, in mT.
-std::string Shown(double tesla) { return trazemo::MilliteslaText(tesla); }
+std::string Shown(double tesla) { return trazemo::MilliteslaText(tesla, '.'); }
 
 // The shown text as a count of thousandths of a millitesla.
 long long Thousandths(const std::string& text) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "compute/decimal_separator.h"
 #include "tests/fuzz/c_locale.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/number_grammar.h"
@@ -76,12 +75,10 @@ std::optional<NumberInput> ReadNumberInput(const std::uint8_t* data, std::size_t
     return input;
 }
 
-void CheckOnlyTheSeparatorDiffers(const NumberInput& input, std::string (*format)(long double)) {
-    SetDecimalSeparator(input.separator);
-    const std::string first = format(input.value);
+void CheckOnlyTheSeparatorDiffers(const NumberInput& input, std::string (*format)(long double, char)) {
+    const std::string first = format(input.value, input.separator);
     const char other = input.separator == '.' ? ',' : '.';
-    SetDecimalSeparator(other);
-    const std::string second = format(input.value);
+    const std::string second = format(input.value, other);
     std::string secondWithFirstSeparator = second;
     for (char& c : secondWithFirstSeparator)
         if (c == other) c = input.separator;

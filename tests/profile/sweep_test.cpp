@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "compute/decimal_separator.h"
 
 using trazemo::profile::Coordinate;
 using trazemo::profile::ParseCoordinate;

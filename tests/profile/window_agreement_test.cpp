@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "compute/decimal_separator.h"
 #include "compute/number_text.h"
 #include "tests/profile/run_tool.h"
 #include "tests/support/message_recorder.h"
@@ -62,7 +61,6 @@ std::string WithPoint(QString text) { return text.replace(QLatin1Char(','), QLat
 
 TEST(WindowAgreement, CsvLinesHoldWhatTheWindowShows) {
     for (const char separator : {'.', ','}) {
-        trazemo::SetDecimalSeparator(separator);
         for (const AgreementCase& c : kCases) {
             SCOPED_TRACE(testing::Message() << c.name << ", separator " << separator);
             const Winding& w = c.winding;
@@ -74,7 +72,7 @@ TEST(WindowAgreement, CsvLinesHoldWhatTheWindowShows) {
             ASSERT_GE(lines.size(), 2u);
 
             MessageRecorder messages;
-            trazemo::TForm1 form;
+            trazemo::TForm1 form(separator);
             form.Evueltas->SetText(WithSeparator(w.turns, separator));
             form.Eradio->SetText(WithSeparator(w.radius, separator));
             form.Elongitud->SetText(WithSeparator(w.length, separator));
@@ -95,5 +93,4 @@ TEST(WindowAgreement, CsvLinesHoldWhatTheWindowShows) {
             EXPECT_TRUE(messages.boxes.empty());
         }
     }
-    trazemo::SetDecimalSeparator('.');
 }

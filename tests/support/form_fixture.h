@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <memory>
 
-#include "compute/decimal_separator.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/qstring_printer.h"
 #include "ui/calc_state.h"
@@ -35,15 +34,13 @@ public:
 protected:
     void SetUp() override {
         trazemo::CalcState = {};
-        trazemo::SetDecimalSeparator('.');
-        form = std::make_unique<trazemo::TForm1>();
+        form = std::make_unique<trazemo::TForm1>('.');
         form->show();
         QApplication::setActiveWindow(form.get());
     }
 
     void TearDown() override {
         form.reset();
-        trazemo::SetDecimalSeparator('.');
     }
 
     // The four results as shown: Bt, Br, Bz, B.

@@ -125,7 +125,7 @@ TEST_F(FormTest, FarAwayANegativeRadialFieldShowsWithoutMinusSign) {
 TEST_F(FormTest, EitherSeparatorIsReadUnderEitherLocaleSeparator) {
     for (const char separator : {'.', ','}) {
         SCOPED_TRACE(separator);
-        trazemo::SetDecimalSeparator(separator);
+        form->SetDecimalSeparator(separator);
         const QString sep(QChar::fromLatin1(separator));
         for (const char* current : {"1.67", "1,67"}) {
             SCOPED_TRACE(current);
@@ -201,7 +201,7 @@ TEST_F(FormTest, RefusedAndFailedCalculationsShowTheirMessageAndKeepEarlierResul
 
     for (const FailureCase& c : kFailureCases) {
         SCOPED_TRACE(c.name);
-        form = std::make_unique<trazemo::TForm1>();
+        form = std::make_unique<trazemo::TForm1>('.');
         form->show();
         form->Button1->click();
         // Typing the texts may already show boxes (the marker follows the fields);

@@ -176,7 +176,7 @@ void PasteOver(trazemo::toolkit::TEdit& field, const std::string& text) {
 TEST_F(FormTest, PastedHostileTextsEndInTheirMessagesWithTheWindowAsLeft) {
     for (const PasteCase& c : kPasteCases) {
         SCOPED_TRACE(std::string(c.field) + " <- " + Shown(QString::fromStdString(c.pasted)));
-        form = std::make_unique<trazemo::TForm1>();
+        form = std::make_unique<trazemo::TForm1>('.');
         form->show();
         form->Button1->click();
         const QStringList earlier = Results();

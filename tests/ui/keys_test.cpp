@@ -198,7 +198,7 @@ TEST_F(FormTest, EscapeCerrarAndSalirCloseTheWindow) {
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        form = std::make_unique<trazemo::TForm1>();
+        form = std::make_unique<trazemo::TForm1>('.');
         form->show();
         QApplication::setActiveWindow(form.get());
         form->EdZo->setFocus();

@@ -19,8 +19,8 @@ protected:
         WaitForStartUpDrawing();
     }
 
-    void NewWindow() {
-        form = std::make_unique<trazemo::TForm1>();
+    void NewWindow(char decimalSeparator = '.') {
+        form = std::make_unique<trazemo::TForm1>(decimalSeparator);
         form->show();
         WaitForStartUpDrawing();
     }
@@ -206,8 +206,7 @@ TEST_F(MarkerTest, TheAngleCountsAsOneHundredEightyUnlessItsFirstItemIsSelected)
 TEST_F(MarkerTest, EditingTheRadiusRewritesRoInTheGeneralForm) {
     for (const char separator : {'.', ','}) {
         SCOPED_TRACE(separator);
-        trazemo::SetDecimalSeparator(separator);
-        NewWindow();
+        NewWindow(separator);
         form->EdYo->SetText(separator == '.' ? "4.00" : "4,00");
         ASSERT_EQ(Marker().x(), 452);
         // With a radius of 4 cm the point is on the wires' column.

@@ -168,7 +168,7 @@ protected:
         const std::string text = trazemo::FieldText(*field);
         if (text.empty() || trazemo::HasBothSeparators(text)) return false;
         try {
-            const double value = trazemo::ConvertFieldText(text);
+            const double value = trazemo::ConvertFieldText(text, form->DecimalSeparator());
             return (field != form->Evueltas && field != form->Edeltaa) || value > 0;
         } catch (const trazemo::Error&) {
             return false;
@@ -372,7 +372,7 @@ protected:
     void SwitchSeparator() {
         const char separator = random_->Percent(50) ? '.' : ',';
         Describe(std::string("decimal separator '") + separator + "'");
-        trazemo::SetDecimalSeparator(separator);
+        form->SetDecimalSeparator(separator);
     }
 
     // Numbers a user might type: integers, decimals with either separator,
@@ -423,12 +423,13 @@ protected:
         };
         for (const trazemo::toolkit::TEdit* field : {form->Elongitud, form->Eradio, form->Ecorriente, form->Edeltaa})
             if (trazemo::HasBothSeparators(text(field))) return std::nullopt;
+        const char separator = form->DecimalSeparator();
         try {
-            const double n = trazemo::ConvertFieldText(text(form->Evueltas));
-            const double L = trazemo::Metres(trazemo::ConvertFieldText(text(form->Elongitud)));
-            trazemo::ConvertFieldText(text(form->Eradio));
-            trazemo::ConvertFieldText(text(form->Ecorriente));
-            const double dTheta = trazemo::ConvertFieldText(text(form->Edeltaa));
+            const double n = trazemo::ConvertFieldText(text(form->Evueltas), separator);
+            const double L = trazemo::Metres(trazemo::ConvertFieldText(text(form->Elongitud), separator));
+            trazemo::ConvertFieldText(text(form->Eradio), separator);
+            trazemo::ConvertFieldText(text(form->Ecorriente), separator);
+            const double dTheta = trazemo::ConvertFieldText(text(form->Edeltaa), separator);
             if (dTheta == 0 || n == 0) return std::nullopt;
             const double p = trazemo::Pitch(n);
             if (trazemo::ExpectedSampleCount(L, p, dTheta) < 0) return std::nullopt;
@@ -476,11 +477,11 @@ protected:
             return;
         }
         ++calculated_;
-        const QChar separator = QChar::fromLatin1(trazemo::DecimalSeparator());
+        const QChar separator = QChar::fromLatin1(form->DecimalSeparator());
         if (now.at(0) != QStringLiteral("0.000") || !IsThreeDecimals(now.at(1), separator) ||
             !IsThreeDecimals(now.at(2), separator) || !IsThreeDecimals(now.at(3), separator) ||
             now.at(3).startsWith(QLatin1Char('-')))
-            problems_.push_back(std::string("Calcular, under the decimal separator '") + trazemo::DecimalSeparator() +
+            problems_.push_back(std::string("Calcular, under the decimal separator '") + form->DecimalSeparator() +
                                 "', showed " + ResultsText(now));
         else if (form->ProgressBar1->Position() != 0)
             problems_.push_back("Calcular left the progress bar at " + std::to_string(form->ProgressBar1->Position()));
@@ -492,12 +493,13 @@ protected:
     // The same calculation by the literal oracle, from the texts Calcular read.
     void CompareWithOracle(const QStringList& shown) {
         ++oracleChecks_;
-        const auto read = [](const trazemo::toolkit::TEdit* field) {
-            return (long double)trazemo::ConvertFieldText(trazemo::FieldText(*field));
+        const char separator = form->DecimalSeparator();
+        const auto read = [separator](const trazemo::toolkit::TEdit* field) {
+            return (long double)trazemo::ConvertFieldText(trazemo::FieldText(*field), separator);
         };
         const QStringList expected =
             OracleCalculation(read(form->Evueltas), read(form->Elongitud), read(form->Eradio), read(form->Ecorriente),
-                              read(form->EdYo), read(form->EdZo), read(form->Edeltaa))
+                              read(form->EdYo), read(form->EdZo), read(form->Edeltaa), separator)
                 .results;
         if (shown != expected)
             problems_.push_back("Calcular showed " + ResultsText(shown) + ", the literal sum gives " +
@@ -538,10 +540,10 @@ protected:
             // The text quoted is one that really does not convert, its
             // separators already normalised.
             const QString quoted = conversion.captured(1);
-            const QChar other = trazemo::DecimalSeparator() == '.' ? QLatin1Char(',') : QLatin1Char('.');
+            const QChar other = form->DecimalSeparator() == '.' ? QLatin1Char(',') : QLatin1Char('.');
             const QByteArray bytes = quoted.toLatin1();
             known = !quoted.contains(other) &&
-                    !trazemo::TextToExtended(std::string_view(bytes.constData(), bytes.size()));
+                    !trazemo::TextToExtended(std::string_view(bytes.constData(), bytes.size()), form->DecimalSeparator());
         }
         if (!known) return "the box " + Shown(box.text);
         if (plain) return "no error icon on " + Shown(box.text);
@@ -605,7 +607,7 @@ protected:
         for (const trazemo::toolkit::TEdit* field : {form->Evueltas, form->Eradio, form->Elongitud, form->Ecorriente,
                                             form->EdYo, form->EdZo, form->Edeltaa})
             out << ' ' << Name(field) << ' ' << Shown(field->Text());
-        out << " Angulo " << Shown(form->Angulo->Text()) << "; decimal separator '" << trazemo::DecimalSeparator()
+        out << " Angulo " << Shown(form->Angulo->Text()) << "; decimal separator '" << form->DecimalSeparator()
             << "'\nThe results now: " << ResultsText(Results());
         return out.str();
     }
@@ -660,7 +662,7 @@ TEST_F(RandomActionsTest, WindowShowsOnlyValidResultsAndMessagesAndStillCalculat
     bool eventsRun = false;
     QTimer::singleShot(0, form.get(), [&] { eventsRun = true; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return eventsRun; }, 5000));
-    trazemo::SetDecimalSeparator('.');
+    form->SetDecimalSeparator('.');
     SetFields({"3420", "60", "8", "1.67", "0", "0", "0.01"});
     messages.boxes.clear();
     form->Button1->click();
