@@ -11,8 +11,6 @@
 
 namespace trazemo::bench {
 
-HelixFieldResult IntegrateHelixFieldDouble(double n, double L, double a, double I, double x0, double y0,
-                                           double z0, double dTheta, std::int32_t N,
-                                           const std::function<void()>& step);
+HelixFieldResult IntegrateHelixFieldDouble(const HelixSumInputs& inputs, const std::function<void()>& step);
 
 }  // namespace trazemo::bench

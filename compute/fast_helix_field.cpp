@@ -104,10 +104,9 @@ int ThreadCount(const FastSumOptions& options) {
 
 }  // namespace
 
-HelixFieldResult IntegrateHelixFieldFast(double n, double L, double a, double I, double x0, double y0,
-                                         double z0, double dTheta, std::int32_t N,
-                                         const std::function<void()>& step, const FastSumOptions& options,
-                                         FastSumReport* reportOut) {
+HelixFieldResult IntegrateHelixFieldFast(const HelixSumInputs& in, const std::function<void()>& step,
+                                         const FastSumOptions& options, FastSumReport* reportOut) {
+    const auto& [n, L, a, I, x0, y0, z0, dTheta, N] = in;
     FastSumReport unused;
     FastSumReport& report = reportOut ? *reportOut : unused;
     report = {};
@@ -117,7 +116,7 @@ HelixFieldResult IntegrateHelixFieldFast(double n, double L, double a, double I,
         report.outcome = outcome;
         report.stepsBeforeReference = stepsMade;
         std::int64_t toSkip = stepsMade;
-        return IntegrateHelixFieldReference(n, L, a, I, x0, y0, z0, dTheta, N, [&] {
+        return IntegrateHelixFieldReference(in, [&] {
             if (toSkip > 0) --toSkip;
             else if (step) step();
         });
@@ -169,12 +168,6 @@ HelixFieldResult IntegrateHelixFieldFast(double n, double L, double a, double I,
     report.stepsBeforeReference = stepsMade;
     result->samples = plan->sampleCount;
     return *result;
-}
-
-HelixFieldResult IntegrateHelixField(double n, double L, double a, double I, double x0, double y0,
-                                     double z0, double dTheta, std::int32_t N,
-                                     const std::function<void()>& step) {
-    return IntegrateHelixFieldFast(n, L, a, I, x0, y0, z0, dTheta, N, step, FastSumOptions{});
 }
 
 }  // namespace trazemo

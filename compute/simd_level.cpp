@@ -1,5 +1,7 @@
 #include "compute/simd_level.h"
 
+#include "compute/field_kernel.h"
+
 namespace trazemo {
 
 const char* SimdLevelName(SimdLevel level) {

@@ -16,14 +16,20 @@ namespace trazemo::profile {
 PointResult ComputePoint(const ProfileOptions& options, double zoCm, double roCm) {
     PointResult point{zoCm, roCm, std::nullopt, {}};
     try {
-        const double n = options.turns, L = Metres(options.lengthCm), a = Metres(options.radiusCm);
-        const double p = Pitch(n);
-        const std::int32_t N = ExpectedSampleCount(L, p, options.step);
+        HelixSumInputs in;
+        in.n = options.turns;
+        in.L = Metres(options.lengthCm);
+        in.a = Metres(options.radiusCm);
+        in.I = options.current;
+        in.x0 = 0;
+        in.y0 = Metres(roCm);
+        in.z0 = AxialFromLowerEnd(zoCm, in.L);
+        in.dTheta = options.step;
+        in.N = ExpectedSampleCount(in.L, Pitch(in.n), in.dTheta);
         // The points already keep every core busy: each sum runs on its own thread.
         FastSumOptions oneThread;
         oneThread.threads = 1;
-        point.field = IntegrateHelixFieldFast(n, L, a, options.current, 0, Metres(roCm), AxialFromLowerEnd(zoCm, L),
-                                              options.step, N, nullptr, oneThread);
+        point.field = IntegrateHelixFieldFast(in, nullptr, oneThread);
     } catch (const Error& error) {
         point.fault = error.what();
     }

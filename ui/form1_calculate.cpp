@@ -54,8 +54,9 @@ void TForm1::Button1Click() {
     ProgressBar1->SetMax(N);
     ProgressBar1->SetStep(ProgressBar1->Max() / 10);
 
-    const HelixFieldResult field = IntegrateHelixField(s.n, s.L, s.a, s.I, s.x0, s.y0, s.z0, s.dTheta, N,
-                                                       [this] { ProgressBar1->StepIt(); });
+    const HelixSumInputs inputs{
+        .n = s.n, .L = s.L, .a = s.a, .I = s.I, .x0 = s.x0, .y0 = s.y0, .z0 = s.z0, .dTheta = s.dTheta, .N = N};
+    const HelixFieldResult field = IntegrateHelixField(inputs, [this] { ProgressBar1->StepIt(); });
     s.Bx = field.Bx;
     s.By = field.By;
     s.Bz = field.Bz;

@@ -47,8 +47,7 @@ struct SumRun {
 
 SumRun Reference(const Inputs& in) {
     SumRun run;
-    run.result = trazemo::IntegrateHelixFieldReference(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta,
-                                                       in.N, [&run] { ++run.steps; });
+    run.result = trazemo::IntegrateHelixFieldReference(in, [&run] { ++run.steps; });
     return run;
 }
 
@@ -57,7 +56,7 @@ SumRun Fast(const Inputs& in, SimdLevel simd, int threads) {
     FastSumOptions options;
     options.simd = simd;
     options.threads = threads;
-    run.result = trazemo::IntegrateHelixFieldFast(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
+    run.result = trazemo::IntegrateHelixFieldFast(in,
                                                   [&run] { ++run.steps; }, options, &run.report);
     return run;
 }
@@ -296,7 +295,7 @@ TEST_F(FastSumDecision, AFaultDeepInTheSumHandsOverAfterTheTrustedBlocksSteps) {
     const Inputs in = OnAxisSample(0.5, 200000, 100000);
     int steps = 0;
     FastSumReport report;
-    EXPECT_THROW(trazemo::IntegrateHelixFieldFast(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
+    EXPECT_THROW(trazemo::IntegrateHelixFieldFast(in,
                                                   [&steps] { ++steps; }, FastSumOptions{}, &report),
                  trazemo::FloatingPointError);
     EXPECT_EQ(report.outcome, FastSumOutcome::Untrusted);
@@ -310,7 +309,7 @@ TEST_F(FastSumDecision, AnOverflowAtTheEndHandsOverAfterEveryStep) {
     in.I = 1e308;
     int steps = 0;
     FastSumReport report;
-    EXPECT_THROW(trazemo::IntegrateHelixFieldFast(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
+    EXPECT_THROW(trazemo::IntegrateHelixFieldFast(in,
                                                   [&steps] { ++steps; }, FastSumOptions{}, &report),
                  trazemo::FloatingPointError);
     EXPECT_EQ(report.outcome, FastSumOutcome::UncertainResult);
@@ -324,7 +323,7 @@ TEST_F(FastSumDecision, AStepThatThrowsEndsTheSumAtThatStep) {
     const Inputs in = Defaults();
     int steps = 0;
     struct Stop {};
-    EXPECT_THROW(trazemo::IntegrateHelixField(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
+    EXPECT_THROW(trazemo::IntegrateHelixField(in,
                                               [&steps] {
                                                   if (++steps == 3) throw Stop{};
                                               }),

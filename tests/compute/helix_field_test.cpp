@@ -37,7 +37,7 @@ struct Summation {
 
 Summation Integrate(const Inputs& in) {
     Summation run;
-    run.result = IntegrateHelixFieldReference(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
+    run.result = IntegrateHelixFieldReference(in,
                                               [&run] { ++run.steps; });
     return run;
 }
@@ -267,7 +267,7 @@ enum class Sum { Reference, Public };
 
 HelixFieldResult RunSum(Sum sum, const Inputs& in, const std::function<void()>& step) {
     const auto integrate = sum == Sum::Reference ? &IntegrateHelixFieldReference : &IntegrateHelixField;
-    return integrate(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N, step);
+    return integrate(in, step);
 }
 
 class HelixFieldFaults : public ::testing::TestWithParam<std::tuple<FaultCase, Sum>> {};

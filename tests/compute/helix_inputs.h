@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "compute/field_inputs.h"
+#include "compute/helix_field.h"
 
 namespace trazemo::helix_inputs {
 
@@ -14,10 +15,7 @@ using X = long double;
 
 constexpr X kTwoPi = 6.283185308L;  // 2*pi as the program writes it
 
-struct Inputs {
-    double n, L, a, I, x0, y0, z0, dTheta;
-    std::int32_t N;
-};
+using Inputs = trazemo::HelixSumInputs;
 
 // The integration's inputs as the calculate command makes them from the
 // window's fields: lengths typed in cm, the point at T = 0 (x0 = 0, y0 = Ro)
@@ -63,7 +61,7 @@ inline double AxisSampleZ(double dTheta, int k) {
 // it, so that a missing fault shows as a result rather than a hang.
 inline Inputs OnAxisSample(double dTheta, int k, std::int32_t N) {
     const double z = AxisSampleZ(dTheta, k);
-    return Inputs{1, 2 * z, 0, 1, 0, 0, z, dTheta, N};
+    return Inputs{.n = 1, .L = 2 * z, .a = 0, .I = 1, .x0 = 0, .y0 = 0, .z0 = z, .dTheta = dTheta, .N = N};
 }
 
 }  // namespace trazemo::helix_inputs
