@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 
 namespace toolkit {
@@ -26,6 +27,8 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
     if (target->window() != window_) return false;  // message boxes, open drop-down lists
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
+    // Escape leaves the menu, Enter opens the highlighted item.
+    if (qobject_cast<QMenuBar*>(target) || qobject_cast<QMenuBar*>(QApplication::focusWidget())) return false;
 
     if (key->key() == Qt::Key_Escape) return Press(cancelButton_);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;

@@ -1,7 +1,8 @@
 #pragma once
 // Enter and Escape in a window, as a dialog handles them: Enter presses the
 // focused button, or the default button from any other control except a
-// multi-line text; Escape presses the cancel button.
+// multi-line text; Escape presses the cancel button. While the menu bar has
+// the keyboard (after Alt is pressed and released) the keys work the menu.
 
 #include <QObject>
 #include <QPointer>
