@@ -4,6 +4,7 @@
 #include "decimal_separator.h"
 #include "form1.h"
 #include "numeric_entry.h"
+#include "test_trace.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     // Numbers are read and written with the user's decimal separator.
     trazemo::SetDecimalSeparator(trazemo::DecimalSeparatorOf(QLocale()));
     trazemo::TForm1 form;
+    trazemo::TraceForTestsIfAsked(form);
     form.show();
     return application.exec();
 }
