@@ -1,0 +1,157 @@
+#include "compute/current_sheet.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "compute/bulirsch_cel.h"
+#include "compute/helix_constants.h"
+
+// Everything is evaluated in extended precision (long double) and stored to
+// double at the end. The closed forms are differences of the two ends'
+// contributions, which cancel where the field is weak (far away, outside a long
+// coil, near a very short one); the 11 extra bits keep 13 significant digits
+// there (see the tests for how far that holds).
+//
+// The permeability is the program's kMu0 (1.2566370616e-6), the value the
+// summed helix uses, so that the two models differ by their geometry only.
+
+namespace trazemo {
+namespace {
+
+using X = long double;
+
+// Full-precision pi (helix_constants.h's kPi is the short one that sizes the progress).
+constexpr X kExactPi = 3.141592653589793238462643383279502884L;
+
+void CheckInputs(const CurrentSheet& sheet, double rho, double z) {
+    if (!(std::isfinite(sheet.radius) && sheet.radius > 0))
+        throw std::invalid_argument("current sheet: the radius must be finite and positive");
+    if (!(std::isfinite(sheet.length) && sheet.length > 0))
+        throw std::invalid_argument("current sheet: the length must be finite and positive");
+    if (!std::isfinite(sheet.surfaceCurrent))
+        throw std::invalid_argument("current sheet: the surface current must be finite");
+    if (!std::isfinite(rho) || !std::isfinite(z))
+        throw std::invalid_argument("current sheet: the point must be finite");
+}
+
+// The geometry that one end of the sheet, at axial distance zeta = z − z_end
+// from the point, brings into Derby and Olbert's formulas.
+struct EndGeometry {
+    X zeta;        // the point's axial position seen from that end
+    X farRadius;   // √(ζ² + (a + ρ)²)
+    X kc;          // the complementary modulus √(ζ² + (a − ρ)²) / √(ζ² + (a + ρ)²)
+};
+
+EndGeometry GeometryOfEnd(X a, X rho, X zeta) {
+    const X farRadius = std::sqrt(zeta * zeta + (a + rho) * (a + rho));
+    const X nearRadius = std::sqrt(zeta * zeta + (a - rho) * (a - rho));
+    return EndGeometry{zeta, farRadius, nearRadius / farRadius};
+}
+
+}  // namespace
+
+// N. Derby and S. Olbert, "Cylindrical magnets and ideal solenoids", Am. J.
+// Phys. 78, 229–235 (2010), eqs. (3) and (4): with z± = z ± L/2,
+// α± = a/√(z±² + (ρ + a)²), β± = z±/√(z±² + (ρ + a)²), γ = (a − ρ)/(a + ρ) and
+// k± = √((z±² + (a − ρ)²)/(z±² + (a + ρ)²)) (a complementary modulus, the
+// first argument of cel),
+//   Bρ = (μ0·n·I/π)·[α+·cel(k+, 1, 1, −1) − α−·cel(k−, 1, 1, −1)],
+//   Bz = (μ0·n·I/π)·a/(a + ρ)·[β+·cel(k+, γ², 1, γ) − β−·cel(k−, γ², 1, γ)].
+// γ keeps its sign: it is negative outside the sheet (ρ > a).
+SheetField CurrentSheetField(const CurrentSheet& sheet, double rho, double z) {
+    CheckInputs(sheet, rho, z);
+    const X a = sheet.radius, r = std::fabs(rho), halfLength = 0.5L * sheet.length;
+    const X zPlus = X(z) + halfLength;   // z+: the point's height above the lower end
+    const X zMinus = X(z) - halfLength;  // z−: its height above the upper end
+
+    SheetField field;
+    if (r == a && std::fabs(X(z)) == halfLength) {
+        field.kind = SheetPointKind::OnEdge;
+        return field;
+    }
+    if (r == a && std::fabs(X(z)) < halfLength) field.kind = SheetPointKind::OnSheet;
+
+    const X gamma = (a - r) / (a + r);
+    auto ends = [&](X zeta, X& radialTerm, X& axialTerm) {
+        const EndGeometry g = GeometryOfEnd(a, r, zeta);
+        radialTerm = a / g.farRadius * BulirschCel(g.kc, 1, 1, -1);
+        axialTerm = zeta == 0 ? 0 : zeta / g.farRadius * BulirschCel(g.kc, gamma * gamma, 1, gamma);
+    };
+    X radialPlus, axialPlus, radialMinus, axialMinus;
+    ends(zPlus, radialPlus, axialPlus);
+    ends(zMinus, radialMinus, axialMinus);
+
+    const X b0 = kMu0 * X(sheet.surfaceCurrent) / kExactPi;
+    field.bRho = StoreDouble(b0 * (radialPlus - radialMinus));
+    field.bZ = StoreDouble(b0 * a / (a + r) * (axialPlus - axialMinus));
+    return field;
+}
+
+namespace {
+
+// β(ζ) = ζ/√(ζ² + a²) and its derivatives: the on-axis field is
+// μ0·n·I/2·[β(z + L/2) − β(z − L/2)].
+struct BetaDerivatives {
+    X d0, d2, d4;
+};
+
+BetaDerivatives BetaAt(X a, X zeta) {
+    const X a2 = a * a, w = zeta * zeta + a2, rootW = std::sqrt(w);
+    const X w2 = w * w;
+    return BetaDerivatives{
+        zeta / rootW,
+        -3 * a2 * zeta / (w2 * rootW),
+        15 * a2 * zeta * (3 * a2 - 4 * zeta * zeta) / (w2 * w2 * rootW),
+    };
+}
+
+// Below this ρ/a the closed form of A_φ loses more than it keeps (its bracket
+// vanishes as ρ² near the axis); the axis series takes over, whose first
+// neglected term is of relative size (ρ/a)^6 at most.
+constexpr X kAxisSeriesBelow = 1e-3L;
+
+}  // namespace
+
+// The potential of the finite solenoid in closed form with K, E and Π, as given
+// by E. E. Callaghan and S. H. Maslen, "The magnetic field of a finite
+// solenoid", NASA TN D-465 (1960), and evaluated with Bulirsch's cel by
+// J. Walstrom, "Algorithms for computing the magnetic field, vector potential,
+// and field derivatives for a thin solenoid with uniform current density",
+// LA-UR-17-27024 (2017). Combined over K, E and Π with the same modulus, each
+// end contributes
+//   ζ·(a + ρ)²/(2ρ·√(ζ² + (a + ρ)²))·[cel(kc, 1, γ², 1) − γ²·cel(kc, γ², 1, 1)]
+// times μ0·n·I/(2π), upper end minus lower end, with kc and γ as for the field.
+// The bracket is (4aρ/(a + ρ)²)²·∫ cos²φ·sin²φ/((cos²φ + γ² sin²φ)·Δ) dφ, so it
+// vanishes as ρ² on the axis; there the axis expansion
+//   A_φ = ρ/2·B0(z) − ρ³/16·B0''(z) + ρ⁵/384·B0''''(z) − …
+// of the on-axis field B0 takes over.
+SheetPotential CurrentSheetPotential(const CurrentSheet& sheet, double rho, double z) {
+    CheckInputs(sheet, rho, z);
+    const X a = sheet.radius, r = std::fabs(rho), halfLength = 0.5L * sheet.length;
+    const X zPlus = X(z) + halfLength, zMinus = X(z) - halfLength;
+    const X k = kMu0 * X(sheet.surfaceCurrent);
+
+    X aPhi;
+    if (r < kAxisSeriesBelow * a) {
+        const BetaDerivatives plus = BetaAt(a, zPlus), minus = BetaAt(a, zMinus);
+        const X b0 = k / 2 * (plus.d0 - minus.d0), b2 = k / 2 * (plus.d2 - minus.d2),
+                b4 = k / 2 * (plus.d4 - minus.d4);
+        const X r2 = r * r;
+        aPhi = r * (b0 / 2 - r2 * (b2 / 16 - r2 * b4 / 384));
+    } else {
+        const X gamma = (a - r) / (a + r), gamma2 = gamma * gamma;
+        auto end = [&](X zeta) -> X {
+            if (zeta == 0) return 0;  // the end's own plane: ζ·K(kc) → 0 even at the edge
+            const EndGeometry g = GeometryOfEnd(a, r, zeta);
+            const X bracket = BulirschCel(g.kc, 1, gamma2, 1) - gamma2 * BulirschCel(g.kc, gamma2, 1, 1);
+            return zeta * (a + r) * (a + r) / (2 * r * g.farRadius) * bracket;
+        };
+        aPhi = k / (2 * kExactPi) * (end(zPlus) - end(zMinus));
+    }
+    SheetPotential potential;
+    potential.aPhi = StoreDouble(aPhi);
+    potential.psi = StoreDouble(aPhi * r);
+    return potential;
+}
+
+}  // namespace trazemo
