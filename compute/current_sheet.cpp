@@ -1,16 +1,20 @@
 #include "compute/current_sheet.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
 #include "compute/bulirsch_cel.h"
 #include "compute/helix_constants.h"
+#include "compute/sheet_far_field.h"
 
 // Everything is evaluated in extended precision (long double) and stored to
 // double at the end. The closed forms are differences of the two ends'
-// contributions, which cancel where the field is weak (far away, outside a long
-// coil, near a very short one); the 11 extra bits keep 13 significant digits
-// there (see the tests for how far that holds).
+// contributions, which cancel where the field is weak (outside a long coil,
+// near a very short one, far away); the 11 extra bits keep 13 significant
+// digits out to 8 times the radius of the sphere around the sheet, and beyond
+// that the multipole series of sheet_far_field.h, which gains accuracy with
+// the distance, takes over.
 //
 // The permeability is the program's kMu0 (1.2566370616e-6), the value the
 // summed helix uses, so that the two models differ by their geometry only.
@@ -71,6 +75,13 @@ SheetField CurrentSheetField(const CurrentSheet& sheet, double rho, double z) {
     }
     if (r == a && std::fabs(X(z)) < halfLength) field.kind = SheetPointKind::OnSheet;
 
+    if (InSheetFarZone(a, sheet.length, r, z)) {
+        const FarSheetValues far = FarSheetField(a, sheet.length, sheet.surfaceCurrent, r, z);
+        field.bRho = StoreDouble(far.bRho);
+        field.bZ = StoreDouble(far.bZ);
+        return field;
+    }
+
     const X gamma = (a - r) / (a + r);
     auto ends = [&](X zeta, X& radialTerm, X& axialTerm) {
         const EndGeometry g = GeometryOfEnd(a, r, zeta);
@@ -89,26 +100,37 @@ SheetField CurrentSheetField(const CurrentSheet& sheet, double rho, double z) {
 
 namespace {
 
-// β(ζ) = ζ/√(ζ² + a²) and its derivatives: the on-axis field is
-// μ0·n·I/2·[β(z + L/2) − β(z − L/2)].
-struct BetaDerivatives {
-    X d0, d2, d4;
-};
+// Below this ρ/a the closed form of A_φ loses too much (its bracket vanishes
+// as ρ² on the axis, so it cancels by (a/4ρ)² there) and the axis series takes
+// over. Its terms fall by (ρ/ℓ)² each, ℓ = √(ζ² + a²) >= a being the distance
+// to the nearer end's rim, so kAxisSeriesTerms of them leave (1/50)^12 ≈ 4e-21.
+constexpr long double kAxisSeriesBelow = 0.02L;
+constexpr int kAxisSeriesTerms = 6;
 
-BetaDerivatives BetaAt(X a, X zeta) {
-    const X a2 = a * a, w = zeta * zeta + a2, rootW = std::sqrt(w);
-    const X w2 = w * w;
-    return BetaDerivatives{
-        zeta / rootW,
-        -3 * a2 * zeta / (w2 * rootW),
-        15 * a2 * zeta * (3 * a2 - 4 * zeta * zeta) / (w2 * w2 * rootW),
-    };
+// The even derivatives β^(2k)(ζ), k = 0 … kAxisSeriesTerms − 1, of
+// β(ζ) = ζ/√(ζ² + a²), in which the on-axis field is
+// mu0·n·I/2·[β(z + L/2) − β(z − L/2)]. β' = a²·(ζ² + a²)^(−3/2), and the
+// derivatives of that follow from the Gegenbauer polynomials' generating
+// function: d^j/dζ^j (ζ² + a²)^(−3/2) = (−1)^j·j!·C_j^(3/2)(ζ/R)/R^(j+3), R = √(ζ² + a²),
+// with n·C_n = (2n + 1)·x·C_{n−1} − (n + 1)·C_{n−2}: no term cancels another far
+// along the axis, where β itself is all but 1.
+std::array<X, kAxisSeriesTerms> EvenBetaDerivatives(X a, X zeta) {
+    const X radius = std::sqrt(zeta * zeta + a * a), x = zeta / radius;
+    std::array<X, kAxisSeriesTerms> result{};
+    result[0] = x;
+    X previous = 1, current = 3 * x;  // C_0, C_1
+    X scale = a * a / (radius * radius * radius);  // a²·(−1)^j·j!/R^(j+3), for j = 0
+    for (int j = 1; j < 2 * kAxisSeriesTerms - 1; ++j) {
+        scale *= -X(j) / radius;
+        if (j > 1) {
+            const X next = ((2 * j + 1) * x * current - (j + 1) * previous) / j;
+            previous = current;
+            current = next;
+        }
+        if (j % 2 == 1) result[(j + 1) / 2] = scale * current;  // β^(j+1)
+    }
+    return result;
 }
-
-// Below this ρ/a the closed form of A_φ loses more than it keeps (its bracket
-// vanishes as ρ² near the axis); the axis series takes over, whose first
-// neglected term is of relative size (ρ/a)^6 at most.
-constexpr X kAxisSeriesBelow = 1e-3L;
 
 }  // namespace
 
@@ -122,9 +144,10 @@ constexpr X kAxisSeriesBelow = 1e-3L;
 //   ζ·(a + ρ)²/(2ρ·√(ζ² + (a + ρ)²))·[cel(kc, 1, γ², 1) − γ²·cel(kc, γ², 1, 1)]
 // times μ0·n·I/(2π), upper end minus lower end, with kc and γ as for the field.
 // The bracket is (4aρ/(a + ρ)²)²·∫ cos²φ·sin²φ/((cos²φ + γ² sin²φ)·Δ) dφ, so it
-// vanishes as ρ² on the axis; there the axis expansion
+// vanishes as ρ² on the axis; near it the axis expansion (the series of an
+// axisymmetric field free of sources about its axis)
 //   A_φ = ρ/2·B0(z) − ρ³/16·B0''(z) + ρ⁵/384·B0''''(z) − …
-// of the on-axis field B0 takes over.
+// in the on-axis field B0 takes over.
 SheetPotential CurrentSheetPotential(const CurrentSheet& sheet, double rho, double z) {
     CheckInputs(sheet, rho, z);
     const X a = sheet.radius, r = std::fabs(rho), halfLength = 0.5L * sheet.length;
@@ -132,12 +155,17 @@ SheetPotential CurrentSheetPotential(const CurrentSheet& sheet, double rho, doub
     const X k = kMu0 * X(sheet.surfaceCurrent);
 
     X aPhi;
-    if (r < kAxisSeriesBelow * a) {
-        const BetaDerivatives plus = BetaAt(a, zPlus), minus = BetaAt(a, zMinus);
-        const X b0 = k / 2 * (plus.d0 - minus.d0), b2 = k / 2 * (plus.d2 - minus.d2),
-                b4 = k / 2 * (plus.d4 - minus.d4);
-        const X r2 = r * r;
-        aPhi = r * (b0 / 2 - r2 * (b2 / 16 - r2 * b4 / 384));
+    if (InSheetFarZone(a, sheet.length, r, z)) {
+        aPhi = FarSheetField(a, sheet.length, sheet.surfaceCurrent, r, z).aPhi;
+    } else if (r < kAxisSeriesBelow * a) {
+        // A_φ = Σ_k (−1)^k·ρ^(2k+1)·B0^(2k)(z)/(2^(2k+1)·k!·(k+1)!).
+        const auto plus = EvenBetaDerivatives(a, zPlus), minus = EvenBetaDerivatives(a, zMinus);
+        X sum = 0, power = r / 2;  // (−1)^k·ρ^(2k+1)/(2^(2k+1)·k!·(k+1)!)
+        for (int term = 0; term < kAxisSeriesTerms; ++term) {
+            sum += power * k / 2 * (plus[term] - minus[term]);
+            power *= -r * r / (4 * X(term + 1) * X(term + 2));
+        }
+        aPhi = sum;
     } else {
         const X gamma = (a - r) / (a + r), gamma2 = gamma * gamma;
         auto end = [&](X zeta) -> X {
