@@ -9,6 +9,8 @@
 // every combination that the current sheet's field and potential need, each
 // evaluated as one integral, so no two large terms are subtracted.
 
+#include <array>
+
 namespace trazemo {
 
 // cel(kc, p, a, b) in extended precision, to within a few units in the last
@@ -17,5 +19,13 @@ namespace trazemo {
 // A negative kc is taken as |kc|; p may be negative (a Cauchy principal value)
 // or zero.
 long double BulirschCel(long double kc, long double p, long double a, long double b);
+
+struct CelArguments {
+    long double p, a, b;
+};
+
+// cel(kc, first…) and cel(kc, second…) at once, sharing the means that depend
+// on kc alone: as BulirschCel gives each, in less time than two calls.
+std::array<long double, 2> BulirschCelPair(long double kc, const CelArguments& first, const CelArguments& second);
 
 }  // namespace trazemo

@@ -83,14 +83,11 @@ SheetField CurrentSheetField(const CurrentSheet& sheet, double rho, double z) {
     }
 
     const X gamma = (a - r) / (a + r);
-    auto ends = [&](X zeta, X& radialTerm, X& axialTerm) {
-        const EndGeometry g = GeometryOfEnd(a, r, zeta);
-        radialTerm = a / g.farRadius * BulirschCel(g.kc, 1, 1, -1);
-        axialTerm = zeta == 0 ? 0 : zeta / g.farRadius * BulirschCel(g.kc, gamma * gamma, 1, gamma);
-    };
-    X radialPlus, axialPlus, radialMinus, axialMinus;
-    ends(zPlus, radialPlus, axialPlus);
-    ends(zMinus, radialMinus, axialMinus);
+    const EndGeometry plus = GeometryOfEnd(a, r, zPlus), minus = GeometryOfEnd(a, r, zMinus);
+    const CelArguments radial{1, 1, -1}, axial{gamma * gamma, 1, gamma};
+    const auto celPlus = BulirschCelPair(plus.kc, radial, axial), celMinus = BulirschCelPair(minus.kc, radial, axial);
+    const X radialPlus = a / plus.farRadius * celPlus[0], radialMinus = a / minus.farRadius * celMinus[0];
+    const X axialPlus = zPlus / plus.farRadius * celPlus[1], axialMinus = zMinus / minus.farRadius * celMinus[1];
 
     const X b0 = kMu0 * X(sheet.surfaceCurrent) / kExactPi;
     field.bRho = StoreDouble(b0 * (radialPlus - radialMinus));
@@ -168,13 +165,17 @@ SheetPotential CurrentSheetPotential(const CurrentSheet& sheet, double rho, doub
         aPhi = sum;
     } else {
         const X gamma = (a - r) / (a + r), gamma2 = gamma * gamma;
-        auto end = [&](X zeta) -> X {
-            if (zeta == 0) return 0;  // the end's own plane: ζ·K(kc) → 0 even at the edge
-            const EndGeometry g = GeometryOfEnd(a, r, zeta);
-            const X bracket = BulirschCel(g.kc, 1, gamma2, 1) - gamma2 * BulirschCel(g.kc, gamma2, 1, 1);
-            return zeta * (a + r) * (a + r) / (2 * r * g.farRadius) * bracket;
+        const EndGeometry plus = GeometryOfEnd(a, r, zPlus), minus = GeometryOfEnd(a, r, zMinus);
+        // An end in the point's own plane adds nothing (ζ·K(kc) → 0 even at the
+        // edge, where kc = 0): any kc will do for it there.
+        const auto usable = [](const EndGeometry& g) { return g.zeta == 0 ? X(1) : g.kc; };
+        const CelArguments first{1, gamma2, 1}, second{gamma2, 1, 1};
+        const std::array<X, 2> cel[] = {BulirschCelPair(usable(plus), first, second),
+                                        BulirschCelPair(usable(minus), first, second)};
+        auto end = [&](const EndGeometry& g, const std::array<X, 2>& c) -> X {
+            return g.zeta * (a + r) * (a + r) / (2 * r * g.farRadius) * (c[0] - gamma2 * c[1]);
         };
-        aPhi = k / (2 * kExactPi) * (end(zPlus) - end(zMinus));
+        aPhi = k / (2 * kExactPi) * (end(plus, cel[0]) - end(minus, cel[1]));
     }
     SheetPotential potential;
     potential.aPhi = StoreDouble(aPhi);

@@ -64,3 +64,19 @@ TEST(BulirschCel, ClassicalSpecialCases) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pair shares the means of kc: each of its results is the single
+// integral's, to the bit.
+TEST(BulirschCel, APairIsTwoSingleIntegrals) {
+    for (const CelCase& c : kCases) {
+        const trazemo::CelArguments field{1, 1, -1}, own{c.p, c.a, c.b};
+        const auto pair = trazemo::BulirschCelPair(c.kc, own, field);
+        EXPECT_EQ(pair[0], trazemo::BulirschCel(c.kc, c.p, c.a, c.b));
+        EXPECT_EQ(pair[1], trazemo::BulirschCel(c.kc, 1, 1, -1));
+    }
+    EXPECT_THROW(trazemo::BulirschCelPair(0, {1, 1, 1}, {1, 1, 1}), std::domain_error);
+}
+
+}  // namespace
