@@ -14,7 +14,10 @@
 // near a very short one, far away); the 11 extra bits keep 13 significant
 // digits out to 8 times the radius of the sphere around the sheet, and beyond
 // that the multipole series of sheet_far_field.h, which gains accuracy with
-// the distance, takes over.
+// the distance, takes over. What is left: for L/a beyond a few thousand the
+// weak field outside the middle loses digits as (L/a)² (2e-13 of |B| at
+// L/a = 1e4), and for L/a below 1e-5 the field a few radii away as a/L
+// (1e-11 at L/a = 1e-6); 1e-4 <= L/a <= 2000 keep 13 digits.
 //
 // The permeability is the program's kMu0 (1.2566370616e-6), the value the
 // summed helix uses, so that the two models differ by their geometry only.
