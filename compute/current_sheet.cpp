@@ -58,7 +58,7 @@ EndGeometry GeometryOfEnd(X a, X rho, X zeta) {
 }  // namespace
 
 // N. Derby and S. Olbert, "Cylindrical magnets and ideal solenoids", Am. J.
-// Phys. 78, 229–235 (2010), eqs. (3) and (4): with z± = z ± L/2,
+// Phys. 78, 229–235 (2010), their field of the ideal solenoid: with z± = z ± L/2,
 // α± = a/√(z±² + (ρ + a)²), β± = z±/√(z±² + (ρ + a)²), γ = (a − ρ)/(a + ρ) and
 // k± = √((z±² + (a − ρ)²)/(z±² + (a + ρ)²)) (a complementary modulus, the
 // first argument of cel),
@@ -136,10 +136,10 @@ std::array<X, kAxisSeriesTerms> EvenBetaDerivatives(X a, X zeta) {
 
 // The potential of the finite solenoid in closed form with K, E and Π, as given
 // by E. E. Callaghan and S. H. Maslen, "The magnetic field of a finite
-// solenoid", NASA TN D-465 (1960), and evaluated with Bulirsch's cel by
-// J. Walstrom, "Algorithms for computing the magnetic field, vector potential,
-// and field derivatives for a thin solenoid with uniform current density",
-// LA-UR-17-27024 (2017). Combined over K, E and Π with the same modulus, each
+// solenoid", NASA TN D-465 (1960), and evaluated with Bulirsch's cel in the
+// Los Alamos report LA-UR-17-27024 (2017), "Algorithms for computing the
+// magnetic field, vector potential, and field derivatives for a thin solenoid
+// with uniform current density". Combined over K, E and Π with the same modulus, each
 // end contributes
 //   ζ·(a + ρ)²/(2ρ·√(ζ² + (a + ρ)²))·[cel(kc, 1, γ², 1) − γ²·cel(kc, γ², 1, 1)]
 // times μ0·n·I/(2π), upper end minus lower end, with kc and γ as for the field.

@@ -40,7 +40,10 @@ struct SheetPotential {
 };
 
 // Bρ and Bz at (ρ, z) in tesla. Throws std::invalid_argument for a radius or a
-// length that is not finite and positive, or a current or point that is not finite.
+// length that is not finite and positive, or a current or point that is not
+// finite. A value beyond the range of double (only the potential of a
+// gigantic sheet comes near) raises the program's overflow error
+// (FloatingPointError), as any stored value does.
 SheetField CurrentSheetField(const CurrentSheet& sheet, double rho, double z);
 
 // A_φ and ψ = ρ·A_φ at (ρ, z), with the same frame and checks.

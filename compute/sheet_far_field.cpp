@@ -6,8 +6,8 @@
 
 // Outside the sheet the ideal solenoid's field is that of a uniformly
 // magnetised cylinder (M = n·I), whose field outside is that of magnetic
-// charges ±n·I spread evenly over its end disks (Derby and Olbert, Am. J.
-// Phys. 78, 229 (2010), sec. II). Outside the sphere of radius
+// charges ±n·I spread evenly over its end disks (the equivalence Derby and
+// Olbert, Am. J. Phys. 78, 229 (2010), start from). Outside the sphere of radius
 // R0 = √(a² + (L/2)²) around the middle the scalar potential of those charges
 // is the exterior Legendre series (J. D. Jackson, Classical Electrodynamics,
 // 3rd ed., sec. 3.3)

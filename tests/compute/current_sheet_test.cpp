@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "compute/errors.h"
 #include "compute/ideal_solenoid.h"
 
 namespace {
@@ -139,6 +140,8 @@ TEST(CurrentSheetField, RefusesWhatIsNotACoilOrAPoint) {
         EXPECT_THROW(CurrentSheetField(good, rho, z), std::invalid_argument);
         EXPECT_THROW(CurrentSheetPotential(good, rho, z), std::invalid_argument);
     }
+    // Beyond double's range: the program's overflow error, never an infinity.
+    EXPECT_THROW(CurrentSheetPotential({1e300, 1e300, 1e300}, 5e299, 0), trazemo::FloatingPointError);
 }
 
 TEST(CurrentSheetField, ANegativeRhoIsThePointAcrossTheAxis) {
