@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <exception>
+#include <mutex>
 #include <cmath>
 #include <system_error>
 #include <thread>
@@ -18,7 +20,7 @@ template <class Result, class Compute>
 std::vector<Result> ComputeEachPoint(const CurrentSheet& sheet, std::span<const SheetPoint> points, int threads,
                                      Compute compute) {
     // Every input is checked here, with the single-point function's exceptions
-    // (the axis is never singular), so that the workers cannot throw.
+    // (the axis is never singular), before any thread starts.
     compute(sheet, 0.0, 0.0);
     for (const SheetPoint& point : points)
         if (!std::isfinite(point.rho) || !std::isfinite(point.z)) compute(sheet, point.rho, point.z);
@@ -29,12 +31,23 @@ std::vector<Result> ComputeEachPoint(const CurrentSheet& sheet, std::span<const 
     threads = static_cast<int>(std::min<std::size_t>(threads, blocks));
 
     std::atomic<std::size_t> nextBlock{0};
+    // A value beyond double's range raises the overflow error on whichever
+    // thread meets it; the first one is passed on from the calling thread.
+    std::mutex failureLock;
+    std::exception_ptr failure;
     auto work = [&] {
-        for (;;) {
-            const std::size_t block = nextBlock.fetch_add(1, std::memory_order_relaxed);
-            if (block >= blocks) return;
-            const std::size_t end = std::min(points.size(), (block + 1) * kBlock);
-            for (std::size_t i = block * kBlock; i < end; ++i) results[i] = compute(sheet, points[i].rho, points[i].z);
+        try {
+            for (;;) {
+                const std::size_t block = nextBlock.fetch_add(1, std::memory_order_relaxed);
+                if (block >= blocks) return;
+                const std::size_t end = std::min(points.size(), (block + 1) * kBlock);
+                for (std::size_t i = block * kBlock; i < end; ++i)
+                    results[i] = compute(sheet, points[i].rho, points[i].z);
+            }
+        } catch (...) {
+            nextBlock.store(blocks, std::memory_order_relaxed);  // the others stop at their next block
+            const std::lock_guard<std::mutex> hold(failureLock);
+            if (!failure) failure = std::current_exception();
         }
     };
     std::vector<std::thread> helpers;
@@ -48,6 +61,7 @@ std::vector<Result> ComputeEachPoint(const CurrentSheet& sheet, std::span<const 
     }
     work();
     for (std::thread& helper : helpers) helper.join();
+    if (failure) std::rethrow_exception(failure);
     return results;
 }
 

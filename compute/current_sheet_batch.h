@@ -17,7 +17,8 @@ struct SheetPoint {
 // The results in the order of the points. threads counts every thread, the
 // calling one included; 0 means one per core. The inputs are checked first,
 // on the calling thread, with the single-point functions' exceptions; nothing
-// is computed then.
+// is computed then. An overflow error met on any thread is raised from the
+// calling one, after every thread has stopped.
 std::vector<SheetField> CurrentSheetFieldBatch(const CurrentSheet& sheet, std::span<const SheetPoint> points,
                                                int threads = 0);
 std::vector<SheetPotential> CurrentSheetPotentialBatch(const CurrentSheet& sheet,

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "compute/errors.h"
+
 namespace {
 
 using trazemo::SheetPoint;
@@ -64,6 +66,9 @@ TEST(CurrentSheetBatch, RefusesBeforeComputing) {
     EXPECT_THROW(trazemo::CurrentSheetPotentialBatch({0.08, 0.6, 1}, points), std::invalid_argument);
     EXPECT_THROW(trazemo::CurrentSheetFieldBatch({0.08, -0.6, 1}, Sweep(10)), std::invalid_argument);
     EXPECT_THROW(trazemo::CurrentSheetFieldBatch({0, 0.6, 1}, {}), std::invalid_argument);  // even with no points
+    // An overflow on a helper thread comes out of the call, not out of the program.
+    std::vector<SheetPoint> huge(3000, SheetPoint{5e299, 0});
+    EXPECT_THROW(trazemo::CurrentSheetPotentialBatch({1e300, 1e300, 1e300}, huge, 2), trazemo::FloatingPointError);
 }
 
 }  // namespace
