@@ -1,4 +1,4 @@
-#include "double_loop.h"
+#include "bench/double_loop.h"
 
 #include <cmath>
 
@@ -10,9 +10,8 @@ constexpr double kMu0 = 1.2566370616e-6;
 constexpr double kFourPi = 12.566370616;
 }  // namespace
 
-HelixFieldResult IntegrateHelixFieldDouble(double n, double L, double a, double I, double x0, double y0,
-                                           double z0, double dTheta, std::int32_t N,
-                                           const std::function<void()>& step) {
+HelixFieldResult IntegrateHelixFieldDouble(const HelixSumInputs& inputs, const std::function<void()>& step) {
+    const auto& [n, L, a, I, x0, y0, z0, dTheta, N] = inputs;
     const double p = 1 / n;
     double theta = 0, z = 0;
     double Sx = 0, Sy = 0, Sz = 0;

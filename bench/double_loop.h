@@ -7,12 +7,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "helix_field.h"
+#include "compute/helix_field.h"
 
 namespace trazemo::bench {
 
-HelixFieldResult IntegrateHelixFieldDouble(double n, double L, double a, double I, double x0, double y0,
-                                           double z0, double dTheta, std::int32_t N,
-                                           const std::function<void()>& step);
+HelixFieldResult IntegrateHelixFieldDouble(const HelixSumInputs& inputs, const std::function<void()>& step);
 
 }  // namespace trazemo::bench

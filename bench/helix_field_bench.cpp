@@ -16,12 +16,12 @@
 #include <thread>
 #include <utility>
 
-#include "double_loop.h"
-#include "fast_helix_field.h"
-#include "field_inputs.h"
-#include "helix_field.h"
-#include "ratio_reporter.h"
-#include "simd_level.h"
+#include "bench/double_loop.h"
+#include "bench/ratio_reporter.h"
+#include "compute/fast_helix_field.h"
+#include "compute/field_inputs.h"
+#include "compute/helix_field.h"
+#include "compute/simd_level.h"
 
 namespace {
 
@@ -29,14 +29,16 @@ using namespace trazemo;
 
 // The integration's inputs for the window's default fields (3420 turns/m,
 // radius 8 cm, length 60 cm, 1.67 A, Ro 0, Zo 0), as Calcular makes them.
-struct Inputs {
-    double n, L, a, I, x0, y0, z0, dTheta;
-    std::int32_t N;
-};
-
-Inputs WindowDefaults(double dTheta) {
-    Inputs in{3420, Metres(60), Metres(8), 1.67, 0, 0, 0, dTheta, 0};
+HelixSumInputs WindowDefaults(double dTheta) {
+    HelixSumInputs in;
+    in.n = 3420;
+    in.L = Metres(60);
+    in.a = Metres(8);
+    in.I = 1.67;
+    in.x0 = 0;
+    in.y0 = 0;
     in.z0 = AxialFromLowerEnd(0, in.L);
+    in.dTheta = dTheta;
     in.N = ExpectedSampleCount(in.L, Pitch(in.n), dTheta);
     return in;
 }
@@ -55,17 +57,17 @@ struct Shown {
 std::map<std::string, Shown> shown;
 
 void Record(const std::string& name, const HelixFieldResult& result, int steps) {
-    auto text = [](double tesla) { return MilliteslaText(tesla); };
+    auto text = [](double tesla) { return MilliteslaText(tesla, '.'); };
     shown[name] = {{text(result.By), text(result.Bz), text(result.B)}, result.samples, steps};
 }
 
 void Reference(benchmark::State& state, double dTheta) {
-    const Inputs in = WindowDefaults(dTheta);
+    const HelixSumInputs in = WindowDefaults(dTheta);
     HelixFieldResult result;
     int steps = 0;
     for (auto _ : state) {
         steps = 0;
-        result = IntegrateHelixFieldReference(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
+        result = IntegrateHelixFieldReference(in,
                                               [&steps] { ++steps; });
         benchmark::DoNotOptimize(result);
     }
@@ -73,23 +75,23 @@ void Reference(benchmark::State& state, double dTheta) {
 }
 
 void DoubleLoop(benchmark::State& state, double dTheta) {
-    const Inputs in = WindowDefaults(dTheta);
+    const HelixSumInputs in = WindowDefaults(dTheta);
     HelixFieldResult result;
     for (auto _ : state) {
-        result = bench::IntegrateHelixFieldDouble(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
+        result = bench::IntegrateHelixFieldDouble(in,
                                                   [] {});
         benchmark::DoNotOptimize(result);
     }
 }
 
 void Fast(benchmark::State& state, double dTheta, FastSumOptions options, std::string name) {
-    const Inputs in = WindowDefaults(dTheta);
+    const HelixSumInputs in = WindowDefaults(dTheta);
     HelixFieldResult result;
     FastSumReport report;
     int steps = 0;
     for (auto _ : state) {
         steps = 0;
-        result = IntegrateHelixFieldFast(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
+        result = IntegrateHelixFieldFast(in,
                                          [&steps] { ++steps; }, options, &report);
         benchmark::DoNotOptimize(result);
     }

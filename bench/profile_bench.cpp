@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <thread>
 
-#include "profile_options.h"
-#include "profile_run.h"
+#include "profile/profile_options.h"
+#include "profile/profile_run.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "errors.h"
+#include "compute/errors.h"
 
 namespace trazemo {
 

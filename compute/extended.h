@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "errors.h"
+#include "compute/errors.h"
 
 namespace trazemo {
 

@@ -1,4 +1,4 @@
-#include "fast_helix_field.h"
+#include "compute/fast_helix_field.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,13 @@
 #include <limits>
 #include <thread>
 
-#include "extended.h"
-#include "field_error_bound.h"
-#include "field_kernel.h"
-#include "helix_constants.h"
-#include "ordered_parallel.h"
-#include "running_angle.h"
-#include "settled_display.h"
+#include "compute/extended.h"
+#include "compute/field_error_bound.h"
+#include "compute/field_kernel.h"
+#include "compute/helix_constants.h"
+#include "compute/ordered_parallel.h"
+#include "compute/running_angle.h"
+#include "compute/settled_display.h"
 
 namespace trazemo {
 
@@ -104,10 +104,9 @@ int ThreadCount(const FastSumOptions& options) {
 
 }  // namespace
 
-HelixFieldResult IntegrateHelixFieldFast(double n, double L, double a, double I, double x0, double y0,
-                                         double z0, double dTheta, std::int32_t N,
-                                         const std::function<void()>& step, const FastSumOptions& options,
-                                         FastSumReport* reportOut) {
+HelixFieldResult IntegrateHelixFieldFast(const HelixSumInputs& in, const std::function<void()>& step,
+                                         const FastSumOptions& options, FastSumReport* reportOut) {
+    const auto& [n, L, a, I, x0, y0, z0, dTheta, N] = in;
     FastSumReport unused;
     FastSumReport& report = reportOut ? *reportOut : unused;
     report = {};
@@ -117,7 +116,7 @@ HelixFieldResult IntegrateHelixFieldFast(double n, double L, double a, double I,
         report.outcome = outcome;
         report.stepsBeforeReference = stepsMade;
         std::int64_t toSkip = stepsMade;
-        return IntegrateHelixFieldReference(n, L, a, I, x0, y0, z0, dTheta, N, [&] {
+        return IntegrateHelixFieldReference(in, [&] {
             if (toSkip > 0) --toSkip;
             else if (step) step();
         });
@@ -169,12 +168,6 @@ HelixFieldResult IntegrateHelixFieldFast(double n, double L, double a, double I,
     report.stepsBeforeReference = stepsMade;
     result->samples = plan->sampleCount;
     return *result;
-}
-
-HelixFieldResult IntegrateHelixField(double n, double L, double a, double I, double x0, double y0,
-                                     double z0, double dTheta, std::int32_t N,
-                                     const std::function<void()>& step) {
-    return IntegrateHelixFieldFast(n, L, a, I, x0, y0, z0, dTheta, N, step, FastSumOptions{});
 }
 
 }  // namespace trazemo

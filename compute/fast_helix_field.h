@@ -14,8 +14,8 @@
 #include <functional>
 #include <optional>
 
-#include "helix_field.h"
-#include "simd_level.h"
+#include "compute/helix_field.h"
+#include "compute/simd_level.h"
 
 namespace trazemo {
 
@@ -43,9 +43,7 @@ struct FastSumReport {
 };
 
 // IntegrateHelixField with a choice of vector width and threads.
-HelixFieldResult IntegrateHelixFieldFast(double n, double L, double a, double I, double x0, double y0,
-                                         double z0, double dTheta, std::int32_t N,
-                                         const std::function<void()>& step, const FastSumOptions& options,
-                                         FastSumReport* report = nullptr);
+HelixFieldResult IntegrateHelixFieldFast(const HelixSumInputs& inputs, const std::function<void()>& step,
+                                         const FastSumOptions& options, FastSumReport* report = nullptr);
 
 }  // namespace trazemo

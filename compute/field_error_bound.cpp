@@ -1,9 +1,9 @@
-#include "field_error_bound.h"
+#include "compute/field_error_bound.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "helix_constants.h"
+#include "compute/helix_constants.h"
 
 namespace trazemo {
 

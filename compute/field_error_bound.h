@@ -46,8 +46,8 @@
 
 #include <cstdint>
 
-#include "extended.h"
-#include "field_kernel.h"
+#include "compute/extended.h"
+#include "compute/field_kernel.h"
 
 namespace trazemo {
 

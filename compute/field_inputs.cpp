@@ -1,8 +1,8 @@
-#include "field_inputs.h"
+#include "compute/field_inputs.h"
 
-#include "extended.h"
-#include "helix_constants.h"
-#include "number_text.h"
+#include "compute/extended.h"
+#include "compute/helix_constants.h"
+#include "compute/number_text.h"
 
 namespace trazemo {
 
@@ -18,6 +18,8 @@ std::int32_t ExpectedSampleCount(double L, double p, double dTheta) {
     return Low32(Round(Quotient(Extended(L) * 2 * kPi, Extended(p) * dTheta)));
 }
 
-std::string MilliteslaText(double tesla) { return FormatThreeDecimals(Extended(tesla) * 1000); }
+std::string MilliteslaText(double tesla, char separator) {
+    return FormatThreeDecimals(Extended(tesla) * 1000, separator);
+}
 
 }  // namespace trazemo

@@ -25,6 +25,6 @@ double AxialFromLowerEnd(double zoCentimetres, double L);
 std::int32_t ExpectedSampleCount(double L, double p, double dTheta);
 
 // A field component in tesla as shown: in mT with exactly three decimals.
-std::string MilliteslaText(double tesla);
+std::string MilliteslaText(double tesla, char separator);
 
 }  // namespace trazemo

@@ -15,7 +15,8 @@
 
 #include <cstdint>
 
-#include "angle_run.h"
+#include "compute/angle_run.h"
+#include "compute/simd_level.h"
 
 namespace trazemo {
 
@@ -56,6 +57,9 @@ using FieldKernel = void (*)(const FieldKernelInputs& inputs, const AngleRun& ru
 
 void SumRunPortable(const FieldKernelInputs&, const AngleRun&, std::int64_t, std::int64_t, AngleTable&,
                     FieldPartialSums&);
+// The inner loop of a supported level (simd_level.cpp).
+FieldKernel KernelFor(SimdLevel level);
+
 #if defined(__x86_64__)
 void SumRunAvx2(const FieldKernelInputs&, const AngleRun&, std::int64_t, std::int64_t, AngleTable&,
                 FieldPartialSums&);

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "field_kernel.h"
+#include "compute/field_kernel.h"
 
 namespace trazemo {
 namespace {
@@ -45,7 +45,7 @@ struct Simd {
 }  // namespace trazemo
 
 namespace trazemo {
-#include "field_kernel_body.h"
+#include "compute/field_kernel_body.h"
 
 void SumRunAvx2(const FieldKernelInputs& inputs, const AngleRun& run, std::int64_t first, std::int64_t last,
                 AngleTable& table, FieldPartialSums& sums) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "field_kernel.h"
+#include "compute/field_kernel.h"
 
 namespace trazemo {
 namespace {
@@ -41,7 +41,7 @@ struct Simd {
 }  // namespace trazemo
 
 namespace trazemo {
-#include "field_kernel_body.h"
+#include "compute/field_kernel_body.h"
 
 void SumRunPortable(const FieldKernelInputs& inputs, const AngleRun& run, std::int64_t first, std::int64_t last,
                     AngleTable& table, FieldPartialSums& sums) {

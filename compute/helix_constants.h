@@ -2,7 +2,7 @@
 // The constants of the field sum, with exactly the values the program has
 // always used (not full precision). Both ways of computing the sum share them.
 
-#include "extended.h"
+#include "compute/extended.h"
 
 namespace trazemo {
 

@@ -1,17 +1,17 @@
-#include "helix_field.h"
+#include "compute/helix_field.h"
 
 #include <cmath>
 
-#include "extended.h"
-#include "helix_constants.h"
+#include "compute/extended.h"
+#include "compute/fast_helix_field.h"
+#include "compute/helix_constants.h"
 
 namespace trazemo {
 
 // The reference form of the sum: one formula a line, each evaluated in extended
 // precision and stored to double, in the order the sum is defined.
-HelixFieldResult IntegrateHelixFieldReference(double n, double L, double a, double I, double x0, double y0,
-                                              double z0, double dTheta, std::int32_t N,
-                                              const std::function<void()>& step) {
+HelixFieldResult IntegrateHelixFieldReference(const HelixSumInputs& inputs, const std::function<void()>& step) {
+    const auto& [n, L, a, I, x0, y0, z0, dTheta, N] = inputs;
     const Extended ea = a, edTheta = dTheta;
     const double p = StoreDouble(Quotient(1, n));
 
@@ -61,6 +61,11 @@ HelixFieldResult IntegrateHelixFieldReference(double n, double L, double a, doub
                                       Extended(result.Bz) * result.Bz));
     result.samples = samples;
     return result;
+}
+
+// The window's sum is the fast one, which shows what the reference would.
+HelixFieldResult IntegrateHelixField(const HelixSumInputs& inputs, const std::function<void()>& step) {
+    return IntegrateHelixFieldFast(inputs, step, FastSumOptions{});
 }
 
 }  // namespace trazemo

@@ -6,6 +6,19 @@
 
 namespace trazemo {
 
+// What one sum needs, SI units: the winding, the point in the winding's frame
+// (the winding covers 0 <= z <= L about the z axis), the angle step and the
+// expected number of samples that paces the progress steps.
+struct HelixSumInputs {
+    double n = 0;   // turns per metre
+    double L = 0;   // length, m
+    double a = 0;   // radius, m
+    double I = 0;   // current, A
+    double x0 = 0, y0 = 0, z0 = 0;  // the point, m
+    double dTheta = 0;  // angle step, rad
+    std::int32_t N = 0;  // expected samples
+};
+
 struct HelixFieldResult {
     double Bx = 0;  // tesla
     double By = 0;
@@ -27,15 +40,11 @@ struct HelixFieldResult {
 // and B in mT as IntegrateHelixFieldReference, and hands over to it whenever it
 // cannot be sure of that. Its Bx, By, Bz and B may differ from the reference's
 // in the last bits.
-HelixFieldResult IntegrateHelixField(double n, double L, double a, double I, double x0, double y0,
-                                     double z0, double dTheta, std::int32_t N,
-                                     const std::function<void()>& step);
+HelixFieldResult IntegrateHelixField(const HelixSumInputs& inputs, const std::function<void()>& step);
 
 // The same sum written literally, one sample after the other: every formula
 // in extended precision, every named value stored to double. Slow; the
 // definition that the fast sum is held to.
-HelixFieldResult IntegrateHelixFieldReference(double n, double L, double a, double I, double x0, double y0,
-                                              double z0, double dTheta, std::int32_t N,
-                                              const std::function<void()>& step);
+HelixFieldResult IntegrateHelixFieldReference(const HelixSumInputs& inputs, const std::function<void()>& step);
 
 }  // namespace trazemo

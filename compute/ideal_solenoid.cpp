@@ -1,8 +1,8 @@
-#include "ideal_solenoid.h"
+#include "compute/ideal_solenoid.h"
 
 #include <cmath>
 
-#include "helix_constants.h"
+#include "compute/helix_constants.h"
 
 namespace trazemo {
 

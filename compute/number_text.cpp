@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "compute/number_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,13 +6,11 @@
 #include <string>
 #include <system_error>
 
-#include "decimal_separator.h"
-#include "errors.h"
+#include "compute/errors.h"
 
 namespace trazemo {
 
-std::string NormalizeDecimalSeparator(std::string_view text) {
-    const char separator = DecimalSeparator();
+std::string NormalizeDecimalSeparator(std::string_view text, char separator) {
     std::string normalized(text);
     for (char& c : normalized)
         if (c == '.' || c == ',') c = separator;
@@ -96,13 +94,13 @@ void Canonicalize(DecimalNumber& number) {
     number.digits = number.digits.substr(first, last - first + 1);
 }
 
-std::optional<DecimalNumber> ParseNumber(std::string_view text) {
+std::optional<DecimalNumber> ParseNumber(std::string_view text, char separator) {
     Scanner scan(text);
     DecimalNumber number;
     scan.SkipSpaces();
     number.negative = scan.AcceptSign();
     const std::string_view integerDigits = scan.Digits();
-    const bool hasSeparator = scan.Accept(DecimalSeparator());
+    const bool hasSeparator = scan.Accept(separator);
     const std::string_view fractionDigits = hasSeparator ? scan.Digits() : std::string_view();
     if (integerDigits.empty() && !hasSeparator) return std::nullopt;
     std::int64_t exponent = 0;
@@ -154,8 +152,8 @@ std::optional<Extended> ToExtended(const DecimalNumber& number) {
 
 }  // namespace
 
-std::optional<Extended> TextToExtended(std::string_view text) {
-    const std::optional<DecimalNumber> number = ParseNumber(text);
+std::optional<Extended> TextToExtended(std::string_view text, char separator) {
+    const std::optional<DecimalNumber> number = ParseNumber(text, separator);
     if (!number) return std::nullopt;
     std::optional<Extended> magnitude =
         number->digits.empty() ? Extended{0} : ToExtended(*number);
@@ -163,9 +161,9 @@ std::optional<Extended> TextToExtended(std::string_view text) {
     return magnitude;
 }
 
-double ConvertFieldText(std::string_view text) {
-    const std::string normalized = NormalizeDecimalSeparator(text);
-    const std::optional<Extended> value = TextToExtended(normalized);
+double ConvertFieldText(std::string_view text, char separator) {
+    const std::string normalized = NormalizeDecimalSeparator(text, separator);
+    const std::optional<Extended> value = TextToExtended(normalized, separator);
     if (!value) throw ConversionError(normalized);
     return StoreDouble(*value);
 }
@@ -242,7 +240,7 @@ std::string ScientificText(const std::string& digits, int exponent, char separat
 
 }  // namespace
 
-std::string FloatToText(Extended value) {
+std::string FloatToText(Extended value, char separator) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     if (value == 0) return "0";
 
@@ -256,17 +254,15 @@ std::string FloatToText(Extended value) {
     }
     number.digits.erase(number.digits.find_last_not_of('0') + 1);
 
-    const char separator = DecimalSeparator();
     const std::string magnitude = number.exponent >= kPlainMinExponent && number.exponent <= kPlainMaxExponent
                                       ? PlainText(number.digits, number.exponent, separator)
                                       : ScientificText(number.digits, number.exponent, separator);
     return number.negative ? '-' + magnitude : magnitude;
 }
 
-std::string FormatThreeDecimals(Extended value) {
+std::string FormatThreeDecimals(Extended value, char separator) {
     if (!std::isfinite(value)) return NonFiniteText(value);
     constexpr int kDecimals = 3;
-    const char separator = DecimalSeparator();
     const std::string zero = std::string("0") + separator + std::string(kDecimals, '0');
     if (value == 0) return zero;
 

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "errors.h"
-#include "extended.h"
+#include "compute/errors.h"
+#include "compute/extended.h"
 
 namespace trazemo {
 

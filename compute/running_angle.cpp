@@ -1,10 +1,10 @@
-#include "running_angle.h"
+#include "compute/running_angle.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "extended.h"
-#include "helix_constants.h"
+#include "compute/extended.h"
+#include "compute/helix_constants.h"
 
 namespace trazemo {
 

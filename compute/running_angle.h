@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "angle_run.h"
+#include "compute/angle_run.h"
 
 namespace trazemo {
 

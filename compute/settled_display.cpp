@@ -1,11 +1,11 @@
-#include "settled_display.h"
+#include "compute/settled_display.h"
 
 #include <cmath>
 #include <limits>
 #include <utility>
 
-#include "helix_constants.h"
-#include "field_inputs.h"
+#include "compute/field_inputs.h"
+#include "compute/helix_constants.h"
 
 namespace trazemo {
 
@@ -60,7 +60,8 @@ std::optional<HelixFieldResult> SettledDisplay(double I, const std::array<double
     if (!leastB || !mostB || !B) return std::nullopt;
 
     // By and Bz (indices 1 and 2) and |B| are shown; Bx only enters |B|.
-    auto sameText = [](double x, double y) { return MilliteslaText(x) == MilliteslaText(y); };
+    // The separator does not decide whether two texts are the same.
+    auto sameText = [](double x, double y) { return MilliteslaText(x, '.') == MilliteslaText(y, '.'); };
     if (!sameText(low[1], high[1]) || !sameText(low[2], high[2]) || !sameText(*leastB, *mostB)) return std::nullopt;
 
     HelixFieldResult result;

@@ -11,8 +11,8 @@
 #include <array>
 #include <optional>
 
-#include "extended.h"
-#include "helix_field.h"
+#include "compute/extended.h"
+#include "compute/helix_field.h"
 
 namespace trazemo {
 

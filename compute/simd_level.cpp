@@ -1,4 +1,6 @@
-#include "simd_level.h"
+#include "compute/simd_level.h"
+
+#include "compute/field_kernel.h"
 
 namespace trazemo {
 

@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "field_kernel.h"
-
 namespace trazemo {
 
 enum class SimdLevel {
@@ -20,8 +18,5 @@ const char* SimdLevelName(SimdLevel level);
 std::vector<SimdLevel> SupportedSimdLevels();
 
 SimdLevel BestSimdLevel();
-
-// The inner loop of a supported level.
-FieldKernel KernelFor(SimdLevel level);
 
 }  // namespace trazemo

@@ -8,8 +8,7 @@
 #include <iostream>
 #include <optional>
 
-#include "decimal_separator.h"
-#include "profile_tool.h"
+#include "profile/profile_tool.h"
 
 namespace {
 // Without a desktop session (as root, or over ssh) Qt warns that it has no
@@ -23,8 +22,6 @@ void QuietAboutTheRuntimeFolder(QtMsgType type, const QMessageLogContext& contex
 int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    // Number texts, in the options and in the CSV, use '.'.
-    trazemo::SetDecimalSeparator('.');
 
     // Only a plot needs the graphics of a QApplication, drawn without any display.
     std::optional<QApplication> application;

@@ -1,10 +1,10 @@
-#include "profile_options.h"
+#include "profile/profile_options.h"
 
 #include <QCommandLineParser>
 #include <functional>
 
-#include "field_inputs.h"
-#include "errors.h"
+#include "compute/errors.h"
+#include "compute/field_inputs.h"
 
 namespace trazemo::profile {
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "sweep.h"
+#include "profile/sweep.h"
 
 namespace trazemo::profile {
 

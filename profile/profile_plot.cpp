@@ -1,4 +1,4 @@
-#include "profile_plot.h"
+#include "profile/profile_plot.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -13,8 +13,8 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
-#include "field_inputs.h"
-#include "ideal_solenoid.h"
+#include "compute/field_inputs.h"
+#include "compute/ideal_solenoid.h"
 
 namespace trazemo::profile {
 

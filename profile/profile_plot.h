@@ -5,8 +5,8 @@
 #include <QString>
 #include <vector>
 
-#include "profile_options.h"
-#include "profile_run.h"
+#include "profile/profile_options.h"
+#include "profile/profile_run.h"
 
 namespace trazemo::profile {
 

@@ -1,29 +1,35 @@
-#include "profile_run.h"
+#include "profile/profile_run.h"
 
 #include <algorithm>
 #include <charconv>
 #include <thread>
 
-#include "errors.h"
-#include "extended.h"
-#include "fast_helix_field.h"
-#include "field_inputs.h"
-#include "number_text.h"
-#include "ordered_parallel.h"
+#include "compute/errors.h"
+#include "compute/extended.h"
+#include "compute/fast_helix_field.h"
+#include "compute/field_inputs.h"
+#include "compute/number_text.h"
+#include "compute/ordered_parallel.h"
 
 namespace trazemo::profile {
 
 PointResult ComputePoint(const ProfileOptions& options, double zoCm, double roCm) {
     PointResult point{zoCm, roCm, std::nullopt, {}};
     try {
-        const double n = options.turns, L = Metres(options.lengthCm), a = Metres(options.radiusCm);
-        const double p = Pitch(n);
-        const std::int32_t N = ExpectedSampleCount(L, p, options.step);
+        HelixSumInputs in;
+        in.n = options.turns;
+        in.L = Metres(options.lengthCm);
+        in.a = Metres(options.radiusCm);
+        in.I = options.current;
+        in.x0 = 0;
+        in.y0 = Metres(roCm);
+        in.z0 = AxialFromLowerEnd(zoCm, in.L);
+        in.dTheta = options.step;
+        in.N = ExpectedSampleCount(in.L, Pitch(in.n), in.dTheta);
         // The points already keep every core busy: each sum runs on its own thread.
         FastSumOptions oneThread;
         oneThread.threads = 1;
-        point.field = IntegrateHelixFieldFast(n, L, a, options.current, 0, Metres(roCm), AxialFromLowerEnd(zoCm, L),
-                                              options.step, N, nullptr, oneThread);
+        point.field = IntegrateHelixFieldFast(in, nullptr, oneThread);
     } catch (const Error& error) {
         point.fault = error.what();
     }
@@ -48,12 +54,6 @@ void ComputeProfile(const ProfileOptions& options, unsigned threads,
 
 namespace {
 
-// The program's number texts use its decimal separator; CSV always uses '.'.
-std::string WithDecimalPoint(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return text;
-}
-
 std::string AllDigits(double tesla) {
     const double millitesla = double(Extended(tesla) * 1000);
     char buffer[64];
@@ -65,7 +65,7 @@ std::string AllDigits(double tesla) {
 
 std::string CsvHeader() { return "zo_cm,ro_cm,bt_mT,br_mT,bz_mT,b_mT"; }
 
-std::string PlainNumber(double value) { return WithDecimalPoint(FloatToText(value)); }
+std::string PlainNumber(double value) { return FloatToText(value, kDecimalPoint); }
 
 std::string CsvLine(const PointResult& point, bool fullDigits) {
     std::string line = PlainNumber(point.zoCm) + ',' + PlainNumber(point.roCm);
@@ -74,8 +74,8 @@ std::string CsvLine(const PointResult& point, bool fullDigits) {
     // The point lies on the winding's y axis, where the field has no azimuthal part.
     if (fullDigits)
         return line + ",0," + AllDigits(f.By) + ',' + AllDigits(f.Bz) + ',' + AllDigits(f.B);
-    return line + ",0.000," + WithDecimalPoint(MilliteslaText(f.By)) + ',' + WithDecimalPoint(MilliteslaText(f.Bz)) +
-           ',' + WithDecimalPoint(MilliteslaText(f.B));
+    return line + ",0.000," + MilliteslaText(f.By, kDecimalPoint) + ',' + MilliteslaText(f.Bz, kDecimalPoint) + ',' +
+           MilliteslaText(f.B, kDecimalPoint);
 }
 
 }  // namespace trazemo::profile

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "helix_field.h"
-#include "profile_options.h"
+#include "compute/helix_field.h"
+#include "profile/profile_options.h"
 
 namespace trazemo::profile {
 

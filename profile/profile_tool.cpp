@@ -1,12 +1,12 @@
-#include "profile_tool.h"
+#include "profile/profile_tool.h"
 
 #include <string>
 #include <vector>
 
-#include "profile_options.h"
-#include "profile_plot.h"
-#include "profile_run.h"
-#include "progress_bar.h"
+#include "profile/profile_options.h"
+#include "profile/profile_plot.h"
+#include "profile/profile_run.h"
+#include "profile/progress_bar.h"
 
 namespace trazemo::profile {
 

@@ -1,4 +1,4 @@
-#include "progress_bar.h"
+#include "profile/progress_bar.h"
 
 namespace trazemo::profile {
 

@@ -1,10 +1,10 @@
-#include "sweep.h"
+#include "profile/sweep.h"
 
 #include <charconv>
 
-#include "errors.h"
-#include "extended.h"
-#include "number_text.h"
+#include "compute/errors.h"
+#include "compute/extended.h"
+#include "compute/number_text.h"
 
 namespace trazemo::profile {
 
@@ -20,7 +20,7 @@ double Coordinate::At(int i) const {
 
 std::optional<double> ParseNumber(std::string_view text) {
     try {
-        return ConvertFieldText(text);
+        return ConvertFieldText(text, kDecimalPoint);
     } catch (const Error&) {
         return std::nullopt;
     }

@@ -8,6 +8,10 @@
 
 namespace trazemo::profile {
 
+// The tool's number texts, in its options and in its CSV, use '.' whatever
+// the locale; the options also take ',' as the window's fields do.
+constexpr char kDecimalPoint = '.';
+
 struct Coordinate {
     double from = 0, to = 0;
     int count = 1;

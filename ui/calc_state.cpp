@@ -1,4 +1,4 @@
-#include "calc_state.h"
+#include "ui/calc_state.h"
 
 namespace trazemo {
 

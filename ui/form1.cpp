@@ -1,23 +1,25 @@
-#include "form1.h"
+#include "ui/form1.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QMenuBar>
 #include <iterator>
+#include <stdexcept>
 
-#include "toolkit/dialog_keys.h"
-#include "toolkit/handlers.h"
-#include "toolkit/message_box.h"
-#include "toolkit/tbutton.h"
-#include "toolkit/tcombobox.h"
-#include "toolkit/tedit.h"
-#include "toolkit/timage.h"
-#include "toolkit/tlabel.h"
-#include "toolkit/tmemo.h"
-#include "toolkit/tprogressbar.h"
-#include "toolkit/tshape.h"
-#include "toolkit/ttimer.h"
-#include "window_style.h"
+#include "ui/numeric_entry.h"
+#include "ui/toolkit/dialog_keys.h"
+#include "ui/toolkit/handlers.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/tbutton.h"
+#include "ui/toolkit/tcombobox.h"
+#include "ui/toolkit/tedit.h"
+#include "ui/toolkit/timage.h"
+#include "ui/toolkit/tlabel.h"
+#include "ui/toolkit/tmemo.h"
+#include "ui/toolkit/tprogressbar.h"
+#include "ui/toolkit/tshape.h"
+#include "ui/toolkit/ttimer.h"
+#include "ui/window_style.h"
 
 namespace trazemo {
 
@@ -86,7 +88,8 @@ QString AuthorsText() {
            QStringLiteral("Universidad Nacional - Grupo Ostrakel");
 }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(char decimalSeparator, QWidget* parent) : QMainWindow(parent) {
+    SetDecimalSeparator(decimalSeparator);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trazemo 2.1 // Grupo Ostrakel"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/trazemo.png")));
@@ -97,6 +100,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     move(191, 113);
     Evueltas->setFocus();
 }
+
+void TForm1::SetDecimalSeparator(char separator) {
+    if (separator != '.' && separator != ',')
+        throw std::invalid_argument("the decimal separator must be '.' or ','");
+    decimalSeparator_ = separator;
+}
+
+double TForm1::ReadNumber(const toolkit::TEdit& field) const { return trazemo::ReadNumber(field, decimalSeparator_); }
 
 void TForm1::CreateControls() {
     Client = new QWidget(this);

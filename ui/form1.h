@@ -8,7 +8,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-namespace toolkit {
+namespace trazemo::toolkit {
 class TButton;
 class TComboBox;
 class TEdit;
@@ -18,14 +18,20 @@ class TMemo;
 class TProgressBar;
 class TShape;
 class TTimer;
-}  // namespace toolkit
+}  // namespace trazemo::toolkit
 
 namespace trazemo {
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // `decimalSeparator` is the one of the user's locale, '.' or ','.
+    explicit TForm1(char decimalSeparator, QWidget* parent = nullptr);
+
+    // The decimal separator that number conversion and formatting follow, as
+    // the locale's regional settings give it.
+    char DecimalSeparator() const { return decimalSeparator_; }
+    void SetDecimalSeparator(char separator);
 
     // The client area below the menu: every position is relative to it.
     QWidget* Client;
@@ -93,9 +99,12 @@ public:
     void RetriggerField(toolkit::TEdit& field);
 
 private:
+    double ReadNumber(const toolkit::TEdit& field) const;
     void ShowMarker(bool inside);
     void CreateControls();
     void BindEvents();
+
+    char decimalSeparator_;
 };
 
 // The text of the authors box.

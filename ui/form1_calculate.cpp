@@ -1,16 +1,16 @@
 // Calcular: from the seven field texts to the four results.
 
-#include "calc_state.h"
-#include "extended.h"
-#include "field_inputs.h"
-#include "form1.h"
-#include "helix_field.h"
-#include "number_text.h"
-#include "numeric_entry.h"
-#include "toolkit/handlers.h"
-#include "toolkit/tedit.h"
-#include "toolkit/tlabel.h"
-#include "toolkit/tprogressbar.h"
+#include "compute/extended.h"
+#include "compute/field_inputs.h"
+#include "compute/helix_field.h"
+#include "compute/number_text.h"
+#include "ui/calc_state.h"
+#include "ui/form1.h"
+#include "ui/numeric_entry.h"
+#include "ui/toolkit/handlers.h"
+#include "ui/toolkit/tedit.h"
+#include "ui/toolkit/tlabel.h"
+#include "ui/toolkit/tprogressbar.h"
 
 namespace trazemo {
 
@@ -21,7 +21,7 @@ void Reject(toolkit::TEdit* field) {
     toolkit::Abort();
 }
 
-QString Millitesla(double tesla) { return QString::fromLatin1(MilliteslaText(tesla)); }
+QString Millitesla(double tesla, char separator) { return QString::fromLatin1(MilliteslaText(tesla, separator)); }
 }  // namespace
 
 void TForm1::Button1Click() {
@@ -54,17 +54,18 @@ void TForm1::Button1Click() {
     ProgressBar1->SetMax(N);
     ProgressBar1->SetStep(ProgressBar1->Max() / 10);
 
-    const HelixFieldResult field = IntegrateHelixField(s.n, s.L, s.a, s.I, s.x0, s.y0, s.z0, s.dTheta, N,
-                                                       [this] { ProgressBar1->StepIt(); });
+    const HelixSumInputs inputs{
+        .n = s.n, .L = s.L, .a = s.a, .I = s.I, .x0 = s.x0, .y0 = s.y0, .z0 = s.z0, .dTheta = s.dTheta, .N = N};
+    const HelixFieldResult field = IntegrateHelixField(inputs, [this] { ProgressBar1->StepIt(); });
     s.Bx = field.Bx;
     s.By = field.By;
     s.Bz = field.Bz;
     s.B = field.B;
     ProgressBar1->SetPosition(0);
 
-    Campoy->SetCaption(Millitesla(s.By));
-    Campoz->SetCaption(Millitesla(s.Bz));
-    moduB->SetCaption(Millitesla(s.B));
+    Campoy->SetCaption(Millitesla(s.By, decimalSeparator_));
+    Campoz->SetCaption(Millitesla(s.Bz, decimalSeparator_));
+    moduB->SetCaption(Millitesla(s.B, decimalSeparator_));
     // The point lies on the winding's y axis, where the field has no azimuthal part.
     Bangulo->SetCaption(QStringLiteral("0.000"));
 }

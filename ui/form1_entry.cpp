@@ -1,9 +1,9 @@
 // The key filters of the numeric fields and of the help text.
 
-#include "form1.h"
-#include "key_filters.h"
-#include "numeric_entry.h"
-#include "toolkit/tedit.h"
+#include "ui/form1.h"
+#include "ui/key_filters.h"
+#include "ui/numeric_entry.h"
+#include "ui/toolkit/tedit.h"
 
 namespace trazemo {
 

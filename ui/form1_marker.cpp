@@ -3,18 +3,19 @@
 // whether the marker or the out-of-picture warning shows. A change of the
 // radius or the length reaches the marker by rewriting the point's field.
 
-#include "calc_state.h"
-#include "extended.h"
-#include "form1.h"
-#include "marker_geometry.h"
-#include "number_text.h"
-#include "numeric_entry.h"
-#include "toolkit/message_box.h"
-#include "toolkit/tcombobox.h"
-#include "toolkit/tedit.h"
-#include "toolkit/timage.h"
-#include "toolkit/tlabel.h"
-#include "toolkit/tshape.h"
+#include "compute/extended.h"
+#include "compute/field_inputs.h"
+#include "compute/number_text.h"
+#include "ui/calc_state.h"
+#include "ui/form1.h"
+#include "ui/marker_geometry.h"
+#include "ui/numeric_entry.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/tcombobox.h"
+#include "ui/toolkit/tedit.h"
+#include "ui/toolkit/timage.h"
+#include "ui/toolkit/tlabel.h"
+#include "ui/toolkit/tshape.h"
 
 namespace trazemo {
 
@@ -49,11 +50,11 @@ void TForm1::PlaceMarkerAcross() {
     if (Eradio->Text().isEmpty())
         s.a = 0;
     else if (Angulo->ItemIndex() == 0)
-        s.a = StoreDouble(Extended(ReadNumber(*Eradio)) / 100);
+        s.a = Metres(ReadNumber(*Eradio));
     else
-        s.a = StoreDouble(-Extended(ReadNumber(*Eradio)) / 100);
-    s.sr = s.a != 0 ? StoreDouble(Quotient(s.W, Extended(s.a) * 2)) : 0;
-    s.y0 = EdYo->Text().isEmpty() ? 0 : StoreDouble(Extended(ReadNumber(*EdYo)) / 100);
+        s.a = -Metres(ReadNumber(*Eradio));  // rounding to double is symmetric: exactly the negated quotient
+    s.sr = s.a != 0 ? PixelsPerMetre(s.W, s.a) : 0;
+    s.y0 = EdYo->Text().isEmpty() ? 0 : Metres(ReadNumber(*EdYo));
 
     const std::int32_t left = MarkerLeft(s.W, s.y0, s.sr, Image1->x(), Shape1->width());
     s.markerLeft = left;
@@ -70,8 +71,8 @@ void TForm1::PlaceMarkerAlong() {
         ShowInvalidValueMessage();
         EdZo->SetText(QString());
     }
-    s.L = Elongitud->Text().isEmpty() ? 0 : StoreDouble(Extended(ReadNumber(*Elongitud)) / 100);
-    s.sz = s.L != 0 ? StoreDouble(Quotient(s.H, Extended(s.L) * 2)) : 0;
+    s.L = Elongitud->Text().isEmpty() ? 0 : Metres(ReadNumber(*Elongitud));
+    s.sz = s.L != 0 ? PixelsPerMetre(s.H, s.L) : 0;
 
     // z0 is measured from the winding's lower end. A lone minus is the start of
     // a negative number and keeps the z0 last computed, by whichever handler.
@@ -84,7 +85,7 @@ void TForm1::PlaceMarkerAlong() {
         toolkit::ShowMessageBox(QStringLiteral("Ingresa un valor aceptable!"));
         EdZo->SetText(QString());  // places the marker for the empty field
     } else {
-        s.z0 = StoreDouble(Extended(ReadNumber(*EdZo)) / 100 + 0.5L * s.L);
+        s.z0 = AxialFromLowerEnd(ReadNumber(*EdZo), s.L);
     }
 
     const int offset = s.z0 > 0 ? 2 : 4;
@@ -99,8 +100,8 @@ void TForm1::RetriggerField(toolkit::TEdit& field) {
     // Writing the field twice, with a different text in between, runs its
     // change handler even when the value stays; it ends in the general form.
     const Extended x = field.Text().isEmpty() ? 0 : Extended(ReadNumber(field));
-    field.SetText(QString::fromLatin1(FloatToText(x + 1)));
-    field.SetText(QString::fromLatin1(FloatToText(x)));
+    field.SetText(QString::fromLatin1(FloatToText(x + 1, decimalSeparator_)));
+    field.SetText(QString::fromLatin1(FloatToText(x, decimalSeparator_)));
 }
 
 }  // namespace trazemo

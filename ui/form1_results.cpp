@@ -3,9 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "calc_state.h"
-#include "form1.h"
-#include "toolkit/tlabel.h"
+#include "ui/calc_state.h"
+#include "ui/form1.h"
+#include "ui/toolkit/tlabel.h"
 
 namespace trazemo {
 

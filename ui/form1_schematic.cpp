@@ -4,16 +4,17 @@
 // on the left (current out of it). Every coordinate is a fixed fraction of the
 // picture's size.
 
-#include "calc_state.h"
-#include "extended.h"
-#include "form1.h"
-#include "marker_geometry.h"
-#include "numeric_entry.h"
-#include "toolkit/tcanvas.h"
-#include "toolkit/tedit.h"
-#include "toolkit/timage.h"
-#include "toolkit/tshape.h"
-#include "toolkit/ttimer.h"
+#include "compute/extended.h"
+#include "compute/field_inputs.h"
+#include "ui/calc_state.h"
+#include "ui/form1.h"
+#include "ui/marker_geometry.h"
+#include "ui/numeric_entry.h"
+#include "ui/toolkit/tcanvas.h"
+#include "ui/toolkit/tedit.h"
+#include "ui/toolkit/timage.h"
+#include "ui/toolkit/tshape.h"
+#include "ui/toolkit/ttimer.h"
 
 namespace trazemo {
 
@@ -43,18 +44,18 @@ void TForm1::Timer1Timer() {
 void TForm1::DrawSchematic() {
     CalcStateRecord& s = CalcState;
     s.n = ReadNumber(*Evueltas);
-    s.L = StoreDouble(Extended(ReadNumber(*Elongitud)) / 100);
-    s.a = StoreDouble(Extended(ReadNumber(*Eradio)) / 100);
+    s.L = Metres(ReadNumber(*Elongitud));
+    s.a = Metres(ReadNumber(*Eradio));
     s.I = ReadNumber(*Ecorriente);
     s.x0 = 0;
-    s.y0 = StoreDouble(Extended(ReadNumber(*EdYo)) / 100);
-    s.z0 = StoreDouble(Extended(ReadNumber(*EdZo)) / 100);
+    s.y0 = Metres(ReadNumber(*EdYo));
+    s.z0 = Metres(ReadNumber(*EdZo));  // from the winding's middle: the drawing does not shift it
     s.dTheta = ReadNumber(*Edeltaa);
-    s.p = StoreDouble(Quotient(1, s.n));
+    s.p = Pitch(s.n);
     s.W = Image1->width();
     s.H = Image1->height();
-    s.sz = StoreDouble(Quotient(s.H, 2 * Extended(s.L)));
-    s.sr = StoreDouble(Quotient(s.W, 2 * Extended(s.a)));
+    s.sz = PixelsPerMetre(s.H, s.L);
+    s.sr = PixelsPerMetre(s.W, s.a);
 
     toolkit::TCanvas& canvas = Image1->Canvas();
     canvas.SetPenColor(Qt::black);

@@ -1,4 +1,4 @@
-#include "key_filters.h"
+#include "ui/key_filters.h"
 
 namespace trazemo {
 

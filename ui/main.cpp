@@ -1,17 +1,15 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "decimal_separator.h"
-#include "form1.h"
-#include "numeric_entry.h"
+#include "ui/form1.h"
+#include "ui/numeric_entry.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Lets the desktop match the window with its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral("org.ostrakel.trazemo"));
     // Numbers are read and written with the user's decimal separator.
-    trazemo::SetDecimalSeparator(trazemo::DecimalSeparatorOf(QLocale()));
-    trazemo::TForm1 form;
+    trazemo::TForm1 form(trazemo::DecimalSeparatorOf(QLocale()));
     form.show();
     return application.exec();
 }

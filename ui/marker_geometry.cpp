@@ -1,4 +1,4 @@
-#include "marker_geometry.h"
+#include "ui/marker_geometry.h"
 
 namespace trazemo {
 
@@ -11,6 +11,10 @@ std::int32_t Sum32(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t 
     return Low32(static_cast<std::int64_t>(sum));
 }
 }  // namespace
+
+double PixelsPerMetre(double pixels, double metres) {
+    return StoreDouble(Quotient(pixels, 2 * Extended(metres)));
+}
 
 std::int32_t MarkerLeft(double W, double y0, double sr, int imageLeft, int shapeWidth) {
     return Sum32(Round(0.2L * y0 * sr + Extended(W) / 2), imageLeft, -Round(Extended(shapeWidth) / 2), 0);

@@ -6,9 +6,14 @@
 
 #include <cstdint>
 
-#include "extended.h"
+#include "compute/extended.h"
 
 namespace trazemo {
+
+// The scale of the schematic: pixels per metre when `metres` on either side of
+// the centre line span `pixels`. A zero length raises the division-by-zero
+// error.
+double PixelsPerMetre(double pixels, double metres);
 
 // The left of the marker for a radial coordinate `y0` (m, signed by the side)
 // at `sr` pixels per metre across a picture `W` pixels wide.

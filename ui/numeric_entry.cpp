@@ -1,10 +1,10 @@
-#include "numeric_entry.h"
+#include "ui/numeric_entry.h"
 
 #include <QLocale>
 
-#include "number_text.h"
-#include "toolkit/message_box.h"
-#include "toolkit/tedit.h"
+#include "compute/number_text.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/tedit.h"
 
 namespace trazemo {
 
@@ -17,7 +17,9 @@ std::string FieldText(const toolkit::TEdit& field) {
     return bytes;
 }
 
-double ReadNumber(const toolkit::TEdit& field) { return ConvertFieldText(FieldText(field)); }
+double ReadNumber(const toolkit::TEdit& field, char separator) {
+    return ConvertFieldText(FieldText(field), separator);
+}
 
 char DecimalSeparatorOf(const QLocale& locale) {
     return locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';

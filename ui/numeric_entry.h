@@ -5,15 +5,16 @@
 
 class QLocale;
 
-namespace toolkit {
+namespace trazemo::toolkit {
 class TEdit;
 }
 
 namespace trazemo {
 
-// The field's current text as a number, whatever decimal separator it uses.
-// A text that does not convert raises the conversion error.
-double ReadNumber(const toolkit::TEdit& field);
+// The field's current text as a number, whatever decimal separator it uses;
+// `separator` is the one the conversion expects, the locale's. A text that
+// does not convert raises the conversion error.
+double ReadNumber(const toolkit::TEdit& field, char separator);
 
 // "Pone un valor aceptable!" in a modal box; returns when the user closes it.
 void ShowInvalidValueMessage();

@@ -4,8 +4,8 @@
 // inputs it keeps and which it hands over, and that the reference's values lie
 // within the range the fast sum's error bound gives.
 
-#include "fast_helix_field.h"
-#include "field_inputs.h"
+#include "compute/fast_helix_field.h"
+#include "compute/field_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "decimal_separator.h"
-#include "extended.h"
-#include "helix_field.h"
-#include "helix_inputs.h"
-#include "number_text.h"
-#include "simd_level.h"
+#include "compute/extended.h"
+#include "compute/helix_field.h"
+#include "compute/number_text.h"
+#include "compute/simd_level.h"
+#include "tests/compute/helix_inputs.h"
 
 namespace trazemo {
 // Readable outcomes in failure messages.
@@ -33,7 +32,7 @@ void PrintTo(FastSumOutcome outcome, std::ostream* os) { *os << FastSumOutcomeNa
 
 namespace {
 
-using namespace helix_inputs;
+using namespace trazemo::helix_inputs;
 using trazemo::FastSumOptions;
 using trazemo::FastSumOutcome;
 using trazemo::FastSumReport;
@@ -48,8 +47,7 @@ struct SumRun {
 
 SumRun Reference(const Inputs& in) {
     SumRun run;
-    run.result = trazemo::IntegrateHelixFieldReference(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta,
-                                                       in.N, [&run] { ++run.steps; });
+    run.result = trazemo::IntegrateHelixFieldReference(in, [&run] { ++run.steps; });
     return run;
 }
 
@@ -58,26 +56,22 @@ SumRun Fast(const Inputs& in, SimdLevel simd, int threads) {
     FastSumOptions options;
     options.simd = simd;
     options.threads = threads;
-    run.result = trazemo::IntegrateHelixFieldFast(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
+    run.result = trazemo::IntegrateHelixFieldFast(in,
                                                   [&run] { ++run.steps; }, options, &run.report);
     return run;
 }
 
-// What the window shows for Br, Bz and B.
-std::array<std::string, 3> Shown(const HelixFieldResult& r) {
-    return {trazemo::MilliteslaText(r.By), trazemo::MilliteslaText(r.Bz), trazemo::MilliteslaText(r.B)};
+// What the window shows for Br, Bz and B under a decimal separator.
+std::array<std::string, 3> Shown(const HelixFieldResult& r, char separator = '.') {
+    return {trazemo::MilliteslaText(r.By, separator), trazemo::MilliteslaText(r.Bz, separator),
+            trazemo::MilliteslaText(r.B, separator)};
 }
 
-// Restores the decimal separator the tests switch.
 class FastSumTest : public ::testing::Test {
 protected:
-    void TearDown() override { trazemo::SetDecimalSeparator('.'); }
-
     static void ExpectSameTexts(const HelixFieldResult& fast, const HelixFieldResult& reference) {
-        for (const char separator : {'.', ','}) {
-            trazemo::SetDecimalSeparator(separator);
-            EXPECT_EQ(Shown(fast), Shown(reference)) << "separator " << separator;
-        }
+        for (const char separator : {'.', ','})
+            EXPECT_EQ(Shown(fast, separator), Shown(reference, separator)) << "separator " << separator;
     }
 };
 
@@ -272,7 +266,6 @@ TEST_F(FastSumDecision, TheSameBoundaryJustBeyondTheBoundStaysFast) {
     const SumRun fast = Fast(in, trazemo::BestSimdLevel(), 2);
     EXPECT_EQ(fast.report.outcome, FastSumOutcome::Fast);
     ExpectSameTexts(fast.result, reference.result);
-    trazemo::SetDecimalSeparator('.');
     EXPECT_EQ(Shown(fast.result)[1], "6.941");
 }
 
@@ -302,7 +295,7 @@ TEST_F(FastSumDecision, AFaultDeepInTheSumHandsOverAfterTheTrustedBlocksSteps) {
     const Inputs in = OnAxisSample(0.5, 200000, 100000);
     int steps = 0;
     FastSumReport report;
-    EXPECT_THROW(trazemo::IntegrateHelixFieldFast(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
+    EXPECT_THROW(trazemo::IntegrateHelixFieldFast(in,
                                                   [&steps] { ++steps; }, FastSumOptions{}, &report),
                  trazemo::FloatingPointError);
     EXPECT_EQ(report.outcome, FastSumOutcome::Untrusted);
@@ -316,7 +309,7 @@ TEST_F(FastSumDecision, AnOverflowAtTheEndHandsOverAfterEveryStep) {
     in.I = 1e308;
     int steps = 0;
     FastSumReport report;
-    EXPECT_THROW(trazemo::IntegrateHelixFieldFast(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
+    EXPECT_THROW(trazemo::IntegrateHelixFieldFast(in,
                                                   [&steps] { ++steps; }, FastSumOptions{}, &report),
                  trazemo::FloatingPointError);
     EXPECT_EQ(report.outcome, FastSumOutcome::UncertainResult);
@@ -330,7 +323,7 @@ TEST_F(FastSumDecision, AStepThatThrowsEndsTheSumAtThatStep) {
     const Inputs in = Defaults();
     int steps = 0;
     struct Stop {};
-    EXPECT_THROW(trazemo::IntegrateHelixField(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
+    EXPECT_THROW(trazemo::IntegrateHelixField(in,
                                               [&steps] {
                                                   if (++steps == 3) throw Stop{};
                                               }),

@@ -2,14 +2,14 @@
 // point's distance from the winding. fast_helix_field_test.cpp checks the
 // bound against the reference itself.
 
-#include "field_error_bound.h"
+#include "compute/field_error_bound.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "field_kernel.h"
+#include "compute/field_kernel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the reference and of the public (fast) sum. fast_helix_field_test.cpp holds
 // the public sum to the reference on ordinary inputs.
 
-#include "helix_field.h"
+#include "compute/helix_field.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 #include <tuple>
 #include <vector>
 
-#include "errors.h"
-#include "helix_inputs.h"
-#include "literal_helix.h"
+#include "compute/errors.h"
+#include "tests/compute/helix_inputs.h"
+#include "tests/oracle/literal_helix.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ using trazemo::HelixFieldResult;
 using trazemo::IntegrateHelixField;
 using trazemo::IntegrateHelixFieldReference;
 
-using namespace helix_inputs;
+using namespace trazemo::helix_inputs;
 
 struct Summation {
     HelixFieldResult result;
@@ -37,13 +37,13 @@ struct Summation {
 
 Summation Integrate(const Inputs& in) {
     Summation run;
-    run.result = IntegrateHelixFieldReference(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N,
+    run.result = IntegrateHelixFieldReference(in,
                                               [&run] { ++run.steps; });
     return run;
 }
 
-oracle::LiteralResult Literal(const Inputs& in) {
-    return oracle::LiteralHelixField(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N);
+trazemo::oracle::LiteralResult Literal(const Inputs& in) {
+    return trazemo::oracle::LiteralHelixField(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N);
 }
 
 // A value in tesla as the window shows it: mT with three decimals, halves
@@ -112,7 +112,7 @@ class HelixFieldAgainstLiteral : public ::testing::TestWithParam<HelixCase> {};
 TEST_P(HelixFieldAgainstLiteral, SameBitsSamplesAndSteps) {
     const HelixCase& c = GetParam();
     const Summation run = Integrate(c.in);
-    const oracle::LiteralResult expected = Literal(c.in);
+    const trazemo::oracle::LiteralResult expected = Literal(c.in);
 
     EXPECT_EQ(run.result.Bx, expected.Bx);
     EXPECT_EQ(run.result.By, expected.By);
@@ -186,12 +186,12 @@ TEST(HelixFieldPhysics, CoarseStepShowsTheSampleBeyondTheEnd) {
     // one summed. L enters only the loop test.
     Inputs shortened = in;
     shortened.L = 0.097;
-    const oracle::LiteralResult withoutLast = Literal(shortened);
+    const trazemo::oracle::LiteralResult withoutLast = Literal(shortened);
     ASSERT_EQ(withoutLast.samples, 31);
     // The first sample alone, for the trapezoid rule's end weights.
     Inputs first = in;
     first.L = 0;
-    const oracle::LiteralResult firstOnly = Literal(first);
+    const trazemo::oracle::LiteralResult firstOnly = Literal(first);
     ASSERT_EQ(firstOnly.samples, 1);
 
     ASSERT_EQ(run.result.samples, 32);
@@ -267,7 +267,7 @@ enum class Sum { Reference, Public };
 
 HelixFieldResult RunSum(Sum sum, const Inputs& in, const std::function<void()>& step) {
     const auto integrate = sum == Sum::Reference ? &IntegrateHelixFieldReference : &IntegrateHelixField;
-    return integrate(in.n, in.L, in.a, in.I, in.x0, in.y0, in.z0, in.dTheta, in.N, step);
+    return integrate(in, step);
 }
 
 class HelixFieldFaults : public ::testing::TestWithParam<std::tuple<FaultCase, Sum>> {};
@@ -315,7 +315,7 @@ TEST(HelixFieldFaultsPlain, MagnitudeOverflowsWhileTheComponentsFit) {
     const double z1 = static_cast<double>(X(p) * X(dTheta) / kTwoPi);
     const Inputs in{n, 0, s, 1e308, 0, 0, z1 + s, dTheta, 0};
 
-    const oracle::LiteralResult plain = Literal(in);
+    const trazemo::oracle::LiteralResult plain = Literal(in);
     ASSERT_EQ(plain.samples, 1);
     ASSERT_TRUE(std::isfinite(plain.Bx));
     ASSERT_TRUE(std::isfinite(plain.By));

@@ -6,18 +6,16 @@
 #include <cmath>
 #include <cstdint>
 
-#include "field_inputs.h"
+#include "compute/field_inputs.h"
+#include "compute/helix_field.h"
 
-namespace helix_inputs {
+namespace trazemo::helix_inputs {
 
 using X = long double;
 
 constexpr X kTwoPi = 6.283185308L;  // 2*pi as the program writes it
 
-struct Inputs {
-    double n, L, a, I, x0, y0, z0, dTheta;
-    std::int32_t N;
-};
+using Inputs = trazemo::HelixSumInputs;
 
 // The integration's inputs as the calculate command makes them from the
 // window's fields: lengths typed in cm, the point at T = 0 (x0 = 0, y0 = Ro)
@@ -63,7 +61,7 @@ inline double AxisSampleZ(double dTheta, int k) {
 // it, so that a missing fault shows as a result rather than a hang.
 inline Inputs OnAxisSample(double dTheta, int k, std::int32_t N) {
     const double z = AxisSampleZ(dTheta, k);
-    return Inputs{1, 2 * z, 0, 1, 0, 0, z, dTheta, N};
+    return Inputs{.n = 1, .L = 2 * z, .a = 0, .I = 1, .x0 = 0, .y0 = 0, .z0 = z, .dTheta = dTheta, .N = N};
 }
 
-}  // namespace helix_inputs
+}  // namespace trazemo::helix_inputs

@@ -1,5 +1,5 @@
 // The ideal finite solenoid's axial field, the curve the profile plot compares with.
-#include "ideal_solenoid.h"
+#include "compute/ideal_solenoid.h"
 
 #include <gtest/gtest.h>
 

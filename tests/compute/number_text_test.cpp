@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "compute/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,25 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "decimal_separator.h"
-#include "errors.h"
+#include "compute/errors.h"
 
 namespace trazemo {
 namespace {
 
-// Runs the checks under both decimal separators and always leaves '.' behind.
+// Runs the checks under both decimal separators.
 class NumberTextTest : public ::testing::Test {
 protected:
-    void TearDown() override { SetDecimalSeparator('.'); }
-
     template <typename Body>
     void ForEachSeparator(Body body) {
         for (char separator : {'.', ','}) {
             SCOPED_TRACE(std::string("decimal separator '") + separator + "'");
-            SetDecimalSeparator(separator);
             body(separator);
         }
-        SetDecimalSeparator('.');
     }
 };
 
@@ -58,7 +53,7 @@ TEST_F(NumberTextTest, NormalizeDecimalSeparatorRewritesBothSeparators) {
             {"-12 E3", "-12 E3"}, {"", ""},       {"abc", "abc"},
         };
         for (const auto& c : cases)
-            EXPECT_EQ(WithSeparator(c.normalizedWithDot, separator), NormalizeDecimalSeparator(c.text)) << c.text;
+            EXPECT_EQ(WithSeparator(c.normalizedWithDot, separator), NormalizeDecimalSeparator(c.text, separator)) << c.text;
     });
 }
 
@@ -109,7 +104,7 @@ TEST_F(NumberTextTest, TextToExtendedAcceptsTheGrammar) {
     ForEachSeparator([&](char separator) {
         for (const auto& c : cases) {
             const std::string text = WithSeparator(c.text, separator);
-            const std::optional<Extended> value = TextToExtended(text);
+            const std::optional<Extended> value = TextToExtended(text, separator);
             ASSERT_TRUE(value.has_value()) << text;
             EXPECT_EQ(c.expected, *value) << text;
         }
@@ -119,7 +114,7 @@ TEST_F(NumberTextTest, TextToExtendedAcceptsTheGrammar) {
 TEST_F(NumberTextTest, TextToExtendedKeepsTheSignOfZero) {
     ForEachSeparator([](char separator) {
         for (const char* text : {"-.", "-0", "-0.000E5", "-1E-5000"}) {
-            const std::optional<Extended> value = TextToExtended(WithSeparator(text, separator));
+            const std::optional<Extended> value = TextToExtended(WithSeparator(text, separator), separator);
             ASSERT_TRUE(value.has_value()) << text;
             ExpectSameValue(-0.0L, *value);
         }
@@ -134,11 +129,11 @@ TEST_F(NumberTextTest, TextToExtendedRejectsTextsOutsideTheGrammar) {
     ForEachSeparator([&](char separator) {
         for (const char* text : texts) {
             const std::string withSeparator = WithSeparator(text, separator);
-            EXPECT_FALSE(TextToExtended(withSeparator).has_value()) << '"' << withSeparator << '"';
+            EXPECT_FALSE(TextToExtended(withSeparator, separator).has_value()) << '"' << withSeparator << '"';
         }
         // The other separator is not a separator here.
         const std::string other = std::string("1") + OtherSeparator(separator) + "5";
-        EXPECT_FALSE(TextToExtended(other).has_value()) << other;
+        EXPECT_FALSE(TextToExtended(other, separator).has_value()) << other;
     });
 }
 
@@ -155,7 +150,7 @@ TEST_F(NumberTextTest, TextToExtendedRoundsCorrectlyToNearestEven) {
         {"123456789012345678901234567890", 123456789012345678901234567890.0L},
     };
     for (const auto& c : cases) {
-        const std::optional<Extended> value = TextToExtended(c.text);
+        const std::optional<Extended> value = TextToExtended(c.text, '.');
         ASSERT_TRUE(value.has_value()) << c.text;
         EXPECT_EQ(c.expected, *value) << c.text;
     }
@@ -173,7 +168,7 @@ TEST_F(NumberTextTest, TextToExtendedTakesVeryLongDigitStrings) {
         {"-" + std::string(50000, '0') + ".5", -0.5L},
     };
     for (const auto& c : cases) {
-        const std::optional<Extended> value = TextToExtended(c.text);
+        const std::optional<Extended> value = TextToExtended(c.text, '.');
         ASSERT_TRUE(value.has_value()) << c.text.substr(0, 40);
         EXPECT_EQ(c.expected, *value) << c.text.substr(0, 40);
     }
@@ -182,9 +177,9 @@ TEST_F(NumberTextTest, TextToExtendedTakesVeryLongDigitStrings) {
 TEST_F(NumberTextTest, TextToExtendedRefusesValuesBeyondTheExtendedRange) {
     for (const char* text : {"1E5000", "-1E5000", "1E99999999999999999999999", "1.18973149535723176508E4932",
                              "100000" "E4928"}) {
-        EXPECT_FALSE(TextToExtended(text).has_value()) << text;
+        EXPECT_FALSE(TextToExtended(text, '.').has_value()) << text;
     }
-    const std::optional<Extended> largest = TextToExtended("1.18973149535723176502E4932");
+    const std::optional<Extended> largest = TextToExtended("1.18973149535723176502E4932", '.');
     ASSERT_TRUE(largest.has_value());
     EXPECT_EQ(std::numeric_limits<Extended>::max(), *largest);
 }
@@ -204,7 +199,7 @@ TEST_F(NumberTextTest, TextToExtendedTakesValuesBelowTheExtendedRangeToZero) {
         {"3.3621031431120935063E-4932", 0x1p-16382L},
     };
     for (const auto& c : cases) {
-        const std::optional<Extended> value = TextToExtended(c.text);
+        const std::optional<Extended> value = TextToExtended(c.text, '.');
         ASSERT_TRUE(value.has_value()) << c.text;
         EXPECT_EQ(c.expected, *value) << c.text;
         EXPECT_EQ(c.text[0] == '-', std::signbit(*value)) << c.text;
@@ -229,9 +224,9 @@ TEST_F(NumberTextTest, ConvertFieldTextTakesEitherSeparatorUnderEitherLocale) {
         {"1E-320", 1e-320},  // subnormal double, no error
         {"1E-400", 0},
     };
-    ForEachSeparator([&](char) {
-        for (const auto& c : cases) EXPECT_EQ(c.expected, ConvertFieldText(c.text)) << c.text;
-        EXPECT_TRUE(std::signbit(ConvertFieldText("-1E-400")));
+    ForEachSeparator([&](char separator) {
+        for (const auto& c : cases) EXPECT_EQ(c.expected, ConvertFieldText(c.text, separator)) << c.text;
+        EXPECT_TRUE(std::signbit(ConvertFieldText("-1E-400", separator)));
     });
 }
 
@@ -247,7 +242,7 @@ TEST_F(NumberTextTest, ConvertFieldTextReportsTheNormalizedText) {
             const std::string expected =
                 "'" + WithSeparator(c.shownWithDot, separator) + "' is not a valid floating point value";
             try {
-                ConvertFieldText(c.text);
+                ConvertFieldText(c.text, separator);
                 ADD_FAILURE() << "no error for \"" << c.text << '"';
             } catch (const ConversionError& error) {
                 EXPECT_EQ(expected, error.what());
@@ -259,7 +254,7 @@ TEST_F(NumberTextTest, ConvertFieldTextReportsTheNormalizedText) {
 TEST_F(NumberTextTest, ConvertFieldTextRaisesOverflowBeyondTheDoubleRange) {
     for (const char* text : {"1E400", "-1E400", "1.797693134862315808E308"}) {
         try {
-            ConvertFieldText(text);
+            ConvertFieldText(text, '.');
             ADD_FAILURE() << "no error for " << text;
         } catch (const FloatingPointError& error) {
             EXPECT_EQ(FloatFault::Overflow, error.Fault()) << text;
@@ -313,15 +308,15 @@ TEST_F(NumberTextTest, FloatToTextWritesTheGeneralForm) {
     };
     ForEachSeparator([&](char separator) {
         for (const auto& c : cases)
-            EXPECT_EQ(WithSeparator(c.expected, separator), FloatToText(c.value)) << c.expected;
+            EXPECT_EQ(WithSeparator(c.expected, separator), FloatToText(c.value, separator)) << c.expected;
     });
 }
 
 TEST_F(NumberTextTest, FloatToTextNamesNonFiniteValues) {
     const Extended infinity = std::numeric_limits<Extended>::infinity();
-    EXPECT_EQ("INF", FloatToText(infinity));
-    EXPECT_EQ("-INF", FloatToText(-infinity));
-    EXPECT_EQ("NAN", FloatToText(std::numeric_limits<Extended>::quiet_NaN()));
+    EXPECT_EQ("INF", FloatToText(infinity, '.'));
+    EXPECT_EQ("-INF", FloatToText(-infinity, '.'));
+    EXPECT_EQ("NAN", FloatToText(std::numeric_limits<Extended>::quiet_NaN(), '.'));
 }
 
 // ---------------------------------------------------------------------------
@@ -366,7 +361,7 @@ TEST_F(NumberTextTest, FormatThreeDecimalsRoundsHalfAwayFromZero) {
     };
     ForEachSeparator([&](char separator) {
         for (const auto& c : cases)
-            EXPECT_EQ(WithSeparator(c.expected, separator), FormatThreeDecimals(c.value)) << c.expected;
+            EXPECT_EQ(WithSeparator(c.expected, separator), FormatThreeDecimals(c.value, separator)) << c.expected;
     });
 }
 
@@ -374,8 +369,8 @@ TEST_F(NumberTextTest, FormatThreeDecimalsWritesAllIntegerDigits) {
     // The double 1E300 is 1.00000000000000005250...E300; 18 digits keep the 5.
     const std::string integerPart = "100000000000000005" + std::string(283, '0');
     ForEachSeparator([&](char separator) {
-        EXPECT_EQ(integerPart + separator + "000", FormatThreeDecimals(1e300));
-        EXPECT_EQ("-" + integerPart + separator + "000", FormatThreeDecimals(-1e300));
+        EXPECT_EQ(integerPart + separator + "000", FormatThreeDecimals(1e300, separator));
+        EXPECT_EQ("-" + integerPart + separator + "000", FormatThreeDecimals(-1e300, separator));
     });
 }
 

@@ -2,7 +2,7 @@
 // thread; a helper that stalls is taken over, an early stop and an exception
 // end the run with every helper joined.
 
-#include "ordered_parallel.h"
+#include "compute/ordered_parallel.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "errors.h"
-#include "extended.h"
+#include "compute/errors.h"
+#include "compute/extended.h"
 
 namespace trazemo {
 namespace {

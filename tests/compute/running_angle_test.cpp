@@ -1,7 +1,7 @@
 // The running angle in closed form against the sum's own one-step-at-a-time
 // recurrence, and the sample count against the sum's loop test.
 
-#include "running_angle.h"
+#include "compute/running_angle.h"
 
 #include <gtest/gtest.h>
 

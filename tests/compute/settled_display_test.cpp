@@ -1,7 +1,7 @@
 // When sums known within a bound settle the displayed texts, and the property
 // of the three-decimal texts that this rests on.
 
-#include "settled_display.h"
+#include "compute/settled_display.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "decimal_separator.h"
-#include "extended.h"
-#include "field_inputs.h"
-#include "number_text.h"
+#include "compute/extended.h"
+#include "compute/field_inputs.h"
+#include "compute/number_text.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ using trazemo::HelixFieldResult;
 using trazemo::SettledDisplay;
 
 // The text of a value in tesla as the window shows it, in mT.
-std::string Shown(double tesla) { return trazemo::MilliteslaText(tesla); }
+std::string Shown(double tesla) { return trazemo::MilliteslaText(tesla, '.'); }
 
 // The shown text as a count of thousandths of a millitesla.
 long long Thousandths(const std::string& text) {

@@ -28,7 +28,8 @@ struct CylindricalField {
 // current in +z circles counter-clockwise seen from +z.
 CylindricalField HelixAt(double n, double L, double a, double I, double rho, double zo, double dTheta) {
     const std::int32_t samples = trazemo::ExpectedSampleCount(L, trazemo::Pitch(n), dTheta);
-    const trazemo::HelixFieldResult r = trazemo::IntegrateHelixField(n, L, a, I, 0, rho, zo + L / 2, dTheta, samples, {});
+    const trazemo::HelixFieldResult r =
+        trazemo::IntegrateHelixField({n, L, a, I, 0, rho, zo + L / 2, dTheta, samples}, {});
     return CylindricalField{-r.Bx, r.By, r.Bz, r.B};
 }
 

@@ -1,4 +1,4 @@
-#include "c_locale.h"
+#include "tests/fuzz/c_locale.h"
 
 #include <locale.h>
 
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "fuzz_check.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace trazemo::fuzz {
 

@@ -1,12 +1,12 @@
-#include "conversion_oracle.h"
+#include "tests/fuzz/conversion_oracle.h"
 
 #include <cfloat>
 #include <cmath>
 #include <string>
 
-#include "c_locale.h"
-#include "exact_decimal.h"
-#include "fuzz_check.h"
+#include "tests/fuzz/c_locale.h"
+#include "tests/fuzz/exact_decimal.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace trazemo::fuzz {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-#include "number_grammar.h"
+#include "tests/fuzz/number_grammar.h"
 
 namespace trazemo::fuzz {
 

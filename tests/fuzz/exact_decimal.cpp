@@ -1,4 +1,4 @@
-#include "exact_decimal.h"
+#include "tests/fuzz/exact_decimal.h"
 
 #include <algorithm>
 #include <cmath>

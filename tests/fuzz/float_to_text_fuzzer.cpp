@@ -27,12 +27,11 @@
 #include <optional>
 #include <string>
 
-#include "c_locale.h"
-#include "conversion_oracle.h"
-#include "decimal_separator.h"
-#include "fuzz_check.h"
-#include "number_input.h"
-#include "number_text.h"
+#include "compute/number_text.h"
+#include "tests/fuzz/c_locale.h"
+#include "tests/fuzz/conversion_oracle.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/number_input.h"
 
 namespace trazemo::fuzz {
 namespace {
@@ -122,8 +121,7 @@ ShownNumber ExpectedDigits(long double value) {
 }
 
 void CheckGeneralForm(long double value, char separator) {
-    SetDecimalSeparator(separator);
-    const std::string text = FloatToText(value);
+    const std::string text = FloatToText(value, separator);
     const std::string context = "value " + Describe(value) + ", separator '" + separator + "', text " + Quoted(text);
 
     const std::optional<ShownNumber> shown = ReadGeneralForm(text, separator);
@@ -145,8 +143,8 @@ void CheckGeneralForm(long double value, char separator) {
 
     // Reading the text back follows the conversion's rules (near the ends of
     // the extended range the 15 digits may lie outside it).
-    CheckConversion(text, separator, TextToExtended(text));
-    if (std::fabs(value) < 1e4900L && std::fabs(value) > 1e-4900L && !TextToExtended(text))
+    CheckConversion(text, separator, TextToExtended(text, separator));
+    if (std::fabs(value) < 1e4900L && std::fabs(value) > 1e-4900L && !TextToExtended(text, separator))
         Fail("the general form converts back", context);
 }
 
@@ -158,6 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<fuzz::NumberInput> input = fuzz::ReadNumberInput(data, size);
     if (!input) return 0;
     fuzz::CheckGeneralForm(input->value, input->separator);
-    fuzz::CheckOnlyTheSeparatorDiffers(*input, [](long double value) { return FloatToText(value); });
+    fuzz::CheckOnlyTheSeparatorDiffers(*input, [](long double value, char separator) {
+        return FloatToText(value, separator);
+    });
     return 0;
 }

@@ -1,9 +1,9 @@
-#include "fuzz_check.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "c_locale.h"
+#include "tests/fuzz/c_locale.h"
 
 namespace trazemo::fuzz {
 

@@ -1,4 +1,4 @@
-#include "number_grammar.h"
+#include "tests/fuzz/number_grammar.h"
 
 #include <algorithm>
 

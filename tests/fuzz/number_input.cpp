@@ -1,4 +1,4 @@
-#include "number_input.h"
+#include "tests/fuzz/number_input.h"
 
 #include <cmath>
 #include <cstring>
@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "c_locale.h"
-#include "decimal_separator.h"
-#include "fuzz_check.h"
-#include "number_grammar.h"
+#include "tests/fuzz/c_locale.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/number_grammar.h"
 
 namespace trazemo::fuzz {
 
@@ -76,12 +75,10 @@ std::optional<NumberInput> ReadNumberInput(const std::uint8_t* data, std::size_t
     return input;
 }
 
-void CheckOnlyTheSeparatorDiffers(const NumberInput& input, std::string (*format)(long double)) {
-    SetDecimalSeparator(input.separator);
-    const std::string first = format(input.value);
+void CheckOnlyTheSeparatorDiffers(const NumberInput& input, std::string (*format)(long double, char)) {
+    const std::string first = format(input.value, input.separator);
     const char other = input.separator == '.' ? ',' : '.';
-    SetDecimalSeparator(other);
-    const std::string second = format(input.value);
+    const std::string second = format(input.value, other);
     std::string secondWithFirstSeparator = second;
     for (char& c : secondWithFirstSeparator)
         if (c == other) c = input.separator;

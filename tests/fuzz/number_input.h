@@ -31,6 +31,6 @@ std::optional<NumberInput> ReadNumberInput(const std::uint8_t* data, std::size_t
 // Formats the value under the input's separator and then under the other one,
 // and fails unless the two texts differ only in the separator. Leaves the
 // other separator set.
-void CheckOnlyTheSeparatorDiffers(const NumberInput& input, std::string (*format)(long double));
+void CheckOnlyTheSeparatorDiffers(const NumberInput& input, std::string (*format)(long double, char));
 
 }  // namespace trazemo::fuzz

@@ -24,13 +24,12 @@
 #include <string>
 #include <string_view>
 
-#include "c_locale.h"
-#include "conversion_oracle.h"
-#include "decimal_separator.h"
-#include "errors.h"
-#include "fuzz_check.h"
-#include "number_grammar.h"
-#include "number_text.h"
+#include "compute/errors.h"
+#include "compute/number_text.h"
+#include "tests/fuzz/c_locale.h"
+#include "tests/fuzz/conversion_oracle.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/number_grammar.h"
 
 namespace trazemo::fuzz {
 namespace {
@@ -43,8 +42,8 @@ std::string DescribeDouble(double value) { return Describe(value); }
 // significant digit, plus the allowance of taking the digits to 18 places
 // first and of reading the text back into the extended format.
 void CheckGeneralFormReadsBack(double value, char separator) {
-    const std::string text = FloatToText(value);
-    const std::optional<long double> back = TextToExtended(text);
+    const std::string text = FloatToText(value, separator);
+    const std::optional<long double> back = TextToExtended(text, separator);
     const std::string context = "value " + DescribeDouble(value) + ", separator '" + separator +
                                 "', text " + Quoted(text) + ", read back as " +
                                 (back ? Describe(*back) : std::string("no conversion"));
@@ -83,10 +82,10 @@ struct FieldOutcome {
     }
 };
 
-FieldOutcome RunConvertFieldText(std::string_view text) {
+FieldOutcome RunConvertFieldText(std::string_view text, char separator) {
     FieldOutcome outcome;
     try {
-        outcome.value = ConvertFieldText(text);
+        outcome.value = ConvertFieldText(text, separator);
     } catch (const ConversionError& error) {
         outcome.kind = FieldOutcome::Kind::ConversionError;
         outcome.message = error.what();
@@ -103,15 +102,15 @@ FieldOutcome RunConvertFieldText(std::string_view text) {
 void CheckFieldConversion(std::string_view text, char separator) {
     const std::string normalized = WithSeparator(text, separator);
     const std::string context = "text " + Quoted(text) + ", separator '" + separator + "'";
-    if (NormalizeDecimalSeparator(text) != normalized)
-        Fail("NormalizeDecimalSeparator writes both separators as the current one",
-             context + ", gives " + Quoted(NormalizeDecimalSeparator(text)));
+    if (NormalizeDecimalSeparator(text, separator) != normalized)
+        Fail("NormalizeDecimalSeparator writes both separators as the one it is given",
+             context + ", gives " + Quoted(NormalizeDecimalSeparator(text, separator)));
     const bool both = text.find('.') != std::string_view::npos && text.find(',') != std::string_view::npos;
     if (HasBothSeparators(text) != both) Fail("HasBothSeparators finds a '.' and a ','", context);
 
-    const std::optional<long double> value = TextToExtended(normalized);
+    const std::optional<long double> value = TextToExtended(normalized, separator);
     CheckConversion(normalized, separator, value);
-    const FieldOutcome outcome = RunConvertFieldText(text);
+    const FieldOutcome outcome = RunConvertFieldText(text, separator);
 
     if (!value) {
         if (outcome.kind != FieldOutcome::Kind::ConversionError)
@@ -144,10 +143,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace trazemo;
     if (size == 0) return 0;
     const char separator = (data[0] & 2) != 0 ? '.' : ',';
-    SetDecimalSeparator(separator);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    fuzz::CheckConversion(text, separator, TextToExtended(text));
+    fuzz::CheckConversion(text, separator, TextToExtended(text, separator));
     fuzz::CheckFieldConversion(text, separator);
     return 0;
 }

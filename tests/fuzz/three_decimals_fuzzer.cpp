@@ -19,11 +19,10 @@
 #include <optional>
 #include <string>
 
-#include "c_locale.h"
-#include "decimal_separator.h"
-#include "fuzz_check.h"
-#include "number_input.h"
-#include "number_text.h"
+#include "compute/number_text.h"
+#include "tests/fuzz/c_locale.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/fuzz/number_input.h"
 
 namespace trazemo::fuzz {
 namespace {
@@ -80,8 +79,7 @@ std::string ExpectedText(long double value, char separator) {
 }
 
 void CheckPattern(long double value, char separator) {
-    SetDecimalSeparator(separator);
-    const std::string text = FormatThreeDecimals(value);
+    const std::string text = FormatThreeDecimals(value, separator);
     const std::string context = "value " + Describe(value) + ", separator '" + separator + "', text " + Quoted(text);
 
     if (!HasPatternShape(text, separator)) Fail("the text has the shape -?(0|[1-9][0-9]*)S[0-9]{3}", context);
@@ -115,6 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<fuzz::NumberInput> input = fuzz::ReadNumberInput(data, size);
     if (!input) return 0;
     fuzz::CheckPattern(input->value, input->separator);
-    fuzz::CheckOnlyTheSeparatorDiffers(*input, [](long double value) { return FormatThreeDecimals(value); });
+    fuzz::CheckOnlyTheSeparatorDiffers(*input, [](long double value, char separator) {
+        return FormatThreeDecimals(value, separator);
+    });
     return 0;
 }

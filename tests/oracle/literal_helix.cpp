@@ -1,8 +1,8 @@
-#include "literal_helix.h"
+#include "tests/oracle/literal_helix.h"
 
 #include <cmath>
 
-namespace oracle {
+namespace trazemo::oracle {
 
 namespace {
 
@@ -90,4 +90,4 @@ LiteralResult LiteralHelixField(double n, double L, double a, double I, double x
     return result;
 }
 
-}  // namespace oracle
+}  // namespace trazemo::oracle

@@ -6,7 +6,7 @@
 // is stored, exactly as the program does. It makes no attempt to detect
 // floating-point faults: use it for ordinary inputs only.
 
-namespace oracle {
+namespace trazemo::oracle {
 
 struct LiteralResult {
     double Bx = 0;  // tesla
@@ -23,4 +23,4 @@ struct LiteralResult {
 LiteralResult LiteralHelixField(double n, double L, double a, double I, double x0, double y0,
                                 double z0, double dTheta, int N);
 
-}  // namespace oracle
+}  // namespace trazemo::oracle

@@ -2,7 +2,7 @@
 // line on standard error naming the option, exit status 2 and no output.
 #include <gtest/gtest.h>
 
-#include "run_tool.h"
+#include "tests/profile/run_tool.h"
 
 TEST(CommandLine, HelpListsTheOptionsAndSucceeds) {
     const ToolRun run = RunTool({"--help"});

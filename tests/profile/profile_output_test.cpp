@@ -9,10 +9,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "profile_options.h"
-#include "profile_run.h"
-#include "progress_bar.h"
-#include "run_tool.h"
+#include "profile/profile_options.h"
+#include "profile/profile_run.h"
+#include "profile/progress_bar.h"
+#include "tests/profile/run_tool.h"
 
 using trazemo::profile::ComputePoint;
 using trazemo::profile::ComputeProfile;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "profile_tool.h"
+#include "profile/profile_tool.h"
 
 struct ToolRun {
     int status = -1;

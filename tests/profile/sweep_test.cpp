@@ -1,9 +1,8 @@
 // The coordinates of the profile's points: a value or FROM:TO:COUNT.
-#include "sweep.h"
+#include "profile/sweep.h"
 
 #include <gtest/gtest.h>
 
-#include "decimal_separator.h"
 
 using trazemo::profile::Coordinate;
 using trazemo::profile::ParseCoordinate;

@@ -5,14 +5,13 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "decimal_separator.h"
-#include "form1.h"
-#include "message_recorder.h"
-#include "number_text.h"
-#include "run_tool.h"
-#include "toolkit/tbutton.h"
-#include "toolkit/tedit.h"
-#include "toolkit/tlabel.h"
+#include "compute/number_text.h"
+#include "tests/profile/run_tool.h"
+#include "tests/support/message_recorder.h"
+#include "ui/form1.h"
+#include "ui/toolkit/tbutton.h"
+#include "ui/toolkit/tedit.h"
+#include "ui/toolkit/tlabel.h"
 
 namespace {
 
@@ -62,7 +61,6 @@ std::string WithPoint(QString text) { return text.replace(QLatin1Char(','), QLat
 
 TEST(WindowAgreement, CsvLinesHoldWhatTheWindowShows) {
     for (const char separator : {'.', ','}) {
-        trazemo::SetDecimalSeparator(separator);
         for (const AgreementCase& c : kCases) {
             SCOPED_TRACE(testing::Message() << c.name << ", separator " << separator);
             const Winding& w = c.winding;
@@ -74,7 +72,7 @@ TEST(WindowAgreement, CsvLinesHoldWhatTheWindowShows) {
             ASSERT_GE(lines.size(), 2u);
 
             MessageRecorder messages;
-            trazemo::TForm1 form;
+            trazemo::TForm1 form(separator);
             form.Evueltas->SetText(WithSeparator(w.turns, separator));
             form.Eradio->SetText(WithSeparator(w.radius, separator));
             form.Elongitud->SetText(WithSeparator(w.length, separator));
@@ -95,5 +93,4 @@ TEST(WindowAgreement, CsvLinesHoldWhatTheWindowShows) {
             EXPECT_TRUE(messages.boxes.empty());
         }
     }
-    trazemo::SetDecimalSeparator('.');
 }

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "calculation_oracle.h"
-#include "form_fixture.h"
+#include "tests/support/calculation_oracle.h"
+#include "tests/support/form_fixture.h"
 
 using trazemo::CalcState;
 
@@ -125,7 +125,7 @@ TEST_F(FormTest, FarAwayANegativeRadialFieldShowsWithoutMinusSign) {
 TEST_F(FormTest, EitherSeparatorIsReadUnderEitherLocaleSeparator) {
     for (const char separator : {'.', ','}) {
         SCOPED_TRACE(separator);
-        trazemo::SetDecimalSeparator(separator);
+        form->SetDecimalSeparator(separator);
         const QString sep(QChar::fromLatin1(separator));
         for (const char* current : {"1.67", "1,67"}) {
             SCOPED_TRACE(current);
@@ -144,52 +144,52 @@ struct FailureCase {
     const char* name;
     std::vector<std::pair<const char*, const char*>> edits;  // field, text before Calcular
     std::vector<QString> boxes;                              // the boxes shown, in order
-    toolkit::MessageIcon icon;
+    trazemo::toolkit::MessageIcon icon;
     std::vector<std::pair<const char*, const char*>> after;  // field, text afterwards
 };
 
 const QString kInvalid = "Pone un valor aceptable!";
 
 const FailureCase kFailureCases[] = {
-    {"length with both separators", {{"Elongitud", "6.0,5"}}, {kInvalid}, toolkit::MessageIcon::None,
+    {"length with both separators", {{"Elongitud", "6.0,5"}}, {kInvalid}, trazemo::toolkit::MessageIcon::None,
      {{"Elongitud", ""}}},
-    {"radius with both separators", {{"Eradio", "8,0.1"}}, {kInvalid}, toolkit::MessageIcon::None,
+    {"radius with both separators", {{"Eradio", "8,0.1"}}, {kInvalid}, trazemo::toolkit::MessageIcon::None,
      {{"Eradio", ""}}},
-    {"current with both separators", {{"Ecorriente", "1.6,7"}}, {kInvalid}, toolkit::MessageIcon::None,
+    {"current with both separators", {{"Ecorriente", "1.6,7"}}, {kInvalid}, trazemo::toolkit::MessageIcon::None,
      {{"Ecorriente", ""}}},
-    {"step with both separators", {{"Edeltaa", "0.0,1"}}, {kInvalid}, toolkit::MessageIcon::None,
+    {"step with both separators", {{"Edeltaa", "0.0,1"}}, {kInvalid}, trazemo::toolkit::MessageIcon::None,
      {{"Edeltaa", ""}}},
     {"separators tested in order: length first", {{"Edeltaa", "0.0,1"}, {"Elongitud", "6.0,5"}}, {kInvalid},
-     toolkit::MessageIcon::None, {{"Elongitud", ""}, {"Edeltaa", "0.0,1"}}},
+     trazemo::toolkit::MessageIcon::None, {{"Elongitud", ""}, {"Edeltaa", "0.0,1"}}},
     {"turns with both separators fail to convert", {{"Evueltas", "34.2,0"}},
-     {"'34.2.0' is not a valid floating point value."}, toolkit::MessageIcon::Error, {{"Evueltas", "34.2,0"}}},
+     {"'34.2.0' is not a valid floating point value."}, trazemo::toolkit::MessageIcon::Error, {{"Evueltas", "34.2,0"}}},
     {"Ro with two points fails to convert", {{"EdYo", "1.5.2"}},
-     {"'1.5.2' is not a valid floating point value."}, toolkit::MessageIcon::Error, {{"EdYo", "1.5.2"}}},
-    {"zero step", {{"Edeltaa", "0"}}, {kInvalid}, toolkit::MessageIcon::None, {{"Edeltaa", ""}}},
-    {"empty step", {{"Edeltaa", ""}}, {kInvalid}, toolkit::MessageIcon::None, {{"Edeltaa", ""}}},
-    {"zero turns", {{"Evueltas", "0"}}, {kInvalid}, toolkit::MessageIcon::None, {{"Evueltas", ""}}},
-    {"empty turns", {{"Evueltas", ""}}, {kInvalid}, toolkit::MessageIcon::None, {{"Evueltas", ""}}},
-    {"step tested before turns", {{"Evueltas", "0"}, {"Edeltaa", "0.0"}}, {kInvalid}, toolkit::MessageIcon::None,
+     {"'1.5.2' is not a valid floating point value."}, trazemo::toolkit::MessageIcon::Error, {{"EdYo", "1.5.2"}}},
+    {"zero step", {{"Edeltaa", "0"}}, {kInvalid}, trazemo::toolkit::MessageIcon::None, {{"Edeltaa", ""}}},
+    {"empty step", {{"Edeltaa", ""}}, {kInvalid}, trazemo::toolkit::MessageIcon::None, {{"Edeltaa", ""}}},
+    {"zero turns", {{"Evueltas", "0"}}, {kInvalid}, trazemo::toolkit::MessageIcon::None, {{"Evueltas", ""}}},
+    {"empty turns", {{"Evueltas", ""}}, {kInvalid}, trazemo::toolkit::MessageIcon::None, {{"Evueltas", ""}}},
+    {"step tested before turns", {{"Evueltas", "0"}, {"Edeltaa", "0.0"}}, {kInvalid}, trazemo::toolkit::MessageIcon::None,
      {{"Edeltaa", ""}, {"Evueltas", "0"}}},
     {"lone minus in Zo; emptied fields before it keep 0", {{"EdYo", ""}, {"EdZo", "-"}},
-     {"'-' is not a valid floating point value."}, toolkit::MessageIcon::Error, {{"EdYo", "0"}, {"EdZo", "-"}}},
+     {"'-' is not a valid floating point value."}, trazemo::toolkit::MessageIcon::Error, {{"EdYo", "0"}, {"EdZo", "-"}}},
     {"conversion fails before the zero tests", {{"Edeltaa", "0"}, {"EdZo", "-5-"}},
-     {"'-5-' is not a valid floating point value."}, toolkit::MessageIcon::Error, {{"Edeltaa", "0"}}},
-    {"negative step", {{"Edeltaa", "-0.01"}}, {"TProgressBar property out of range."}, toolkit::MessageIcon::Error,
+     {"'-5-' is not a valid floating point value."}, trazemo::toolkit::MessageIcon::Error, {{"Edeltaa", "0"}}},
+    {"negative step", {{"Edeltaa", "-0.01"}}, {"TProgressBar property out of range."}, trazemo::toolkit::MessageIcon::Error,
      {{"Edeltaa", "-0.01"}}},
     {"negative turns", {{"Evueltas", "-3420"}}, {"TProgressBar property out of range."},
-     toolkit::MessageIcon::Error, {}},
+     trazemo::toolkit::MessageIcon::Error, {}},
     {"sample count beyond 2^31 reads negative", {{"Edeltaa", "0.0000043"}},
-     {"TProgressBar property out of range."}, toolkit::MessageIcon::Error, {}},
+     {"TProgressBar property out of range."}, trazemo::toolkit::MessageIcon::Error, {}},
     {"sample count beyond the 64-bit range", {{"Edeltaa", "1E-300"}}, {"Invalid floating point operation."},
-     toolkit::MessageIcon::Error, {}},
+     trazemo::toolkit::MessageIcon::Error, {}},
     {"current beyond the double range", {{"Ecorriente", "1E400"}}, {"Floating point overflow."},
-     toolkit::MessageIcon::Error, {}},
+     trazemo::toolkit::MessageIcon::Error, {}},
     // One turn per metre and a step of one turn put the first sample at z = 1 m
     // on the axis; with a 1 m winding, Zo = 50 cm is exactly there.
     {"point on the wire", {{"Evueltas", "1"}, {"Elongitud", "100"}, {"Eradio", "0"}, {"EdZo", "50"},
       {"Edeltaa", "6.283185308"}},
-     {"Floating point division by zero."}, toolkit::MessageIcon::Error, {}},
+     {"Floating point division by zero."}, trazemo::toolkit::MessageIcon::Error, {}},
 };
 
 }  // namespace
@@ -201,19 +201,19 @@ TEST_F(FormTest, RefusedAndFailedCalculationsShowTheirMessageAndKeepEarlierResul
 
     for (const FailureCase& c : kFailureCases) {
         SCOPED_TRACE(c.name);
-        form = std::make_unique<trazemo::TForm1>();
+        form = std::make_unique<trazemo::TForm1>('.');
         form->show();
         form->Button1->click();
         // Typing the texts may already show boxes (the marker follows the fields);
         // only what Calcular shows counts here.
-        for (const auto& [name, text] : c.edits) form->findChild<toolkit::TEdit*>(name)->SetText(text);
+        for (const auto& [name, text] : c.edits) form->findChild<trazemo::toolkit::TEdit*>(name)->SetText(text);
         messages.boxes.clear();
 
         form->Button1->click();
 
         EXPECT_EQ(messages.Texts(), c.boxes);
         for (const auto& box : messages.boxes) EXPECT_EQ(box.icon, c.icon);
-        for (const auto& [name, text] : c.after) EXPECT_EQ(form->findChild<toolkit::TEdit*>(name)->Text(), text) << name;
+        for (const auto& [name, text] : c.after) EXPECT_EQ(form->findChild<trazemo::toolkit::TEdit*>(name)->Text(), text) << name;
         EXPECT_EQ(Results(), earlier);
     }
 }

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "calculation_oracle.h"
-#include "form_fixture.h"
-#include "shown_text.h"
+#include "tests/support/calculation_oracle.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/shown_text.h"
 
 namespace {
 
@@ -165,7 +165,7 @@ ExpectedCalculation ExpectedWith(const char* field, long double value) {
 }
 
 // As the context menu's Paste does: the whole text replaced, no key filter.
-void PasteOver(toolkit::TEdit& field, const std::string& text) {
+void PasteOver(trazemo::toolkit::TEdit& field, const std::string& text) {
     QApplication::clipboard()->setText(QString::fromStdString(text));
     field.selectAll();
     field.paste();
@@ -176,14 +176,14 @@ void PasteOver(toolkit::TEdit& field, const std::string& text) {
 TEST_F(FormTest, PastedHostileTextsEndInTheirMessagesWithTheWindowAsLeft) {
     for (const PasteCase& c : kPasteCases) {
         SCOPED_TRACE(std::string(c.field) + " <- " + Shown(QString::fromStdString(c.pasted)));
-        form = std::make_unique<trazemo::TForm1>();
+        form = std::make_unique<trazemo::TForm1>('.');
         form->show();
         form->Button1->click();
         const QStringList earlier = Results();
         ASSERT_EQ(earlier, (QStringList{"0.000", "0.000", "6.935", "6.935"}));
         messages.boxes.clear();
 
-        toolkit::TEdit* field = form->findChild<toolkit::TEdit*>(c.field);
+        trazemo::toolkit::TEdit* field = form->findChild<trazemo::toolkit::TEdit*>(c.field);
         QSignalSpy edits(field, &QLineEdit::textChanged);
         PasteOver(*field, c.pasted);
         // The change handler may already have emptied the field again.
@@ -200,12 +200,12 @@ TEST_F(FormTest, PastedHostileTextsEndInTheirMessagesWithTheWindowAsLeft) {
         for (std::size_t i = 0; i < c.boxes.size(); ++i) {
             EXPECT_EQ(messages.boxes[i].text, c.boxes[i]) << "box " << i;
             const bool isError = c.boxes[i] != kPone && c.boxes[i] != kIngresa;
-            EXPECT_EQ(messages.boxes[i].icon, isError ? toolkit::MessageIcon::Error : toolkit::MessageIcon::None);
+            EXPECT_EQ(messages.boxes[i].icon, isError ? trazemo::toolkit::MessageIcon::Error : trazemo::toolkit::MessageIcon::None);
         }
 
         bool pastedFieldListed = false;
         for (const auto& [name, text] : c.after) {
-            EXPECT_EQ(form->findChild<toolkit::TEdit*>(name)->Text(), text) << name;
+            EXPECT_EQ(form->findChild<trazemo::toolkit::TEdit*>(name)->Text(), text) << name;
             pastedFieldListed |= QString(name) == c.field;
         }
         if (!pastedFieldListed) {

@@ -5,10 +5,10 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "form_fixture.h"
-#include "key_filters.h"
-#include "numeric_entry.h"
-#include "toolkit/tmemo.h"
+#include "tests/support/form_fixture.h"
+#include "ui/key_filters.h"
+#include "ui/numeric_entry.h"
+#include "ui/toolkit/tmemo.h"
 
 using trazemo::FilterSignedDecimal;
 using trazemo::FilterUnsignedDecimal;
@@ -60,7 +60,7 @@ TEST(KeyFilters, EachRuleLetsThroughOnlyItsCharacters) {
 
 TEST_F(FormTest, TypingIsFilteredPerField) {
     struct Case {
-        toolkit::TEdit* field;
+        trazemo::toolkit::TEdit* field;
         const char* start;
         const char* typed;
         const char* result;
@@ -173,7 +173,7 @@ TEST_F(FormTest, AcceleratorsPressButtonsAndFocusFields) {
     QTest::keyClick(form.get(), Qt::Key_B, Qt::AltModifier);
     EXPECT_EQ(Results(), (QStringList{" ", " ", " ", " "}));
 
-    const std::pair<Qt::Key, toolkit::TEdit*> focus[] = {
+    const std::pair<Qt::Key, trazemo::toolkit::TEdit*> focus[] = {
         {Qt::Key_R, form->Eradio}, {Qt::Key_L, form->Elongitud}, {Qt::Key_O, form->Ecorriente}, {Qt::Key_N, form->Evueltas}};
     for (const auto& [key, field] : focus) {
         QTest::keyClick(form.get(), key, Qt::AltModifier);
@@ -198,7 +198,7 @@ TEST_F(FormTest, EscapeCerrarAndSalirCloseTheWindow) {
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        form = std::make_unique<trazemo::TForm1>();
+        form = std::make_unique<trazemo::TForm1>('.');
         form->show();
         QApplication::setActiveWindow(form.get());
         form->EdZo->setFocus();

@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "form_fixture.h"
-#include "marker_geometry.h"
-#include "toolkit/message_box.h"
-#include "toolkit/timage.h"
-#include "toolkit/tshape.h"
+#include "tests/support/form_fixture.h"
+#include "ui/marker_geometry.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/timage.h"
+#include "ui/toolkit/tshape.h"
 
 using trazemo::CalcState;
 
@@ -19,8 +19,8 @@ protected:
         WaitForStartUpDrawing();
     }
 
-    void NewWindow() {
-        form = std::make_unique<trazemo::TForm1>();
+    void NewWindow(char decimalSeparator = '.') {
+        form = std::make_unique<trazemo::TForm1>(decimalSeparator);
         form->show();
         WaitForStartUpDrawing();
     }
@@ -138,7 +138,7 @@ TEST_F(MarkerTest, AMinusInsideZoIsRefusedAndEmptiesTheField) {
     form->EdZo->SetText("5-");
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text, "Ingresa un valor aceptable!");
-    EXPECT_EQ(messages.boxes[0].icon, toolkit::MessageIcon::None);
+    EXPECT_EQ(messages.boxes[0].icon, trazemo::toolkit::MessageIcon::None);
     EXPECT_EQ(form->EdZo->Text(), "");
     // The emptied field is the middle of the winding.
     EXPECT_EQ(Marker(), QPoint(438, 179));
@@ -150,7 +150,7 @@ TEST_F(MarkerTest, APastedMinusAfterTheStartFailsToConvert) {
     form->EdZo->SetText("-5-");
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text, "'-5-' is not a valid floating point value.");
-    EXPECT_EQ(messages.boxes[0].icon, toolkit::MessageIcon::Error);
+    EXPECT_EQ(messages.boxes[0].icon, trazemo::toolkit::MessageIcon::Error);
     EXPECT_EQ(form->EdZo->Text(), "-5-");
     EXPECT_EQ(Marker(), QPoint(438, 107));
 }
@@ -171,7 +171,7 @@ TEST_F(MarkerTest, BothSeparatorsInAPointFieldAreRefusedAndTheFieldEmptied) {
         form->EdYo->SetText("8");
         form->EdZo->SetText("30");
         messages.boxes.clear();
-        auto* field = form->findChild<toolkit::TEdit*>(c.field);
+        auto* field = form->findChild<trazemo::toolkit::TEdit*>(c.field);
         field->SetText(c.text);
         EXPECT_EQ(messages.Texts(), std::vector<QString>{"Pone un valor aceptable!"});
         EXPECT_EQ(field->Text(), "");
@@ -206,8 +206,7 @@ TEST_F(MarkerTest, TheAngleCountsAsOneHundredEightyUnlessItsFirstItemIsSelected)
 TEST_F(MarkerTest, EditingTheRadiusRewritesRoInTheGeneralForm) {
     for (const char separator : {'.', ','}) {
         SCOPED_TRACE(separator);
-        trazemo::SetDecimalSeparator(separator);
-        NewWindow();
+        NewWindow(separator);
         form->EdYo->SetText(separator == '.' ? "4.00" : "4,00");
         ASSERT_EQ(Marker().x(), 452);
         // With a radius of 4 cm the point is on the wires' column.
@@ -264,14 +263,14 @@ TEST_F(MarkerTest, BothSeparatorsInTheRadiusOrLengthShowTwoErrorBoxes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         NewWindow();
-        auto* point = form->findChild<toolkit::TEdit*>(c.pointField);
+        auto* point = form->findChild<trazemo::toolkit::TEdit*>(c.pointField);
         point->SetText(c.pointText);
         const QPoint before = Marker();
         messages.boxes.clear();
-        form->findChild<toolkit::TEdit*>(c.field)->SetText(c.text);
+        form->findChild<trazemo::toolkit::TEdit*>(c.field)->SetText(c.text);
         // Each of the two rewrites of the point's field fails in its own handler.
         EXPECT_EQ(messages.Texts(), (std::vector<QString>{c.message, c.message}));
-        for (const auto& box : messages.boxes) EXPECT_EQ(box.icon, toolkit::MessageIcon::Error);
+        for (const auto& box : messages.boxes) EXPECT_EQ(box.icon, trazemo::toolkit::MessageIcon::Error);
         EXPECT_EQ(point->Text(), c.pointAfter);
         EXPECT_EQ(Marker(), before);
     }

@@ -27,18 +27,18 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation_oracle.h"
-#include "errors.h"
-#include "field_inputs.h"
-#include "form_fixture.h"
-#include "helix_constants.h"
-#include "number_text.h"
-#include "numeric_entry.h"
-#include "random_actions.h"
-#include "shown_text.h"
-#include "toolkit/tmemo.h"
-#include "toolkit/tshape.h"
-#include "toolkit/ttimer.h"
+#include "compute/errors.h"
+#include "compute/field_inputs.h"
+#include "compute/helix_constants.h"
+#include "compute/number_text.h"
+#include "tests/support/calculation_oracle.h"
+#include "tests/support/form_fixture.h"
+#include "tests/support/shown_text.h"
+#include "tests/ui/random_actions.h"
+#include "ui/numeric_entry.h"
+#include "ui/toolkit/tmemo.h"
+#include "ui/toolkit/tshape.h"
+#include "ui/toolkit/ttimer.h"
 
 using trazemo::CalcState;
 
@@ -146,8 +146,8 @@ protected:
     // a field: often one that Calcular would refuse, often with a value that
     // suits it; the key filters decide what arrives.
     void TypeNumber() {
-        std::vector<toolkit::TEdit*> refused;
-        for (toolkit::TEdit* field : NumericFields())
+        std::vector<trazemo::toolkit::TEdit*> refused;
+        for (trazemo::toolkit::TEdit* field : NumericFields())
             if (!Usable(field)) refused.push_back(field);
         QWidget* target = !refused.empty() && random_->Percent(60) ? random_->Pick(refused) : random_->Pick(Inputs());
         target->setFocus();
@@ -159,16 +159,16 @@ protected:
         Describe("→ " + Shown(LineEditOf(target)->text()));
     }
 
-    std::vector<toolkit::TEdit*> NumericFields() const {
+    std::vector<trazemo::toolkit::TEdit*> NumericFields() const {
         return {form->Evueltas, form->Eradio, form->Elongitud, form->Ecorriente, form->EdYo, form->EdZo, form->Edeltaa};
     }
 
     // Whether Calcular takes the field's text as it stands.
-    bool Usable(const toolkit::TEdit* field) const {
+    bool Usable(const trazemo::toolkit::TEdit* field) const {
         const std::string text = trazemo::FieldText(*field);
         if (text.empty() || trazemo::HasBothSeparators(text)) return false;
         try {
-            const double value = trazemo::ConvertFieldText(text);
+            const double value = trazemo::ConvertFieldText(text, form->DecimalSeparator());
             return (field != form->Evueltas && field != form->Edeltaa) || value > 0;
         } catch (const trazemo::Error&) {
             return false;
@@ -316,7 +316,7 @@ protected:
 
     // Picks an angle from the combo box's list with the mouse.
     void ChooseAngle() {
-        toolkit::TComboBox* angle = form->Angulo;
+        trazemo::toolkit::TComboBox* angle = form->Angulo;
         const int index = static_cast<int>(random_->Below(angle->count()));
         Describe("choose angle " + angle->itemText(index).toStdString());
         angle->showPopup();
@@ -372,7 +372,7 @@ protected:
     void SwitchSeparator() {
         const char separator = random_->Percent(50) ? '.' : ',';
         Describe(std::string("decimal separator '") + separator + "'");
-        trazemo::SetDecimalSeparator(separator);
+        form->SetDecimalSeparator(separator);
     }
 
     // Numbers a user might type: integers, decimals with either separator,
@@ -417,18 +417,19 @@ protected:
     // convert. A negative estimate (a negative step, turns or length) means
     // the first sample already lies outside the winding: one sample.
     std::optional<long double> SamplesToSum() const {
-        const auto text = [](const toolkit::TEdit* field) {
+        const auto text = [](const trazemo::toolkit::TEdit* field) {
             const std::string t = trazemo::FieldText(*field);
             return t.empty() ? std::string("0") : t;
         };
-        for (const toolkit::TEdit* field : {form->Elongitud, form->Eradio, form->Ecorriente, form->Edeltaa})
+        for (const trazemo::toolkit::TEdit* field : {form->Elongitud, form->Eradio, form->Ecorriente, form->Edeltaa})
             if (trazemo::HasBothSeparators(text(field))) return std::nullopt;
+        const char separator = form->DecimalSeparator();
         try {
-            const double n = trazemo::ConvertFieldText(text(form->Evueltas));
-            const double L = trazemo::Metres(trazemo::ConvertFieldText(text(form->Elongitud)));
-            trazemo::ConvertFieldText(text(form->Eradio));
-            trazemo::ConvertFieldText(text(form->Ecorriente));
-            const double dTheta = trazemo::ConvertFieldText(text(form->Edeltaa));
+            const double n = trazemo::ConvertFieldText(text(form->Evueltas), separator);
+            const double L = trazemo::Metres(trazemo::ConvertFieldText(text(form->Elongitud), separator));
+            trazemo::ConvertFieldText(text(form->Eradio), separator);
+            trazemo::ConvertFieldText(text(form->Ecorriente), separator);
+            const double dTheta = trazemo::ConvertFieldText(text(form->Edeltaa), separator);
             if (dTheta == 0 || n == 0) return std::nullopt;
             const double p = trazemo::Pitch(n);
             if (trazemo::ExpectedSampleCount(L, p, dTheta) < 0) return std::nullopt;
@@ -476,11 +477,11 @@ protected:
             return;
         }
         ++calculated_;
-        const QChar separator = QChar::fromLatin1(trazemo::DecimalSeparator());
+        const QChar separator = QChar::fromLatin1(form->DecimalSeparator());
         if (now.at(0) != QStringLiteral("0.000") || !IsThreeDecimals(now.at(1), separator) ||
             !IsThreeDecimals(now.at(2), separator) || !IsThreeDecimals(now.at(3), separator) ||
             now.at(3).startsWith(QLatin1Char('-')))
-            problems_.push_back(std::string("Calcular, under the decimal separator '") + trazemo::DecimalSeparator() +
+            problems_.push_back(std::string("Calcular, under the decimal separator '") + form->DecimalSeparator() +
                                 "', showed " + ResultsText(now));
         else if (form->ProgressBar1->Position() != 0)
             problems_.push_back("Calcular left the progress bar at " + std::to_string(form->ProgressBar1->Position()));
@@ -492,12 +493,13 @@ protected:
     // The same calculation by the literal oracle, from the texts Calcular read.
     void CompareWithOracle(const QStringList& shown) {
         ++oracleChecks_;
-        const auto read = [](const toolkit::TEdit* field) {
-            return (long double)trazemo::ConvertFieldText(trazemo::FieldText(*field));
+        const char separator = form->DecimalSeparator();
+        const auto read = [separator](const trazemo::toolkit::TEdit* field) {
+            return (long double)trazemo::ConvertFieldText(trazemo::FieldText(*field), separator);
         };
         const QStringList expected =
             OracleCalculation(read(form->Evueltas), read(form->Elongitud), read(form->Eradio), read(form->Ecorriente),
-                              read(form->EdYo), read(form->EdZo), read(form->Edeltaa))
+                              read(form->EdYo), read(form->EdZo), read(form->Edeltaa), separator)
                 .results;
         if (shown != expected)
             problems_.push_back("Calcular showed " + ResultsText(shown) + ", the literal sum gives " +
@@ -522,8 +524,8 @@ protected:
     // -- The checks after every action -----------------------------------------
 
     // The message boxes the program can show, with their icons.
-    std::optional<std::string> UnknownBox(const toolkit::MessageBoxRequest& box) const {
-        const bool plain = box.icon == toolkit::MessageIcon::None;
+    std::optional<std::string> UnknownBox(const trazemo::toolkit::MessageBoxRequest& box) const {
+        const bool plain = box.icon == trazemo::toolkit::MessageIcon::None;
         if (box.text == QStringLiteral("Pone un valor aceptable!") ||
             box.text == QStringLiteral("Ingresa un valor aceptable!") || box.text == trazemo::AuthorsText())
             return plain ? std::nullopt : std::optional<std::string>("an error icon on " + Shown(box.text));
@@ -538,10 +540,10 @@ protected:
             // The text quoted is one that really does not convert, its
             // separators already normalised.
             const QString quoted = conversion.captured(1);
-            const QChar other = trazemo::DecimalSeparator() == '.' ? QLatin1Char(',') : QLatin1Char('.');
+            const QChar other = form->DecimalSeparator() == '.' ? QLatin1Char(',') : QLatin1Char('.');
             const QByteArray bytes = quoted.toLatin1();
             known = !quoted.contains(other) &&
-                    !trazemo::TextToExtended(std::string_view(bytes.constData(), bytes.size()));
+                    !trazemo::TextToExtended(std::string_view(bytes.constData(), bytes.size()), form->DecimalSeparator());
         }
         if (!known) return "the box " + Shown(box.text);
         if (plain) return "no error icon on " + Shown(box.text);
@@ -602,10 +604,10 @@ protected:
         std::uint64_t number = action + 1 - actions_.size();
         for (const std::string& description : actions_) out << "  " << number++ << ": " << description << '\n';
         out << "The fields now:";
-        for (const toolkit::TEdit* field : {form->Evueltas, form->Eradio, form->Elongitud, form->Ecorriente,
+        for (const trazemo::toolkit::TEdit* field : {form->Evueltas, form->Eradio, form->Elongitud, form->Ecorriente,
                                             form->EdYo, form->EdZo, form->Edeltaa})
             out << ' ' << Name(field) << ' ' << Shown(field->Text());
-        out << " Angulo " << Shown(form->Angulo->Text()) << "; decimal separator '" << trazemo::DecimalSeparator()
+        out << " Angulo " << Shown(form->Angulo->Text()) << "; decimal separator '" << form->DecimalSeparator()
             << "'\nThe results now: " << ResultsText(Results());
         return out.str();
     }
@@ -660,7 +662,7 @@ TEST_F(RandomActionsTest, WindowShowsOnlyValidResultsAndMessagesAndStillCalculat
     bool eventsRun = false;
     QTimer::singleShot(0, form.get(), [&] { eventsRun = true; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return eventsRun; }, 5000));
-    trazemo::SetDecimalSeparator('.');
+    form->SetDecimalSeparator('.');
     SetFields({"3420", "60", "8", "1.67", "0", "0", "0.01"});
     messages.boxes.clear();
     form->Button1->click();

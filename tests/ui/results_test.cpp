@@ -3,9 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "form_fixture.h"
-#include "toolkit/tmemo.h"
-#include "toolkit/tshape.h"
+#include "tests/support/form_fixture.h"
+#include "ui/toolkit/tmemo.h"
+#include "ui/toolkit/tshape.h"
 
 using trazemo::CalcState;
 

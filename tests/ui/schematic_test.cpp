@@ -2,10 +2,10 @@
 #include <QTest>
 #include <set>
 
-#include "form_fixture.h"
-#include "toolkit/timage.h"
-#include "toolkit/tshape.h"
-#include "toolkit/ttimer.h"
+#include "tests/support/form_fixture.h"
+#include "ui/toolkit/timage.h"
+#include "ui/toolkit/tshape.h"
+#include "ui/toolkit/ttimer.h"
 
 using trazemo::CalcState;
 
@@ -107,7 +107,7 @@ TEST_F(SchematicTest, AnotherRadiusAndLengthDrawTheSamePixels) {
     WaitForDrawing();
     const QImage defaults = Picture().copy();
 
-    form = std::make_unique<trazemo::TForm1>();
+    form = std::make_unique<trazemo::TForm1>('.');
     form->Timer1->SetEnabled(false);
     form->Eradio->SetText("5");
     form->Elongitud->SetText("30");
@@ -143,7 +143,7 @@ TEST_F(SchematicTest, ZoAlreadyReadingZeroTriggersNothing) {
 
 TEST_F(SchematicTest, ADrawingThatCannotBeMadeIsReportedOnceAndNotRetried) {
     // Only reachable if the winding's length is 0 when the timer fires.
-    form = std::make_unique<trazemo::TForm1>();
+    form = std::make_unique<trazemo::TForm1>('.');
     form->Elongitud->SetText("0");
     messages.boxes.clear();
     QTest::qWait(200);  // several timer intervals

@@ -8,11 +8,11 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "form_fixture.h"
-#include "toolkit/timage.h"
-#include "toolkit/tmemo.h"
-#include "toolkit/tshape.h"
-#include "toolkit/ttimer.h"
+#include "tests/support/form_fixture.h"
+#include "ui/toolkit/timage.h"
+#include "ui/toolkit/tmemo.h"
+#include "ui/toolkit/tshape.h"
+#include "ui/toolkit/ttimer.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST_F(FormTest, EveryControlSitsAtItsPlace) {
 TEST_F(FormTest, LabelsShowTheirCaptionsAndStyles) {
     for (const LabelText& l : kLabels) {
         SCOPED_TRACE(l.name);
-        auto* label = form->Client->findChild<toolkit::TLabel*>(l.name);
+        auto* label = form->Client->findChild<trazemo::toolkit::TLabel*>(l.name);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->Caption(), QString::fromUtf8(l.caption));
         EXPECT_EQ(label->pos(), QPoint(l.left, l.top));
@@ -116,7 +116,7 @@ TEST_F(FormTest, LabelsShowTheirCaptionsAndStyles) {
 }
 
 TEST_F(FormTest, FieldsStartWithTheirDefaults) {
-    const std::pair<toolkit::TEdit*, const char*> defaults[] = {
+    const std::pair<trazemo::toolkit::TEdit*, const char*> defaults[] = {
         {form->Evueltas, "3420"}, {form->Eradio, "8"}, {form->Elongitud, "60"}, {form->Ecorriente, "1.67"},
         {form->EdYo, "0"},        {form->EdZo, "0"},   {form->Edeltaa, "0.01"},
     };
@@ -190,7 +190,7 @@ TEST_F(FormTest, AutoresShowsTheAuthorsBox) {
     ASSERT_EQ(messages.boxes.size(), 1u);
     const QString text = messages.boxes[0].text;
     EXPECT_EQ(text, trazemo::AuthorsText());
-    EXPECT_EQ(messages.boxes[0].icon, toolkit::MessageIcon::None);
+    EXPECT_EQ(messages.boxes[0].icon, trazemo::toolkit::MessageIcon::None);
     const QStringList lines = text.split("\r\n");
     ASSERT_EQ(lines.size(), 11);
     EXPECT_EQ(lines[0], "Autores:");

@@ -1,9 +1,9 @@
-#include "app_title.h"
+#include "ui/toolkit/app_title.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 QString ApplicationTitleFromPath(const QString& executablePath) {
     QString name = QFileInfo(executablePath).fileName();
@@ -17,4 +17,4 @@ QString ApplicationTitle() {
     return title;
 }
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 // The executable's file name without its folder and without everything from
 // its first dot; its first letter as stored, the rest in lower case.
@@ -12,4 +12,4 @@ QString ApplicationTitleFromPath(const QString& executablePath);
 // The title of the running program.
 QString ApplicationTitle();
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -1,11 +1,11 @@
-#include "dialog_keys.h"
+#include "ui/toolkit/dialog_keys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 namespace {
 bool Press(QAbstractButton* button) {
@@ -36,4 +36,4 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
     return Press(defaultButton_);
 }
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

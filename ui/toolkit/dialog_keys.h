@@ -9,7 +9,7 @@
 class QAbstractButton;
 class QWidget;
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 class DialogKeys : public QObject {
     Q_OBJECT
@@ -25,4 +25,4 @@ private:
     QPointer<QAbstractButton> cancelButton_;
 };
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

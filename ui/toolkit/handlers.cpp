@@ -1,11 +1,11 @@
-#include "handlers.h"
+#include "ui/toolkit/handlers.h"
 
 #include <QString>
 #include <exception>
 
-#include "message_box.h"
+#include "ui/toolkit/message_box.h"
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 void Abort() { throw SilentAbort{}; }
 
@@ -22,4 +22,4 @@ void RunHandler(const std::function<void()>& handler) noexcept {
     }
 }
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 // Thrown by Abort(); deliberately not a std::exception, so that nothing but
 // RunHandler catches it.
@@ -20,4 +20,4 @@ struct SilentAbort {};
 // by ShowErrorBox; nothing escapes into the event loop.
 void RunHandler(const std::function<void()>& handler) noexcept;
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -1,4 +1,4 @@
-#include "message_box.h"
+#include "ui/toolkit/message_box.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -7,9 +7,9 @@
 #include <QStyle>
 #include <utility>
 
-#include "app_title.h"
+#include "ui/toolkit/app_title.h"
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 namespace {
 
@@ -64,4 +64,4 @@ MessagePresenter SetMessagePresenter(MessagePresenter presenter) {
     return std::exchange(CurrentPresenter(), std::move(presenter));
 }
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 enum class MessageIcon { None, Error };
 
@@ -32,4 +32,4 @@ QString ErrorBoxText(const QString& message);
 using MessagePresenter = std::function<void(const MessageBoxRequest&)>;
 MessagePresenter SetMessagePresenter(MessagePresenter presenter);
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -1,9 +1,9 @@
-#include "raster.h"
+#include "ui/toolkit/raster.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 namespace {
 
@@ -84,4 +84,4 @@ void RasterEllipse(int x1, int y1, int x2, int y2, RasterSize size, const PixelV
     }
 }
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

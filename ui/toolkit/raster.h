@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 using PixelVisitor = std::function<void(int x, int y)>;
 
@@ -30,4 +30,4 @@ void RasterLine(int x1, int y1, int x2, int y2, RasterSize size, const PixelVisi
 void RasterEllipse(int x1, int y1, int x2, int y2, RasterSize size, const PixelVisitor& outline,
                    const PixelVisitor& interior);
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

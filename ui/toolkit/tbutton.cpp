@@ -1,10 +1,10 @@
-#include "tbutton.h"
+#include "ui/toolkit/tbutton.h"
 
 #include <QEvent>
 
-#include "handlers.h"
+#include "ui/toolkit/handlers.h"
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setAutoDefault(false);
@@ -19,4 +19,4 @@ bool TButton::event(QEvent* event) {
     return QPushButton::event(event);
 }
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

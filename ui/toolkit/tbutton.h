@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <functional>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 class TButton : public QPushButton {
     Q_OBJECT
@@ -18,4 +18,4 @@ protected:
     bool event(QEvent* event) override;
 };
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

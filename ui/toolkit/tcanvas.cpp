@@ -1,8 +1,8 @@
-#include "tcanvas.h"
+#include "ui/toolkit/tcanvas.h"
 
-#include "raster.h"
+#include "ui/toolkit/raster.h"
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 TCanvas::TCanvas(QImage& image, std::function<void()> changed) : image_(image), changed_(std::move(changed)) {}
 
@@ -27,4 +27,4 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (changed_) changed_();
 }
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <functional>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 class TCanvas {
 public:
@@ -37,4 +37,4 @@ private:
     int penX_ = 0, penY_ = 0;
 };
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -1,11 +1,11 @@
-#include "tcombobox.h"
+#include "ui/toolkit/tcombobox.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "handlers.h"
+#include "ui/toolkit/handlers.h"
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
@@ -59,4 +59,4 @@ void TComboBox::TextEdited(const QString& text) {
     RunHandler(OnChange);
 }
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

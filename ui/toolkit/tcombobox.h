@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <functional>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 class TComboBox : public QComboBox {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     bool lastKeyDeletes_ = false;
 };
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

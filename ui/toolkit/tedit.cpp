@@ -1,11 +1,11 @@
-#include "tedit.h"
+#include "ui/toolkit/tedit.h"
 
 #include <QKeyEvent>
 
-#include "handlers.h"
-#include "typed_character.h"
+#include "ui/toolkit/handlers.h"
+#include "ui/toolkit/typed_character.h"
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 namespace {
 
@@ -56,4 +56,4 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <functional>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 class TEdit : public QLineEdit {
     Q_OBJECT
@@ -32,4 +32,4 @@ private:
     QString lastText_;  // the text before the latest change
 };
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

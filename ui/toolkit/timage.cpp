@@ -1,8 +1,8 @@
-#include "timage.h"
+#include "ui/toolkit/timage.h"
 
 #include <QPainter>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
@@ -20,4 +20,4 @@ void TImage::paintEvent(QPaintEvent*) {
     QPainter(this).drawImage(0, 0, picture_);
 }
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

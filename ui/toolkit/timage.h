@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "tcanvas.h"
+#include "ui/toolkit/tcanvas.h"
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 class TImage : public QWidget {
     Q_OBJECT
@@ -29,4 +29,4 @@ private:
     std::unique_ptr<TCanvas> canvas_;
 };
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -1,6 +1,6 @@
-#include "tlabel.h"
+#include "ui/toolkit/tlabel.h"
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 TLabel::TLabel(const QString& caption, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -12,4 +12,4 @@ void TLabel::SetCaption(const QString& caption) {
     adjustSize();
 }
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 class TLabel : public QLabel {
     Q_OBJECT
@@ -14,4 +14,4 @@ public:
     void SetCaption(const QString& caption);
 };
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -1,10 +1,10 @@
-#include "tmemo.h"
+#include "ui/toolkit/tmemo.h"
 
 #include <QKeyEvent>
 
-#include "typed_character.h"
+#include "ui/toolkit/typed_character.h"
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
@@ -30,4 +30,4 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <functional>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
@@ -23,4 +23,4 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

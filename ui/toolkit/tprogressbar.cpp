@@ -1,9 +1,9 @@
-#include "tprogressbar.h"
+#include "ui/toolkit/tprogressbar.h"
 
 #include <algorithm>
 #include <string>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 PropertyOutOfRange::PropertyOutOfRange(const char* className)
     : std::runtime_error(std::string(className) + " property out of range") {}
@@ -41,4 +41,4 @@ void TProgressBar::Show() {
     if (isVisible()) repaint();
 }
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -7,7 +7,7 @@
 #include <QProgressBar>
 #include <stdexcept>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 class PropertyOutOfRange : public std::runtime_error {
 public:
@@ -35,4 +35,4 @@ private:
     int position_ = 0;
 };
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -1,11 +1,11 @@
-#include "tshape.h"
+#include "ui/toolkit/tshape.h"
 
 #include <QImage>
 #include <QPainter>
 
-#include "tcanvas.h"
+#include "ui/toolkit/tcanvas.h"
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 TShape::TShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
@@ -21,4 +21,4 @@ void TShape::paintEvent(QPaintEvent*) {
     QPainter(this).drawImage(0, 0, shape);
 }
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 class TShape : public QWidget {
     Q_OBJECT
@@ -15,4 +15,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

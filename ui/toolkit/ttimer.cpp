@@ -1,8 +1,8 @@
-#include "ttimer.h"
+#include "ui/toolkit/ttimer.h"
 
-#include "handlers.h"
+#include "ui/toolkit/handlers.h"
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 TTimer::TTimer(QObject* parent) : QObject(parent) {
     connect(&timer_, &QTimer::timeout, this, [this] { RunHandler(OnTimer); });
@@ -15,4 +15,4 @@ void TTimer::SetEnabled(bool enabled) {
         timer_.stop();
 }
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

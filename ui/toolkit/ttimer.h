@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <functional>
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 class TTimer : public QObject {
     Q_OBJECT
@@ -23,4 +23,4 @@ private:
     QTimer timer_;
 };
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

@@ -1,10 +1,10 @@
-#include "typed_character.h"
+#include "ui/toolkit/typed_character.h"
 
 #include <QKeyEvent>
 
-#include "handlers.h"
+#include "ui/toolkit/handlers.h"
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 std::optional<char> TypedCharacter(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
@@ -35,4 +35,4 @@ std::optional<char> RunKeyHandler(const QKeyEvent& event, const std::function<vo
     return key;
 }
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

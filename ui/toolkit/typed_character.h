@@ -7,7 +7,7 @@
 
 class QKeyEvent;
 
-namespace toolkit {
+namespace trazemo::toolkit {
 
 // The character of a key event: printable text as an 8-bit character ('?' for
 // one outside the 8-bit range), Backspace as 8, Enter as 13, Escape as 27, and
@@ -21,4 +21,4 @@ std::optional<char> TypedCharacter(const QKeyEvent& event);
 // key as usual), otherwise the character the handler left: 0 to discard it.
 std::optional<char> RunKeyHandler(const QKeyEvent& event, const std::function<void(char& key)>& handler);
 
-}  // namespace toolkit
+}  // namespace trazemo::toolkit

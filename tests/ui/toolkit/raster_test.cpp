@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/raster.h"
-#include "toolkit/tcanvas.h"
+#include "ui/toolkit/raster.h"
+#include "ui/toolkit/tcanvas.h"
 
-using toolkit::RasterEllipse;
-using toolkit::RasterLine;
-using toolkit::RasterSize;
+using trazemo::toolkit::RasterEllipse;
+using trazemo::toolkit::RasterLine;
+using trazemo::toolkit::RasterSize;
 
 namespace {
 
@@ -119,7 +119,7 @@ TEST(Canvas, LineToDrawsFromThePenAndMovesIt) {
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::white);
     int changes = 0;
-    toolkit::TCanvas canvas(image, [&] { ++changes; });
+    trazemo::toolkit::TCanvas canvas(image, [&] { ++changes; });
     canvas.SetPenColor(Qt::blue);
     canvas.MoveTo(1, 1);
     canvas.LineTo(4, 1);
@@ -135,7 +135,7 @@ TEST(Canvas, LineToDrawsFromThePenAndMovesIt) {
 TEST(Canvas, EllipseOutlinesWithThePenAndFillsWithTheBrush) {
     QImage image(5, 5, QImage::Format_RGB32);
     image.fill(Qt::gray);
-    toolkit::TCanvas canvas(image, nullptr);
+    trazemo::toolkit::TCanvas canvas(image, nullptr);
     canvas.SetPenColor(Qt::black);
     canvas.SetBrushColor(Qt::red);
     canvas.Ellipse(0, 0, 5, 5);

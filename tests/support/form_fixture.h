@@ -8,16 +8,15 @@
 #include <QStringList>
 #include <memory>
 
-#include "calc_state.h"
-#include "decimal_separator.h"
-#include "form1.h"
-#include "message_recorder.h"
-#include "qstring_printer.h"
-#include "toolkit/tbutton.h"
-#include "toolkit/tcombobox.h"
-#include "toolkit/tedit.h"
-#include "toolkit/tlabel.h"
-#include "toolkit/tprogressbar.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/qstring_printer.h"
+#include "ui/calc_state.h"
+#include "ui/form1.h"
+#include "ui/toolkit/tbutton.h"
+#include "ui/toolkit/tcombobox.h"
+#include "ui/toolkit/tedit.h"
+#include "ui/toolkit/tlabel.h"
+#include "ui/toolkit/tprogressbar.h"
 
 class FormTest : public ::testing::Test {
 public:
@@ -35,15 +34,13 @@ public:
 protected:
     void SetUp() override {
         trazemo::CalcState = {};
-        trazemo::SetDecimalSeparator('.');
-        form = std::make_unique<trazemo::TForm1>();
+        form = std::make_unique<trazemo::TForm1>('.');
         form->show();
         QApplication::setActiveWindow(form.get());
     }
 
     void TearDown() override {
         form.reset();
-        trazemo::SetDecimalSeparator('.');
     }
 
     // The four results as shown: Bt, Br, Bz, B.

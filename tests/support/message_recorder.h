@@ -5,16 +5,16 @@
 #include <QString>
 #include <vector>
 
-#include "toolkit/message_box.h"
+#include "ui/toolkit/message_box.h"
 
 class MessageRecorder {
 public:
     MessageRecorder() {
-        previous_ = toolkit::SetMessagePresenter([this](const toolkit::MessageBoxRequest& box) {
+        previous_ = trazemo::toolkit::SetMessagePresenter([this](const trazemo::toolkit::MessageBoxRequest& box) {
             boxes.push_back(box);
         });
     }
-    ~MessageRecorder() { toolkit::SetMessagePresenter(previous_); }
+    ~MessageRecorder() { trazemo::toolkit::SetMessagePresenter(previous_); }
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
@@ -25,8 +25,8 @@ public:
         return texts;
     }
 
-    std::vector<toolkit::MessageBoxRequest> boxes;
+    std::vector<trazemo::toolkit::MessageBoxRequest> boxes;
 
 private:
-    toolkit::MessagePresenter previous_;
+    trazemo::toolkit::MessagePresenter previous_;
 };
