@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "compute/bulirsch_cel.h"
+#include "compute/extended.h"
 #include "compute/helix_constants.h"
 #include "compute/sheet_far_field.h"
 
