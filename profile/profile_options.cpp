@@ -5,13 +5,24 @@
 
 #include "compute/errors.h"
 #include "compute/field_inputs.h"
+#include "compute/number_text.h"
+#include "trazemo_version.h"
 
 namespace trazemo::profile {
 
 namespace {
 
+QCommandLineOption ValueOption(const char* name, const QString& description, const char* valueName) {
+    return QCommandLineOption(QString::fromLatin1(name), description, QString::fromLatin1(valueName));
+}
+
 QCommandLineOption ValueOption(const char* name, const char* description, const char* valueName) {
-    return QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(description), QString::fromLatin1(valueName));
+    return ValueOption(name, QString::fromUtf8(description), valueName);
+}
+
+// An option's help with the window's default.
+QString Defaulting(const char* description, const char* defaultText) {
+    return QStringLiteral("%1 (default %2).").arg(QString::fromUtf8(description), QString::fromLatin1(defaultText));
 }
 
 QString BadValue(const QString& option, const QString& expects, const QString& given) {
@@ -22,6 +33,8 @@ std::string Latin1(const QString& text) { return text.toLatin1().toStdString(); 
 
 }  // namespace
 
+double DefaultValue(const char* text) { return ConvertFieldText(text, kDecimalPoint); }
+
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -31,15 +44,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption turns = ValueOption("turns", "Turns per metre (default 3420).", "N");
-    const QCommandLineOption radius = ValueOption("radius", "Winding radius in cm (default 8).", "CM");
-    const QCommandLineOption length = ValueOption("length", "Winding length in cm (default 60).", "CM");
-    const QCommandLineOption current = ValueOption("current", "Current in A (default 1.67).", "A");
-    const QCommandLineOption step = ValueOption("step", "Angle step of the sum in rad (default 0.01).", "RAD");
+    const QCommandLineOption turns = ValueOption("turns", Defaulting("Turns per metre", defaults::kTurns), "N");
+    const QCommandLineOption radius = ValueOption("radius", Defaulting("Winding radius in cm", defaults::kRadiusCm), "CM");
+    const QCommandLineOption length = ValueOption("length", Defaulting("Winding length in cm", defaults::kLengthCm), "CM");
+    const QCommandLineOption current = ValueOption("current", Defaulting("Current in A", defaults::kCurrent), "A");
+    const QCommandLineOption step = ValueOption("step", Defaulting("Angle step of the sum in rad", defaults::kStep), "RAD");
     const QCommandLineOption zo = ValueOption(
-        "zo", "Axial position in cm from the winding's middle: VALUE or FROM:TO:COUNT (default 0).", "ZO");
+        "zo", Defaulting("Axial position in cm from the winding's middle: VALUE or FROM:TO:COUNT", defaults::kZoCm), "ZO");
     const QCommandLineOption ro =
-        ValueOption("ro", "Radial distance in cm: VALUE or FROM:TO:COUNT (default 0).", "RO");
+        ValueOption("ro", Defaulting("Radial distance in cm: VALUE or FROM:TO:COUNT", defaults::kRoCm), "RO");
     const QCommandLineOption digits =
         ValueOption("digits", "3 for three decimals as the window shows them (default), or full.", "D");
     const QCommandLineOption plot = ValueOption("plot", "Also plot Br, Bz and |B| into FILE.svg or FILE.png.", "FILE");
@@ -60,7 +73,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return result;
     }
     if (parser.isSet(version)) {
-        result.print = QStringLiteral("trazemo-profile 2.1\n");
+        result.print = QStringLiteral("trazemo-profile %1\n").arg(QLatin1String(kVersion));
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {

@@ -7,17 +7,21 @@
 #include <QStringList>
 #include <optional>
 
+#include "compute/window_defaults.h"
 #include "profile/sweep.h"
 
 namespace trazemo::profile {
 
+// One of the window's default texts as a number.
+double DefaultValue(const char* text);
+
 struct ProfileOptions {
     // The winding and the step, defaulting to the window's fields.
-    double turns = 3420;    // per metre
-    double radiusCm = 8;
-    double lengthCm = 60;
-    double current = 1.67;  // A
-    double step = 0.01;     // rad
+    double turns = DefaultValue(defaults::kTurns);  // per metre
+    double radiusCm = DefaultValue(defaults::kRadiusCm);
+    double lengthCm = DefaultValue(defaults::kLengthCm);
+    double current = DefaultValue(defaults::kCurrent);  // A
+    double step = DefaultValue(defaults::kStep);        // rad
     // The points: exactly one coordinate is swept.
     Coordinate zo, ro;
     bool fullDigits = false;

@@ -6,7 +6,7 @@
 #include "profile/profile_options.h"
 #include "profile/profile_plot.h"
 #include "profile/profile_run.h"
-#include "profile/progress_bar.h"
+#include "profile/terminal_progress.h"
 
 namespace trazemo::profile {
 
@@ -38,7 +38,7 @@ int RunProfileTool(const QStringList& arguments, std::ostream& out, std::ostream
     if (!options.plotFile.isEmpty()) points.reserve(static_cast<std::size_t>(options.PointCount()));
     out << CsvHeader() << '\n';
     {
-        ProgressBar progress(err, showProgress, options.PointCount());
+        TerminalProgress progress(err, showProgress, options.PointCount());
         ComputeProfile(options, 0, [&](int index, const PointResult& point) {
             out << CsvLine(point, options.fullDigits) << '\n';
             if (!point.field) {

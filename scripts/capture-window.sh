@@ -34,8 +34,9 @@ mkdir -p "$(dirname "$output")"
 inner=$(cat <<'INNER'
 set -u
 program=$1 output=$2 calculate=$3
-caption='Trazemo 2.1 // Grupo Ostrakel'
-caption_pattern='^Trazemo 2\.1 // Grupo Ostrakel$'
+# Any version: the script also serves an installed program.
+caption='Trazemo <version> // Grupo Ostrakel'
+caption_pattern='^Trazemo [0-9][0-9.]* // Grupo Ostrakel$'
 work=$(mktemp -d)
 
 # The window manager draws the frame, the title and the icon. The program starts

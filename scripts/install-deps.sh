@@ -17,6 +17,7 @@ packages=(
   fonts-liberation                  # a sans-serif face close to the window's font
   librsvg2-bin imagemagick          # drawing the icon's PNG from its SVG, screenshots
   xdotool openbox                   # screenshots: pressing keys in the real window, its frame
+  x11-xkb-utils                     # setxkbmap: a layout with AltGr and dead keys for the key test
   desktop-file-utils appstream      # validating the menu entry and the AppStream metadata
   dpkg-dev file                     # the Debian package: dependencies of the executable
   clang libclang-rt-14-dev          # the fuzz build (scripts/fuzz.sh): libFuzzer and the sanitizer runtimes

@@ -19,6 +19,21 @@
 
 namespace trazemo {
 
+namespace {
+
+// A minus that is neither the number's sign at the start nor an exponent's
+// sign right after its 'E' (the program writes small values as "1E-5").
+bool HasMinusOutOfPlace(const QString& text) {
+    if (text.startsWith(QLatin1Char('-'))) return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool exponentSign = i > 0 && (text[i - 1] == QLatin1Char('E') || text[i - 1] == QLatin1Char('e'));
+        if (text[i] == QLatin1Char('-') && !exponentSign) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void TForm1::EdYoChange() {
     if (HasBothSeparators(FieldText(*EdYo))) {
         ShowInvalidValueMessage();
@@ -81,7 +96,7 @@ void TForm1::PlaceMarkerAlong() {
         s.z0 = StoreDouble(0.5L * s.L);
     } else if (zo == QStringLiteral("-")) {
         // z0 stays as it is.
-    } else if (zo.contains(QLatin1Char('-')) && !zo.startsWith(QLatin1Char('-'))) {
+    } else if (HasMinusOutOfPlace(zo)) {
         toolkit::ShowMessageBox(QStringLiteral("Ingresa un valor aceptable!"));
         EdZo->SetText(QString());  // places the marker for the empty field
     } else {

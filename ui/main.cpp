@@ -3,6 +3,7 @@
 
 #include "ui/form1.h"
 #include "ui/numeric_entry.h"
+#include "ui/test_trace.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("org.ostrakel.trazemo"));
     // Numbers are read and written with the user's decimal separator.
     trazemo::TForm1 form(trazemo::DecimalSeparatorOf(QLocale()));
+    trazemo::TraceForTestsIfAsked(form);
     form.show();
     return application.exec();
 }

@@ -11,7 +11,7 @@
 
 #include "profile/profile_options.h"
 #include "profile/profile_run.h"
-#include "profile/progress_bar.h"
+#include "profile/terminal_progress.h"
 #include "tests/profile/run_tool.h"
 
 using trazemo::profile::ComputePoint;
@@ -128,15 +128,15 @@ TEST(ProfileOutput, AnUnwritablePlotIsReportedAfterTheTable) {
     EXPECT_EQ(run.err, "trazemo-profile: cannot write the plot to '/nonexistent/folder/p.png'\n");
 }
 
-TEST(ProgressBar, DrawnOnlyAfterItsDelayAndWipedBeforeOtherLines) {
+TEST(TerminalProgress, DrawnOnlyAfterItsDelayAndWipedBeforeOtherLines) {
     std::ostringstream quick, slow, off;
     {
-        trazemo::profile::ProgressBar bar(quick, true, 4, std::chrono::hours(1));
+        trazemo::profile::TerminalProgress bar(quick, true, 4, std::chrono::hours(1));
         bar.Update(1);
     }
     EXPECT_EQ(quick.str(), "");
     {
-        trazemo::profile::ProgressBar bar(slow, true, 4, std::chrono::milliseconds(0));
+        trazemo::profile::TerminalProgress bar(slow, true, 4, std::chrono::milliseconds(0));
         bar.Update(2);
         bar.Report("a fault");
         bar.Update(4);
@@ -145,7 +145,7 @@ TEST(ProgressBar, DrawnOnlyAfterItsDelayAndWipedBeforeOtherLines) {
     EXPECT_EQ(slow.str(), "\r[" + std::string(20, '#') + std::string(20, ' ') + "] 2/4" + wipe + "a fault\n" + "\r[" +
                               std::string(40, '#') + "] 4/4" + wipe);
     {
-        trazemo::profile::ProgressBar bar(off, false, 4, std::chrono::milliseconds(0));
+        trazemo::profile::TerminalProgress bar(off, false, 4, std::chrono::milliseconds(0));
         bar.Update(2);
     }
     EXPECT_EQ(off.str(), "");

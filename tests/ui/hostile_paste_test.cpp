@@ -125,7 +125,7 @@ const std::vector<PasteCase> kPasteCases = {
 
     // Zo: the marker's top edge, then the sum.
     {"EdZo", "1E308", {kInvalidOperation}, {}, 1E308L},
-    {"EdZo", "1E-320", {kIngresa}, {{"EdZo", "0"}}, 0},  // a minus after the start, even in the exponent
+    {"EdZo", "1E-320", {}, {}, 1E-320L},  // the minus right after the 'E' is the exponent's sign
     {"EdZo", "1E400", Times(2, kOverflow), {}, {}},
     {"EdZo", kHugeInteger, Times(2, NotANumber(kHugeInteger)), {}, {}},
     {"EdZo", kTinyFraction, {}, {}, 0},

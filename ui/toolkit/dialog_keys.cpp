@@ -3,11 +3,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace trazemo::toolkit {
 
 namespace {
+// A menu bar is in use while one of its items is highlighted.
+bool MenuInUse(QObject* object) {
+    const auto* menuBar = qobject_cast<QMenuBar*>(object);
+    return menuBar && menuBar->activeAction();
+}
+
 bool Press(QAbstractButton* button) {
     if (!button || !button->isEnabled() || !button->isVisible()) return false;
     button->click();
@@ -18,6 +26,20 @@ bool Press(QAbstractButton* button) {
 DialogKeys::DialogKeys(QWidget* window, QAbstractButton* defaultButton, QAbstractButton* cancelButton)
     : QObject(window), window_(window), defaultButton_(defaultButton), cancelButton_(cancelButton) {
     qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+}
+
+void DialogKeys::FocusChanged(QWidget* now) {
+    if (!now || now->window() != window_) return;
+    if (!qobject_cast<QMenuBar*>(now)) {
+        lastControl_ = now;
+        return;
+    }
+    // The menu bar keeps the focus after it has run an item that showed a box;
+    // once it is done (no item highlighted) the control gets it back.
+    QTimer::singleShot(0, this, [this, menuBar = QPointer<QWidget>(now)] {
+        if (menuBar && menuBar->hasFocus() && !MenuInUse(menuBar) && lastControl_) lastControl_->setFocus();
+    });
 }
 
 bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -26,6 +48,8 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
     if (target->window() != window_) return false;  // message boxes, open drop-down lists
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
+    // Escape leaves the menu, Enter opens the highlighted item.
+    if (MenuInUse(target) || MenuInUse(QApplication::focusWidget())) return false;
 
     if (key->key() == Qt::Key_Escape) return Press(cancelButton_);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;

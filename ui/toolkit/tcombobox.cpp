@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "ui/toolkit/handlers.h"
 
@@ -20,8 +22,19 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
 }
 
 bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == this || watched == lineEdit()) && event->type() == QEvent::Wheel) {
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        if (delta != 0) Step(delta > 0 ? -1 : 1);
+        event->accept();
+        return true;
+    }
     if ((watched == this || watched == lineEdit()) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+        if (plain && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            Step(key->key() == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
         lastKeyDeletes_ = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
                           key->matches(QKeySequence::Cut);
     }
@@ -34,6 +47,29 @@ void TComboBox::SetItemIndex(int index) {
         setCurrentIndex(itemIndex_);
         setEditText(itemText(itemIndex_));
     }
+}
+
+void TComboBox::Step(int direction) {
+    const int next = itemIndex_ < 0 ? 0 : std::clamp(itemIndex_ + direction, 0, count() - 1);
+    if (next == itemIndex_ || next >= count()) return;  // already at the end of the list
+    SetItemIndex(next);
+    lineEdit()->selectAll();
+    RunHandler(OnChange);
+}
+
+void TComboBox::FollowSelection() {
+    QSignalBlocker quietBox(this);
+    QSignalBlocker quietEdit(lineEdit());
+    const QString text = lineEdit()->text();
+    const int start = lineEdit()->selectionStart();
+    const int length = lineEdit()->selectionLength();
+    const int cursor = lineEdit()->cursorPosition();
+    setCurrentIndex(itemIndex_);  // also rewrites the text: put it back
+    lineEdit()->setText(text);
+    if (length > 0)
+        lineEdit()->setSelection(start, length);
+    else
+        lineEdit()->setCursorPosition(cursor);
 }
 
 void TComboBox::ItemChosen(int index) {
@@ -55,6 +91,7 @@ void TComboBox::TextEdited(const QString& text) {
             }
         }
     }
+    FollowSelection();
     lastKeyDeletes_ = false;
     RunHandler(OnChange);
 }

@@ -2,8 +2,10 @@
 // A combo box with an edit part. It keeps its own notion of the selected item:
 // choosing an item from the list selects it; typing a text that begins an item
 // (ignoring case) completes the text to that item and selects it; any other
-// edit, deleting included, leaves no item selected. The change handler runs
-// after every choice and every edit by the user, not after changes from code.
+// edit, deleting included, leaves no item selected. The arrow keys and the
+// mouse wheel step from the selected item; with none selected they pick the
+// first. The change handler runs after every choice and every edit by the
+// user, not after changes from code.
 
 #include <QComboBox>
 #include <functional>
@@ -28,6 +30,10 @@ protected:
 private:
     void ItemChosen(int index);
     void TextEdited(const QString& text);
+    // Up (-1) or down (+1) the list from the selected item.
+    void Step(int direction);
+    // Points Qt's current item at the selected one, the text staying as it is.
+    void FollowSelection();
 
     int itemIndex_ = -1;
     bool lastKeyDeletes_ = false;

@@ -6,26 +6,35 @@
 
 namespace trazemo::toolkit {
 
+char EightBitCharacter(QChar character) {
+    return character.unicode() <= 0xff ? char(character.unicode()) : '?';
+}
+
+bool IsPrintable(QChar character) { return character.unicode() >= 0x20 && character.unicode() != 0x7f; }
+
 std::optional<char> TypedCharacter(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     const int key = event.key();
-    if (modifiers & Qt::AltModifier) return std::nullopt;  // accelerators, not typing
+    const bool control = modifiers & Qt::ControlModifier;
+    const bool alt = modifiers & Qt::AltModifier;
     switch (key) {
-        case Qt::Key_Backspace: return char(8);
+        // Ctrl+Backspace types DEL instead of deleting a word.
+        case Qt::Key_Backspace: return control ? char(0x7f) : char(8);
         case Qt::Key_Return:
         case Qt::Key_Enter: return char(13);
         case Qt::Key_Escape: return char(27);
         default: break;
     }
-    if (modifiers & Qt::ControlModifier) {
+    // Ctrl with a letter types its control code, with any other key nothing;
+    // with Alt as well it types whatever text the layout gives the key, as
+    // AltGr does (Ctrl+Alt stands for AltGr on some keyboards).
+    if (control && !alt) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z) return char(key - Qt::Key_A + 1);
         return std::nullopt;
     }
     const QString text = event.text();
-    if (text.isEmpty()) return std::nullopt;
-    const QChar first = text.front();
-    if (first.unicode() < 0x20 || first.unicode() == 0x7f) return std::nullopt;
-    return first.unicode() <= 0xff ? char(first.unicode()) : '?';
+    if (text.isEmpty() || !IsPrintable(text.front())) return std::nullopt;
+    return EightBitCharacter(text.front());
 }
 
 std::optional<char> RunKeyHandler(const QKeyEvent& event, const std::function<void(char& key)>& handler) {

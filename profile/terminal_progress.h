@@ -9,13 +9,13 @@
 
 namespace trazemo::profile {
 
-class ProgressBar {
+class TerminalProgress {
 public:
-    ProgressBar(std::ostream& err, bool enabled, int total,
+    TerminalProgress(std::ostream& err, bool enabled, int total,
                 std::chrono::milliseconds delay = std::chrono::milliseconds(300));
-    ~ProgressBar();
-    ProgressBar(const ProgressBar&) = delete;
-    ProgressBar& operator=(const ProgressBar&) = delete;
+    ~TerminalProgress();
+    TerminalProgress(const TerminalProgress&) = delete;
+    TerminalProgress& operator=(const TerminalProgress&) = delete;
 
     void Update(int done);
     // Writes a line of its own, with the bar wiped first.
