@@ -57,37 +57,39 @@ void CheckModulus(X kc) {
     if (kc == 0) throw std::domain_error("cel: the complementary modulus is zero");
 }
 
+// The Gauss transformations of kc's means: hands each step's product (the
+// arithmetic mean times the geometric one) to `step` and returns the final
+// arithmetic mean.
+template <class Step>
+X RunMeans(X kc, const Step& step) {
+    X geometric = std::fabs(kc), product = geometric, arithmetic = 1;
+    for (;;) {
+        step(product);
+        const X previousArithmetic = arithmetic;
+        arithmetic += geometric;
+        if (std::fabs(previousArithmetic - geometric) <= previousArithmetic * kTolerance) return arithmetic;
+        geometric = 2 * std::sqrt(product);
+        product = geometric * arithmetic;
+    }
+}
+
 }  // namespace
 
 long double BulirschCel(long double kc, long double p, long double a, long double b) {
     CheckModulus(kc);
-    X geometric = std::fabs(kc), product = geometric, arithmetic = 1;
-    CelState state(geometric, p, a, b);
-    for (;;) {
-        state.Step(product);
-        const X previousArithmetic = arithmetic;
-        arithmetic += geometric;
-        if (std::fabs(previousArithmetic - geometric) <= previousArithmetic * kTolerance) break;
-        geometric = 2 * std::sqrt(product);
-        product = geometric * arithmetic;
-    }
+    CelState state(std::fabs(kc), p, a, b);
+    const X arithmetic = RunMeans(kc, [&](X product) { state.Step(product); });
     return state.Result(arithmetic);
 }
 
 std::array<long double, 2> BulirschCelPair(long double kc, const CelArguments& first,
                                            const CelArguments& second) {
     CheckModulus(kc);
-    X geometric = std::fabs(kc), product = geometric, arithmetic = 1;
-    CelState one(geometric, first.p, first.a, first.b), two(geometric, second.p, second.a, second.b);
-    for (;;) {
+    CelState one(std::fabs(kc), first.p, first.a, first.b), two(std::fabs(kc), second.p, second.a, second.b);
+    const X arithmetic = RunMeans(kc, [&](X product) {
         one.Step(product);
         two.Step(product);
-        const X previousArithmetic = arithmetic;
-        arithmetic += geometric;
-        if (std::fabs(previousArithmetic - geometric) <= previousArithmetic * kTolerance) break;
-        geometric = 2 * std::sqrt(product);
-        product = geometric * arithmetic;
-    }
+    });
     return {one.Result(arithmetic), two.Result(arithmetic)};
 }
 
