@@ -46,12 +46,7 @@ start_window_manager "$work/wm.log"
 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 pid=$!
 
-stop() {
-    kill -TERM "$pid" "$wm" 2>/dev/null
-    wait "$pid" "$wm" 2>/dev/null
-    rm -rf "$work"
-}
-trap stop EXIT
+trap stop_session EXIT
 
 die() {
     echo "capture-window: FAILED: $*" >&2

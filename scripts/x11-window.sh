@@ -26,3 +26,11 @@ activate_window() {
     done
     return 1
 }
+
+# Ends the program ($pid) and the window manager ($wm) and removes the work
+# folder ($work): for the EXIT trap of a script that started them.
+stop_session() {
+    kill -TERM "$pid" "$wm" 2>/dev/null
+    wait "$pid" "$wm" 2>/dev/null
+    rm -rf "$work"
+}

@@ -31,12 +31,7 @@ setxkbmap us -variant intl || { echo "real_keys: FAILED: no US international lay
 LC_ALL=C.UTF-8 QT_IM_MODULE=compose QT_QPA_PLATFORM=xcb TRAZEMO_TEST_TRACE=$trace \
     "$program" >"$work/program.log" 2>&1 &
 pid=$!
-stop() {
-    kill -TERM "$pid" "$wm" 2>/dev/null
-    wait "$pid" "$wm" 2>/dev/null
-    rm -rf "$work"
-}
-trap stop EXIT
+trap stop_session EXIT
 
 die() {
     echo "real_keys: FAILED: $*" >&2
