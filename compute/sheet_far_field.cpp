@@ -26,7 +26,6 @@ namespace {
 
 using X = long double;
 
-constexpr X kExactPi = 3.141592653589793238462643383279502884L;
 // Beyond 8·R0 the l-th term is below 8^(−l)·l² of the dipole's: 27 keeps the
 // rest under 1e-21.
 constexpr X kFarZoneRadii = 8;
