@@ -18,6 +18,22 @@
 
 namespace trazemo::profile {
 
+namespace {
+
+// About seven ticks, a count that puts them a round distance apart (1, 1.5, 2,
+// 2.5, 3 or 5 times a power of ten) when there is one.
+int RoundTickCount(double span) {
+    for (const int count : {7, 6, 8, 5, 9, 10, 11}) {
+        const double spacing = span / (count - 1);
+        const double mantissa = spacing / std::pow(10.0, std::floor(std::log10(spacing)));
+        for (const double round : {1.0, 1.5, 2.0, 2.5, 3.0, 5.0, 10.0})
+            if (std::fabs(mantissa - round) < 1e-9) return count;
+    }
+    return 7;
+}
+
+}  // namespace
+
 void AttachFieldAxes(QChart& chart, const QString& xTitle) {
     auto* xAxis = new QValueAxis;
     xAxis->setTitleText(xTitle);
@@ -40,7 +56,7 @@ void AttachFieldAxes(QChart& chart, const QString& xTitle) {
     // The swept coordinate spans exactly the points; the field gets round ticks,
     // from 0 unless it goes visibly negative.
     if (xMin < xMax) xAxis->setRange(xMin, xMax);
-    xAxis->setTickCount(7);
+    xAxis->setTickCount(xMin < xMax ? RoundTickCount(xMax - xMin) : 7);
     if (yMin < 0 && -yMin < 0.01 * (yMax - yMin)) yMin = 0;
     yAxis->setRange(yMin, yMax);
     yAxis->applyNiceNumbers();

@@ -86,6 +86,7 @@ bool WriteConvergencePlot(const ProfileOptions& options, const ConvergenceResult
         axis->setBase(10);
         axis->setLabelFormat(QStringLiteral("%g"));
         axis->setMinorTickCount(8);
+        axis->setMinorGridLinePen(QPen(QColor(0xee, 0xee, 0xee), 1));
     }
     chart.addAxis(xAxis, Qt::AlignBottom);
     chart.addAxis(yAxis, Qt::AlignLeft);
