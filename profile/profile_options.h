@@ -1,6 +1,6 @@
 #pragma once
-// The command line of trazemo-profile: the winding, the line of points, the
-// output form and the plot.
+// The command line of trazemo-profile: the winding, the points (one, or a line
+// of them), the models, the convergence mode, the output form and the plot.
 
 #include <QSize>
 #include <QString>
@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "compute/window_defaults.h"
+#include "profile/model_set.h"
 #include "profile/sweep.h"
 
 namespace trazemo::profile {
@@ -22,16 +23,21 @@ struct ProfileOptions {
     double lengthCm = DefaultValue(defaults::kLengthCm);
     double current = DefaultValue(defaults::kCurrent);  // A
     double step = DefaultValue(defaults::kStep);        // rad
-    // The points: exactly one coordinate is swept.
+    // The points: each coordinate a value or a range; the points are every
+    // pair, Ro running fastest. (For now at most one of them is a range.)
     Coordinate zo, ro;
+    ModelSet models;  // none: the window's own columns
+    bool relative = false;
+    std::optional<StepSweep> stepSweep;  // the convergence mode, at one point
     bool fullDigits = false;
     QString plotFile;  // empty: no plot
     QSize plotSize{900, 600};
 
     bool SweepsZo() const { return zo.swept; }
-    int PointCount() const { return SweepsZo() ? zo.count : ro.count; }
-    double ZoAt(int i) const { return SweepsZo() ? zo.At(i) : zo.from; }
-    double RoAt(int i) const { return SweepsZo() ? ro.from : ro.At(i); }
+    bool SweepsRo() const { return ro.swept; }
+    int PointCount() const { return zo.count * ro.count; }
+    double ZoAt(int i) const { return zo.At(i / ro.count); }
+    double RoAt(int i) const { return ro.At(i % ro.count); }
 };
 
 // What the command line asks for: options to run with, or a text to print

@@ -17,8 +17,10 @@ struct PointResult {
     std::string fault;                      // the error's message then
 };
 
-// The field at one point, as Calcular computes it for these inputs.
-PointResult ComputePoint(const ProfileOptions& options, double zoCm, double roCm);
+// The field at one point, as Calcular computes it for these inputs: the sum
+// on `threads` threads (0: one per core), calling `step` as the sum steps.
+PointResult ComputePoint(const ProfileOptions& options, double zoCm, double roCm, int threads = 1,
+                         const std::function<void()>& step = nullptr);
 
 // Computes all points on `threads` threads, the calling one included (0: one
 // per core; at most eight, as ComputeInOrder starts them), and calls `deliver` on the calling thread for each point, in

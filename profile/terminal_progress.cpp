@@ -6,14 +6,14 @@ namespace {
 constexpr int kWidth = 40;
 }
 
-TerminalProgress::TerminalProgress(std::ostream& err, bool enabled, int total, std::chrono::milliseconds delay)
+TerminalProgress::TerminalProgress(std::ostream& err, bool enabled, std::int64_t total, std::chrono::milliseconds delay)
     : err_(err), enabled_(enabled), total_(total), showFrom_(std::chrono::steady_clock::now() + delay) {}
 
 TerminalProgress::~TerminalProgress() { Wipe(); }
 
-void TerminalProgress::Update(int done) {
+void TerminalProgress::Update(std::int64_t done) {
     if (!enabled_ || std::chrono::steady_clock::now() < showFrom_) return;
-    const int filled = total_ > 0 ? done * kWidth / total_ : kWidth;
+    const int filled = total_ > 0 ? static_cast<int>(done * kWidth / total_) : kWidth;
     err_ << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
          << std::string(static_cast<std::size_t>(kWidth - filled), ' ') << "] " << done << '/' << total_
          << std::flush;
