@@ -1,7 +1,9 @@
 // The field map of the window's default winding (the current sheet), on the
 // 121 × 181 grid Ro −20..20 cm by Zo −45..45 cm: the grid's field on one core
 // and on every core, the picture alone (colours, field lines, winding, axes),
-// and both together as trazemo-profile would make them.
+// and both together as trazemo-profile would make them; then the helix sum
+// over the same grid at the window's step, every point one fast sum, the
+// points spread over every core (once: it takes seconds).
 //
 //   build/bench/field_map_bench
 //   TRAZEMO_MAP_PICTURE=/tmp/map.png build/bench/field_map_bench   # also saves the picture timed
@@ -48,6 +50,21 @@ void BM_MapAndPicture(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MapAndPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HelixGrid(benchmark::State& state) {
+    constexpr double kStep = 0.01;  // rad, the window's default
+    long long missing = 0;
+    for (auto _ : state) {
+        const FieldMap map = ComputeFieldMap(kDefault, kGrid, [](double zo, double ro) {
+            return HelixFieldAt(kDefault, kStep, zo, ro);
+        });
+        for (const GridPoint& point : map.points) missing += !point.field;
+        benchmark::DoNotOptimize(map);
+    }
+    state.counters["missing"] = double(missing);
+    state.SetItemsProcessed(state.iterations() * kGrid.PointCount());
+}
+BENCHMARK(BM_HelixGrid)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

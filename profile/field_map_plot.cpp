@@ -129,11 +129,14 @@ QImage ColourImage(const FieldMap& map, const MapPlotOptions& options, const Map
 
 QPainterPath PathOf(const ContourLine& line, const MapLayout& layout) {
     QPainterPath path;
-    for (std::size_t i = 0; i < line.points.size(); ++i) {
+    // A closed line is closed as a path, so that no cap shows where it starts.
+    const std::size_t count = line.closed ? line.points.size() - 1 : line.points.size();
+    for (std::size_t i = 0; i < count; ++i) {
         const QPointF p = layout.ToPixel(line.points[i].r, line.points[i].z);
         if (i == 0) path.moveTo(p);
         else path.lineTo(p);
     }
+    if (line.closed) path.closeSubpath();
     return path;
 }
 
@@ -149,7 +152,7 @@ void DrawHaloed(QPainter& painter, const QPainterPath& path, const QColor& colou
 
 void DrawFieldLines(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, const MapLayout& layout) {
     for (const ContourLine& line : FieldLines(map.winding, layout, options.fluxTubes))
-        DrawHaloed(painter, PathOf(line, layout), QColor(255, 255, 255, 230), 1.1);
+        DrawHaloed(painter, PathOf(line, layout), Qt::white, 1.1);
 }
 
 void DrawUniformity(QPainter& painter, const FieldMap& map, double percent, const MapLayout& layout) {
@@ -211,7 +214,7 @@ void DrawAxes(QPainter& painter, const MapLayout& layout) {
                          text);
     }
     painter.setFont(Font(13));
-    const QRectF below(layout.map.left() - 60, layout.map.bottom() + 24, layout.map.width() + 120, 20);
+    const QRectF below(layout.map.center().x() - 1000, layout.map.bottom() + 24, 2000, 20);
     painter.drawText(below, Qt::AlignCenter,
                      QStringLiteral("Ro (cm): a la izquierda T = 180°, a la derecha T = 0°"));
     painter.save();
@@ -303,7 +306,7 @@ void DrawLegend(QPainter& painter, const FieldMap& map, const MapPlotOptions& op
             QPainterPath path;
             path.moveTo(symbol.left() + 2, y);
             path.lineTo(symbol.right() - 2, y);
-            if (item->kind == Kind::FieldLine) DrawHaloed(painter, path, QColor(255, 255, 255, 230), 1.1);
+            if (item->kind == Kind::FieldLine) DrawHaloed(painter, path, Qt::white, 1.1);
             if (item->kind == Kind::Uniformity) DrawHaloed(painter, path, QColor(255, 120, 60), 2.0, Qt::DashLine);
             painter.setPen(Qt::black);
             painter.drawText(QPointF(x + kSymbol + 6, y + metrics.ascent() / 2 - 1), item->text);
@@ -387,8 +390,10 @@ std::vector<ContourLine> FieldLines(const Winding& winding, const MapLayout& lay
     } catch (const Error&) {
         return lines;
     }
-    const int columns = std::max(2, int(layout.map.width() / 2) + 1);
-    const int rows = std::max(2, int(layout.map.height() / 2) + 1);
+    // Every two pixels, and not more than about 250,000 samples for a huge picture.
+    const double spacing = std::max(2.0, std::sqrt(layout.map.width() * layout.map.height() / 250000));
+    const int columns = std::max(2, int(layout.map.width() / spacing) + 1);
+    const int rows = std::max(2, int(layout.map.height() / spacing) + 1);
     const ScalarGrid psi = SheetFluxGrid(winding, layout.rMin, layout.rMax, columns, layout.zMin, layout.zMax, rows);
     for (int k = 0; k < tubes; ++k)
         for (ContourLine& line : ContourLines(psi, psiMax * (k + 0.5) / tubes)) lines.push_back(std::move(line));

@@ -68,7 +68,8 @@ double WireMarkRadius(const Winding& winding, const MapLayout& layout);  // pixe
 
 // The field lines over the map: contours of ψ = ρ·A_φ of the winding's
 // current sheet, in cm, at the middles of `tubes` equal steps of flux from
-// the axis to the winding (both sides of the axis), sampled every two pixels.
+// the axis to the winding (both sides of the axis), sampled every two pixels
+// (more sparsely in a very large picture).
 std::vector<ContourLine> FieldLines(const Winding& winding, const MapLayout& layout, int tubes);
 
 // The outline of the region where |B| is within `percent` of its value at
