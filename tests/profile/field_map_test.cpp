@@ -247,6 +247,29 @@ TEST(FieldMapPlot, MissingPointsAreGrey) {
     EXPECT_EQ(PixelAt(grey, layout.ToPixel(3.3, 12.1)), MissingColor());
 }
 
+// Ranges given from high to low draw the same picture: negative Ro stays on
+// the left and Z grows upwards whatever the order of the grid's rows.
+TEST(FieldMapPlot, ReversedRangesDrawTheSameMap) {
+    MapPlotOptions options;
+    options.fluxTubes = 0;
+    options.size = QSize(500, 800);
+    const FieldMap reversed = ComputeSheetFieldMap(kDefault, Grid(45, -45, 181, 20, -20, 81));
+    const QImage a = FieldMapImage(DefaultMap(), options), b = FieldMapImage(reversed, options);
+    const MapLayout layout = FieldMapLayout(DefaultMap().grid, options.size);
+    int compared = 0;
+    for (int y = int(layout.map.top()) + 1; y < int(layout.map.bottom()) - 1; y += 3)
+        for (int x = int(layout.map.left()) + 1; x < int(layout.map.right()) - 1; x += 3) {
+            const int first = PaletteIndexOf(a.pixelColor(x, y)), second = PaletteIndexOf(b.pixelColor(x, y));
+            if (first < 0 || second < 0) {
+                EXPECT_EQ(a.pixelColor(x, y), b.pixelColor(x, y)) << x << "," << y;  // grey, wires, lines
+                continue;
+            }
+            EXPECT_LE(std::abs(first - second), 1) << x << "," << y;  // the same value, rounded alike or nearly
+            ++compared;
+        }
+    EXPECT_GT(compared, 1000);
+}
+
 bool OnBorder(const PlanePoint& p, const MapLayout& layout) {
     const double slack = 1e-9;
     return std::abs(p.r - layout.rMin) < slack || std::abs(p.r - layout.rMax) < slack ||
