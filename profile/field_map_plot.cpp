@@ -151,8 +151,28 @@ void DrawHaloed(QPainter& painter, const QPainterPath& path, const QColor& colou
 }
 
 void DrawFieldLines(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, const MapLayout& layout) {
-    for (const ContourLine& line : FieldLines(map.winding, layout, options.fluxTubes))
-        DrawHaloed(painter, PathOf(line, layout), Qt::white, 1.1);
+    const std::vector<ContourLine> lines = FieldLines(map.winding, layout, options.fluxTubes);
+    for (const ContourLine& line : lines) DrawHaloed(painter, PathOf(line, layout), Qt::white, 1.1);
+    // Arrowheads along the field, drawn in pixels (Z grows upwards); where the
+    // lines crowd, near the winding, only those that keep clear of the others.
+    std::vector<FieldArrow> arrows = FieldLineArrows(map.winding, lines);
+    std::stable_sort(arrows.begin(), arrows.end(),
+                     [](const FieldArrow& a, const FieldArrow& b) { return std::abs(a.rCm) < std::abs(b.rCm); });
+    std::vector<QPointF> drawn;
+    painter.setPen(QPen(QColor(0, 0, 0, 200), 0.8));
+    painter.setBrush(Qt::white);
+    for (const FieldArrow& arrow : arrows) {
+        const QPointF tip = layout.ToPixel(arrow.rCm, arrow.zCm);
+        constexpr double kClearance = 16;
+        if (std::any_of(drawn.begin(), drawn.end(), [&](const QPointF& other) {
+                return std::hypot(other.x() - tip.x(), other.y() - tip.y()) < kClearance;
+            }))
+            continue;
+        drawn.push_back(tip);
+        const QPointF along(arrow.alongR, -arrow.alongZ), across(arrow.alongZ, arrow.alongR);
+        const QPointF base = tip - 8 * along;
+        painter.drawPolygon(QPolygonF{tip + 3 * along, base + 3.5 * across, base - 3.5 * across});
+    }
 }
 
 void DrawUniformity(QPainter& painter, const FieldMap& map, double percent, const MapLayout& layout) {
@@ -168,7 +188,7 @@ void DrawWinding(QPainter& painter, const Winding& winding, const MapLayout& lay
         if (z < layout.zMin || z > layout.zMax) continue;
         painter.drawLine(layout.ToPixel(std::max(-a, layout.rMin), z), layout.ToPixel(std::min(a, layout.rMax), z));
     }
-    const double radius = WireMarkRadius(winding, layout);
+    const double radius = WireMarkRadius(layout);
     for (const WireMark& wire : WireMarks(winding, layout)) {
         const QPointF c = layout.ToPixel(wire.rCm, wire.zCm);
         painter.setPen(QPen(Qt::black, 1.2));
@@ -360,14 +380,13 @@ MapLayout FieldMapLayout(const FieldGrid& grid, QSize size) {
     return layout;
 }
 
-double WireMarkRadius(const Winding& winding, const MapLayout& layout) {
-    (void)winding;
+double WireMarkRadius(const MapLayout& layout) {
     return std::clamp(0.55 * layout.pixelsPerCm, 3.5, 7.0);
 }
 
 std::vector<WireMark> WireMarks(const Winding& winding, const MapLayout& layout) {
     std::vector<WireMark> marks;
-    const double radius = WireMarkRadius(winding, layout);
+    const double radius = WireMarkRadius(layout);
     const double lengthPixels = winding.lengthCm * layout.pixelsPerCm;
     // About five mark radii apart: a row of separate wires, not a wall.
     const int count = std::clamp(int(lengthPixels / (5 * radius)), 2, 200);
@@ -398,6 +417,53 @@ std::vector<ContourLine> FieldLines(const Winding& winding, const MapLayout& lay
     for (int k = 0; k < tubes; ++k)
         for (ContourLine& line : ContourLines(psi, psiMax * (k + 0.5) / tubes)) lines.push_back(std::move(line));
     return lines;
+}
+
+std::vector<FieldArrow> FieldLineArrows(const Winding& winding, const std::vector<ContourLine>& lines) {
+    std::vector<FieldArrow> arrows;
+    CurrentSheet sheet;
+    try {
+        sheet = SheetOf(winding);
+        CurrentSheetField(sheet, 0, 0);  // checks the winding
+    } catch (const std::exception&) {
+        return arrows;
+    }
+    // An arrow at a point of a line, when the sheet's field there has a direction.
+    auto arrowAt = [&](double r, double z) {
+        try {
+            const SheetField f = CurrentSheetField(sheet, Metres(std::abs(r)), Metres(z));
+            const double alongR = RadialAlongSignedAxis(f.bRho, r), size = std::hypot(alongR, f.bZ);
+            if (f.kind != SheetPointKind::Regular || !(size > 0)) return false;
+            arrows.push_back({r, z, alongR / size, f.bZ / size});
+            return true;
+        } catch (const Error&) {
+            return false;
+        }
+    };
+    for (const ContourLine& line : lines) {
+        // Where the line crosses the middle plane: up inside the winding, down outside.
+        bool placed = false;
+        for (std::size_t i = 1; i < line.points.size(); ++i) {
+            const PlanePoint &a = line.points[i - 1], &b = line.points[i];
+            if ((a.z < 0) == (b.z < 0)) continue;
+            const double t = a.z / (a.z - b.z);
+            placed |= arrowAt(a.r + t * (b.r - a.r), a.z + t * (b.z - a.z));
+        }
+        if (placed) continue;
+        // A line that keeps to one side of the middle plane: half-way along it,
+        // or near there, clear of the winding where the field turns sharply.
+        std::vector<double> length{0};
+        for (std::size_t i = 1; i < line.points.size(); ++i)
+            length.push_back(length.back() + std::hypot(line.points[i].r - line.points[i - 1].r,
+                                                        line.points[i].z - line.points[i - 1].z));
+        for (const double fraction : {0.5, 0.35, 0.65, 0.2, 0.8}) {
+            const std::size_t i =
+                std::lower_bound(length.begin(), length.end(), fraction * length.back()) - length.begin();
+            const PlanePoint& p = line.points[std::min(i, line.points.size() - 1)];
+            if (std::abs(std::abs(p.r) - winding.radiusCm) >= 0.05 * winding.radiusCm && arrowAt(p.r, p.z)) break;
+        }
+    }
+    return arrows;
 }
 
 std::vector<ContourLine> UniformityLines(const FieldMap& map, double percent) {

@@ -64,13 +64,23 @@ struct WireMark {
 // The marks drawn: two columns at Ro = ±a, evenly along the winding's length,
 // as many as fit without touching, only those inside the map.
 std::vector<WireMark> WireMarks(const Winding& winding, const MapLayout& layout);
-double WireMarkRadius(const Winding& winding, const MapLayout& layout);  // pixels
+double WireMarkRadius(const MapLayout& layout);  // pixels
 
 // The field lines over the map: contours of ψ = ρ·A_φ of the winding's
 // current sheet, in cm, at the middles of `tubes` equal steps of flux from
 // the axis to the winding (both sides of the axis), sampled every two pixels
 // (more sparsely in a very large picture).
 std::vector<ContourLine> FieldLines(const Winding& winding, const MapLayout& layout, int tubes);
+
+// The arrowheads of the field lines, with the direction of the sheet's field
+// there (a unit vector along the picture's R and Z): where a line crosses the
+// winding's middle plane (Z = 0), or, for a line that does not, half-way
+// along it.
+struct FieldArrow {
+    double rCm = 0, zCm = 0;
+    double alongR = 0, alongZ = 0;
+};
+std::vector<FieldArrow> FieldLineArrows(const Winding& winding, const std::vector<ContourLine>& lines);
 
 // The outline of the region where |B| is within `percent` of its value at
 // the centre: the contours of |B|/B_centre at 1 ± percent/100 over the map's

@@ -183,7 +183,7 @@ TEST(FieldMapPlot, WireMarksStandOnTheWindingAsInTheSchematic) {
     const MapLayout layout = FieldMapLayout(DefaultMap().grid, QSize(700, 1000));
     const std::vector<WireMark> marks = WireMarks(kDefault, layout);
     ASSERT_GE(marks.size(), 8u);
-    const double radius = WireMarkRadius(kDefault, layout);
+    const double radius = WireMarkRadius(layout);
     std::vector<double> left, right;
     for (const WireMark& mark : marks) {
         EXPECT_EQ(std::abs(mark.rCm), 8);
@@ -314,6 +314,51 @@ TEST(FieldMapPlot, FieldLinesCloseAndFollowTheField) {
     }
     EXPECT_EQ(left, right);
     EXPECT_GT(checked, 100);
+}
+
+// The arrows follow the field's sense: the current runs counter-clockwise
+// seen from +Z, so the field points up (+Z) inside the winding and comes back
+// down outside it; and each arrow sits on its line.
+TEST(FieldMapPlot, ArrowsPointAlongTheField) {
+    const MapLayout layout = FieldMapLayout(DefaultMap().grid, QSize(700, 1000));
+    const std::vector<ContourLine> lines = FieldLines(kDefault, layout, 8);
+    const std::vector<FieldArrow> arrows = FieldLineArrows(kDefault, lines);
+    ASSERT_GE(arrows.size(), lines.size());
+    int inside = 0, outside = 0;
+    for (const FieldArrow& arrow : arrows) {
+        SCOPED_TRACE(testing::Message() << "R " << arrow.rCm << " Z " << arrow.zCm);
+        EXPECT_NEAR(std::hypot(arrow.alongR, arrow.alongZ), 1, 1e-12);
+        // On a segment of some line.
+        const bool onALine = std::any_of(lines.begin(), lines.end(), [&](const ContourLine& line) {
+            for (std::size_t i = 1; i < line.points.size(); ++i) {
+                const PlanePoint &a = line.points[i - 1], &b = line.points[i];
+                const double cross = (b.r - a.r) * (arrow.zCm - a.z) - (b.z - a.z) * (arrow.rCm - a.r);
+                const double along = (b.r - a.r) * (arrow.rCm - a.r) + (b.z - a.z) * (arrow.zCm - a.z);
+                const double length2 = (b.r - a.r) * (b.r - a.r) + (b.z - a.z) * (b.z - a.z);
+                if (std::abs(cross) <= 1e-9 && along >= -1e-9 && along <= length2 + 1e-9) return true;
+            }
+            return false;
+        });
+        EXPECT_TRUE(onALine);
+        if (std::abs(arrow.zCm) > 1e-9) continue;  // the middle plane, where the field is axial
+        if (std::abs(arrow.rCm) < 8) {
+            EXPECT_GT(arrow.alongZ, 0.999);
+            ++inside;
+        } else {
+            EXPECT_LT(arrow.alongZ, -0.999);
+            ++outside;
+        }
+    }
+    EXPECT_EQ(inside, 16);  // every line passes through the winding's middle, once
+    EXPECT_GE(outside, 2);  // within 20 cm of the axis, the lines nearest the winding come back
+    // The opposite current turns them all around.
+    const Winding reversed{3420, 8, 60, -1.67};
+    const std::vector<FieldArrow> back = FieldLineArrows(reversed, lines);
+    ASSERT_EQ(back.size(), arrows.size());
+    for (std::size_t i = 0; i < back.size(); ++i) {
+        EXPECT_NEAR(back[i].alongR, -arrows[i].alongR, 1e-12);
+        EXPECT_NEAR(back[i].alongZ, -arrows[i].alongZ, 1e-12);
+    }
 }
 
 TEST(ContourLines, CirclesCloseAndCutCirclesEndOnTheBorder) {
