@@ -11,9 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "compute/current_sheet.h"
-#include "compute/errors.h"
-#include "compute/field_inputs.h"
 #include "compute/number_text.h"
 #include "profile/map_palette.h"
 
@@ -21,10 +18,6 @@ namespace trazemo::profile {
 
 namespace {
 
-// Room around the map: titles above, tick labels and axis titles below and to
-// the left, the colour bar to the right, a line of legend at the bottom.
-constexpr double kLeft = 78, kRight = 150, kTop = 104, kBottom = 100;
-constexpr double kBarGap = 26, kBarWidth = 22;
 constexpr double kTickLength = 5;
 
 QString Number(double value) { return QString::fromStdString(FloatToText(value, '.')); }
@@ -73,10 +66,6 @@ QFont Font(double pixels, bool bold = false) {
     font.setPixelSize(int(pixels));
     font.setBold(bold);
     return font;
-}
-
-CurrentSheet SheetOf(const Winding& w) {
-    return SheetOfWinding(w.turns, w.current, Metres(w.radiusCm), Metres(w.lengthCm));
 }
 
 // The quantity at a spot of the map, in mT: bilinear between the four grid
@@ -353,159 +342,6 @@ QString SheetModelText() { return QStringLiteral("lámina de corriente (solenoid
 
 QString HelixModelText(double step) {
     return QStringLiteral("hélice, paso %1 rad").arg(Number(step));
-}
-
-QSize DefaultMapSize(const FieldGrid& grid) {
-    const double r = std::abs(grid.ro.to - grid.ro.from), z = std::abs(grid.zo.to - grid.zo.from);
-    const double scale = 800 / std::max(r, z);
-    return QSize(std::max(640, int(std::lround(r * scale + kLeft + kRight))),
-                 std::max(480, int(std::lround(z * scale + kTop + kBottom))));
-}
-
-MapLayout FieldMapLayout(const FieldGrid& grid, QSize size) {
-    MapLayout layout;
-    layout.rMin = std::min(grid.ro.from, grid.ro.to);
-    layout.rMax = std::max(grid.ro.from, grid.ro.to);
-    layout.zMin = std::min(grid.zo.from, grid.zo.to);
-    layout.zMax = std::max(grid.zo.from, grid.zo.to);
-    const QRectF room(kLeft, kTop, std::max(1.0, size.width() - kLeft - kRight),
-                      std::max(1.0, size.height() - kTop - kBottom));
-    layout.pixelsPerCm =
-        std::min(room.width() / (layout.rMax - layout.rMin), room.height() / (layout.zMax - layout.zMin));
-    const QSizeF map((layout.rMax - layout.rMin) * layout.pixelsPerCm, (layout.zMax - layout.zMin) * layout.pixelsPerCm);
-    // Whole pixels at the corner, so that the colour image sits on the pixel grid.
-    layout.map = QRectF(QPointF(std::round(room.center().x() - map.width() / 2), std::round(room.center().y() - map.height() / 2)),
-                        map);
-    layout.colourBar = QRectF(layout.map.right() + kBarGap, layout.map.top(), kBarWidth, layout.map.height());
-    return layout;
-}
-
-double WireMarkRadius(const MapLayout& layout) {
-    return std::clamp(0.55 * layout.pixelsPerCm, 3.5, 7.0);
-}
-
-std::vector<WireMark> WireMarks(const Winding& winding, const MapLayout& layout) {
-    std::vector<WireMark> marks;
-    const double radius = WireMarkRadius(layout);
-    const double lengthPixels = winding.lengthCm * layout.pixelsPerCm;
-    // About five mark radii apart: a row of separate wires, not a wall.
-    const int count = std::clamp(int(lengthPixels / (5 * radius)), 2, 200);
-    for (int i = 0; i < count; ++i) {
-        const double z = winding.lengthCm * ((i + 0.5) / count - 0.5);
-        if (z < layout.zMin || z > layout.zMax) continue;
-        for (const double r : {-winding.radiusCm, winding.radiusCm})
-            if (r >= layout.rMin && r <= layout.rMax) marks.push_back({r, z, r > 0});
-    }
-    return marks;
-}
-
-std::vector<ContourLine> FieldLines(const Winding& winding, const MapLayout& layout, int tubes) {
-    std::vector<ContourLine> lines;
-    if (tubes < 1) return lines;
-    double psiMax = 0;
-    try {
-        // ψ is largest on the winding at its middle: all the flux inside passes there.
-        psiMax = CurrentSheetPotential(SheetOf(winding), Metres(winding.radiusCm), 0).psi;
-    } catch (const Error&) {
-        return lines;
-    }
-    // Every two pixels, and not more than about 250,000 samples for a huge picture.
-    const double spacing = std::max(2.0, std::sqrt(layout.map.width() * layout.map.height() / 250000));
-    const int columns = std::max(2, int(layout.map.width() / spacing) + 1);
-    const int rows = std::max(2, int(layout.map.height() / spacing) + 1);
-    const ScalarGrid psi = SheetFluxGrid(winding, layout.rMin, layout.rMax, columns, layout.zMin, layout.zMax, rows);
-    for (int k = 0; k < tubes; ++k)
-        for (ContourLine& line : ContourLines(psi, psiMax * (k + 0.5) / tubes)) lines.push_back(std::move(line));
-    return lines;
-}
-
-std::vector<FieldArrow> FieldLineArrows(const Winding& winding, const std::vector<ContourLine>& lines) {
-    std::vector<FieldArrow> arrows;
-    CurrentSheet sheet;
-    try {
-        sheet = SheetOf(winding);
-        CurrentSheetField(sheet, 0, 0);  // checks the winding
-    } catch (const std::exception&) {
-        return arrows;
-    }
-    // An arrow at a point of a line, when the sheet's field there has a direction.
-    auto arrowAt = [&](double r, double z) {
-        try {
-            const SheetField f = CurrentSheetField(sheet, Metres(std::abs(r)), Metres(z));
-            const double alongR = RadialAlongSignedAxis(f.bRho, r), size = std::hypot(alongR, f.bZ);
-            if (f.kind != SheetPointKind::Regular || !(size > 0)) return false;
-            arrows.push_back({r, z, alongR / size, f.bZ / size});
-            return true;
-        } catch (const Error&) {
-            return false;
-        }
-    };
-    for (const ContourLine& line : lines) {
-        // Where the line crosses the middle plane: up inside the winding, down outside.
-        bool placed = false;
-        for (std::size_t i = 1; i < line.points.size(); ++i) {
-            const PlanePoint &a = line.points[i - 1], &b = line.points[i];
-            if ((a.z < 0) == (b.z < 0)) continue;
-            const double t = a.z / (a.z - b.z);
-            placed |= arrowAt(a.r + t * (b.r - a.r), a.z + t * (b.z - a.z));
-        }
-        if (placed) continue;
-        // A line that keeps to one side of the middle plane: half-way along it,
-        // or near there, clear of the winding where the field turns sharply.
-        std::vector<double> length{0};
-        for (std::size_t i = 1; i < line.points.size(); ++i)
-            length.push_back(length.back() + std::hypot(line.points[i].r - line.points[i - 1].r,
-                                                        line.points[i].z - line.points[i - 1].z));
-        for (const double fraction : {0.5, 0.35, 0.65, 0.2, 0.8}) {
-            const std::size_t i =
-                std::lower_bound(length.begin(), length.end(), fraction * length.back()) - length.begin();
-            const PlanePoint& p = line.points[std::min(i, line.points.size() - 1)];
-            if (std::abs(std::abs(p.r) - winding.radiusCm) >= 0.05 * winding.radiusCm && arrowAt(p.r, p.z)) break;
-        }
-    }
-    return arrows;
-}
-
-std::vector<ContourLine> UniformityLines(const FieldMap& map, double percent) {
-    if (!map.centre || !(map.centre->b > 0) || !(percent > 0)) return {};
-    const FieldGrid& g = map.grid;
-    const int rows = g.Rows(), columns = g.Columns();
-    const double band = percent / 100;
-    // How far |B| is from the centre's value, as a fraction of it.
-    ScalarGrid deviation{g.ro.from, g.ro.to, g.zo.from, g.zo.to, columns, rows, {}};
-    deviation.values.reserve(map.points.size());
-    for (const GridPoint& point : map.points)
-        deviation.values.push_back(point.field ? std::abs(point.field->b / map.centre->b - 1) : std::nan(""));
-    // Only the region around the centre: the slivers near the winding's ends,
-    // where the field also passes through these values, are left out.
-    auto nearest = [](const Coordinate& axis, double value) {
-        return int(std::lround(std::clamp((value - axis.from) / (axis.to - axis.from), 0.0, 1.0) * (axis.count - 1)));
-    };
-    const int startRow = nearest(g.zo, 0), startColumn = nearest(g.ro, 0);
-    std::vector<char> reached(deviation.values.size(), 0);
-    std::vector<int> pending;
-    const auto index = [columns](int row, int column) { return row * columns + column; };
-    if (deviation.At(startRow, startColumn) <= band) {
-        reached[index(startRow, startColumn)] = 1;
-        pending.push_back(index(startRow, startColumn));
-    }
-    while (!pending.empty()) {
-        const int i = pending.back();
-        pending.pop_back();
-        const int row = i / columns, column = i % columns;
-        const int next[4][2] = {{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}};
-        for (const auto& n : next) {
-            if (n[0] < 0 || n[0] >= rows || n[1] < 0 || n[1] >= columns) continue;
-            const int j = index(n[0], n[1]);
-            if (!reached[j] && deviation.values[j] <= band) {
-                reached[j] = 1;
-                pending.push_back(j);
-            }
-        }
-    }
-    for (std::size_t i = 0; i < reached.size(); ++i)
-        if (!reached[i] && deviation.values[i] <= band) deviation.values[i] = 2 * band;
-    return ContourLines(deviation, band);
 }
 
 ColourScale ColourScaleOf(const FieldMap& map, MapQuantity quantity) {
