@@ -6,6 +6,7 @@
 #include "compute/errors.h"
 #include "compute/field_inputs.h"
 #include "compute/number_text.h"
+#include "profile/field_grid.h"
 #include "trazemo_version.h"
 
 namespace trazemo::profile {
@@ -42,7 +43,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         "by the same Biot-Savart sum over the helical winding as the Trazemo window, and writes it as\n"
         "CSV (zo_cm,ro_cm,bt_mT,br_mT,bz_mT,b_mT). One of --zo and --ro may be a range FROM:TO:COUNT.\n"
         "--models sets the summed helix, the exact current sheet and the ideal on-axis formula side\n"
-        "by side, as the physical field at each point; --step-sweep shows how the sum converges."));
+        "by side, as the physical field at each point; --step-sweep shows how the sum converges.\n"
+        "Both --zo and --ro as ranges make a grid of the R-Z plane: the models' columns (the helix\n"
+        "by default; sheet is exact and far faster), one line a point, row by row: one row per Zo,\n"
+        "from the first Zo to the last, and in each row Ro from the first to the last. A negative Ro\n"
+        "is the point at T = 180 degrees. --plot then draws the map of the first model asked for\n"
+        "(helix, else sheet): --quantity, the field lines, the wires and --uniformity."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -73,9 +79,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption plot = ValueOption(
         "plot", "Also plot Br, Bz and |B| (each model's, or the step sweep's differences) into FILE.svg or FILE.png.",
         "FILE");
-    const QCommandLineOption plotSize = ValueOption("plot-size", "Plot size in pixels (default 900x600).", "WxH");
-    for (const auto& option :
-         {turns, radius, length, current, step, zo, ro, models, relative, stepSweep, digits, plot, plotSize})
+    const QCommandLineOption plotSize = ValueOption(
+        "plot-size", "Plot size in pixels (default 900x600; for a grid's map, a size fitted to the grid).", "WxH");
+    const QCommandLineOption quantity = ValueOption(
+        "quantity", "The grid map's colours: b (|B|, default), bz, br or bt.", "Q");
+    const QCommandLineOption uniformity = ValueOption(
+        "uniformity", "On the grid map, outline where |B| is within PERCENT of its value at the centre.", "PERCENT");
+    for (const auto& option : {turns, radius, length, current, step, zo, ro, models, relative, stepSweep, digits, plot,
+                               plotSize, quantity, uniformity})
         parser.addOption(option);
 
     CommandLine result;
@@ -134,10 +145,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return true;
     };
     if (!coordinate(zo, options.zo) || !coordinate(ro, options.ro)) return result;
-    // Both ranges at once would be a grid of points, which the output does not take yet.
-    if (options.zo.swept && options.ro.swept) {
-        result.error = QStringLiteral("--zo and --ro expect a range FROM:TO:COUNT in one of them only");
-        return result;
+    // Both ranges make a grid: each of at least two points, not too many in all.
+    if (options.IsGrid()) {
+        std::string problem;
+        if (!ParseFieldGrid(Latin1(parser.value(zo)), Latin1(parser.value(ro)), problem)) {
+            result.error = QStringLiteral("--zo and --ro expect a grid, %1").arg(QString::fromStdString(problem));
+            return result;
+        }
     }
 
     if (parser.isSet(models)) {
@@ -150,6 +164,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         }
         options.models = *set;
     }
+    if (options.IsGrid() && !options.models.Any()) options.models.helix = true;
     options.relative = parser.isSet(relative);
     if (options.relative && !(options.models.helix && (options.models.sheet || options.models.ideal))) {
         result.error = QStringLiteral("--relative expects --models with helix and sheet or ideal");
@@ -177,6 +192,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if ((options.models.sheet || options.stepSweep) && (options.radiusCm == 0 || options.lengthCm == 0)) {
         result.error = QStringLiteral("--%1 expects a radius and a length above 0 for the current sheet")
                            .arg(options.stepSweep ? QStringLiteral("step-sweep") : QStringLiteral("models"));
+        return result;
+    }
+    // The map's field lines are the current sheet's.
+    if (options.IsGrid() && parser.isSet(plot) && (options.radiusCm == 0 || options.lengthCm == 0)) {
+        result.error = QStringLiteral("--plot of a grid expects a radius and a length above 0 for the field lines");
         return result;
     }
 
@@ -213,6 +233,30 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             return result;
         }
         options.plotSize = QSize(width, height);
+    } else if (options.IsGrid()) {
+        options.plotSize = QSize();  // the map fits its size to the grid
+    }
+    if ((parser.isSet(quantity) || parser.isSet(uniformity)) && !(options.IsGrid() && parser.isSet(plot))) {
+        result.error = QStringLiteral("--quantity and --uniformity expect a grid (--zo and --ro ranges) and --plot");
+        return result;
+    }
+    if (parser.isSet(quantity)) {
+        const std::optional<MapQuantity> value = ParseMapQuantity(Latin1(parser.value(quantity)));
+        if (!value) {
+            result.error = BadValue(QStringLiteral("quantity"), QStringLiteral("b, bz, br or bt"), parser.value(quantity));
+            return result;
+        }
+        options.mapQuantity = *value;
+    }
+    if (parser.isSet(uniformity)) {
+        double percent = 0;
+        if (!number(uniformity, percent, QStringLiteral("a percentage above 0"), positive)) return result;
+        options.uniformityPercent = percent;
+    }
+    // The map draws the helix or the sheet; the ideal formula has values on the axis only.
+    if (options.IsGrid() && !options.plotFile.isEmpty() && !options.models.helix && !options.models.sheet) {
+        result.error = QStringLiteral("--plot of a grid expects helix or sheet among the --models");
+        return result;
     }
 
     // The window refuses a sum whose sample count does not fit its progress bar.

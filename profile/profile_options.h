@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "compute/window_defaults.h"
+#include "profile/field_map_plot.h"
 #include "profile/model_set.h"
 #include "profile/sweep.h"
 
@@ -24,17 +25,22 @@ struct ProfileOptions {
     double current = DefaultValue(defaults::kCurrent);  // A
     double step = DefaultValue(defaults::kStep);        // rad
     // The points: each coordinate a value or a range; the points are every
-    // pair, Ro running fastest. (For now at most one of them is a range.)
+    // pair, row by row: one row per Zo, Ro running fastest. Both ranges make a
+    // grid, which always takes the models' columns (the helix by default).
     Coordinate zo, ro;
-    ModelSet models;  // none: the window's own columns
+    ModelSet models;  // none: the window's own columns (never for a grid)
     bool relative = false;
     std::optional<StepSweep> stepSweep;  // the convergence mode, at one point
     bool fullDigits = false;
     QString plotFile;  // empty: no plot
-    QSize plotSize{900, 600};
+    QSize plotSize{900, 600};  // for a grid: empty unless given, the map's own size
+    // The grid's map: its quantity and the optional uniformity outline.
+    MapQuantity mapQuantity = MapQuantity::B;
+    std::optional<double> uniformityPercent;
 
     bool SweepsZo() const { return zo.swept; }
     bool SweepsRo() const { return ro.swept; }
+    bool IsGrid() const { return zo.swept && ro.swept; }
     int PointCount() const { return zo.count * ro.count; }
     double ZoAt(int i) const { return zo.At(i / ro.count); }
     double RoAt(int i) const { return ro.At(i % ro.count); }

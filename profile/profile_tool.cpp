@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "profile/convergence_plot.h"
+#include "profile/model_map.h"
 #include "profile/model_plot.h"
 #include "profile/model_run.h"
 #include "profile/profile_options.h"
@@ -60,12 +61,19 @@ int RunConvergence(const ProfileOptions& options, std::ostream& out, std::ostrea
     return status;
 }
 
-// Every point by the models asked for.
+// Every point by the models asked for, along a line or over a grid. A grid's
+// plot is its map, which keeps only the mapped model's field of each point.
 int RunModels(const ProfileOptions& options, std::ostream& out, std::ostream& err, bool showProgress,
               const std::function<void()>& prepareGraphics) {
     int status = kSuccess;
+    const bool plot = !options.plotFile.isEmpty();
+    const bool map = plot && options.IsGrid();
     std::vector<ModelPoint> points;
-    if (!options.plotFile.isEmpty()) points.reserve(static_cast<std::size_t>(options.PointCount()));
+    std::vector<GridPoint> mapPoints;
+    if (map)
+        mapPoints.reserve(static_cast<std::size_t>(options.PointCount()));
+    else if (plot)
+        points.reserve(static_cast<std::size_t>(options.PointCount()));
     out << ModelCsvHeader(options) << '\n';
     {
         TerminalProgress progress(err, showProgress, options.PointCount());
@@ -75,12 +83,18 @@ int RunModels(const ProfileOptions& options, std::ostream& out, std::ostream& er
                 progress.Report(std::string(kName) + ": " + Coordinates(point.helix) + ": " + point.helix.fault);
                 status = kSomePointsFailed;
             }
-            if (!options.plotFile.isEmpty()) points.push_back(point);
+            if (map)
+                mapPoints.push_back(MapPointOf(options, point));
+            else if (plot)
+                points.push_back(point);
             progress.Update(index + 1);
         });
     }
     out.flush();
-    if (!options.plotFile.isEmpty())
+    if (map)
+        Plot(prepareGraphics, err, status,
+             [&](QString& error) { return WriteModelMap(options, std::move(mapPoints), error); });
+    else if (plot)
         Plot(prepareGraphics, err, status, [&](QString& error) { return WriteModelPlot(options, points, error); });
     return status;
 }

@@ -8,7 +8,8 @@ TEST(CommandLine, HelpListsTheOptionsAndSucceeds) {
     const ToolRun run = RunTool({"--help"});
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--turns", "--radius", "--length", "--current", "--step", "--zo", "--ro", "--models",
-                               "--relative", "--step-sweep", "--digits", "--plot", "Usage: trazemo-profile"})
+                               "--relative", "--step-sweep", "--digits", "--plot", "--quantity", "--uniformity",
+                               "grid", "row by row", "Usage: trazemo-profile"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     EXPECT_EQ(run.err, "");
 }
@@ -33,7 +34,27 @@ TEST(CommandLine, BadArgumentsNameTheOptionAndWhatItExpects) {
         {{"--zo", "1:2"}, "--zo expects FROM:TO:COUNT, three parts, not '1:2'"},
         {{"--ro", "0:8:0"}, "--ro expects a whole number of points from 1 to 1000000 as COUNT in FROM:TO:COUNT, "
                             "not '0:8:0'"},
-        {{"--zo", "-30:30:7", "--ro", "0:8:3"}, "--zo and --ro expect a range FROM:TO:COUNT in one of them only"},
+        // A grid: both ranges of two points or more, four million points at most.
+        {{"--zo", "-30:30:7", "--ro", "0:8:1"},
+         "--zo and --ro expect a grid, Ro: a range FROM:TO:COUNT of at least two points with FROM and TO apart"},
+        {{"--zo", "5:5:3", "--ro", "0:8:3"},
+         "--zo and --ro expect a grid, Zo: a range FROM:TO:COUNT of at least two points with FROM and TO apart"},
+        {{"--zo", "-30:30:0", "--ro", "0:8:3"},
+         "--zo expects a whole number of points from 1 to 1000000 as COUNT in FROM:TO:COUNT, not '-30:30:0'"},
+        {{"--zo", "0:1:2001", "--ro", "0:1:2000"}, "--zo and --ro expect a grid, a grid of at most 4000000 points"},
+        {{"--zo", "", "--ro", ""}, "--zo expects a number or FROM:TO:COUNT, not ''"},
+        {{"--zo", "-30:30:7", "--ro", "-8:8:3", "--plot", "m.png", "--uniformity", "0"},
+         "--uniformity expects a percentage above 0, not '0'"},
+        {{"--zo", "-30:30:7", "--ro", "-8:8:3", "--plot", "m.png", "--quantity", "xx"},
+         "--quantity expects b, bz, br or bt, not 'xx'"},
+        {{"--zo", "-30:30:7", "--ro", "-8:8:3", "--quantity", "bz"},
+         "--quantity and --uniformity expect a grid (--zo and --ro ranges) and --plot"},
+        {{"--zo", "-30:30:7", "--plot", "p.png", "--uniformity", "1"},
+         "--quantity and --uniformity expect a grid (--zo and --ro ranges) and --plot"},
+        {{"--zo", "-30:30:7", "--ro", "-8:8:3", "--models", "ideal", "--plot", "m.png"},
+         "--plot of a grid expects helix or sheet among the --models"},
+        {{"--zo", "-30:30:7", "--ro", "-8:8:3", "--radius", "0", "--plot", "m.png"},
+         "--plot of a grid expects a radius and a length above 0 for the field lines"},
         {{"--zo", "5", "--plot", "p.svg"}, "--plot expects a range in --zo or --ro, or --step-sweep"},
         {{"--zo", "-30:30:7", "--models", "helix,coil"},
          "--models expects a comma-separated list of helix, sheet and ideal, not 'helix,coil'"},
