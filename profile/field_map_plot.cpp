@@ -345,14 +345,24 @@ QString HelixModelText(double step) {
 }
 
 ColourScale ColourScaleOf(const FieldMap& map, MapQuantity quantity) {
-    double low = INFINITY, high = -INFINITY;
+    std::vector<double> values;
+    values.reserve(map.points.size());
     for (const GridPoint& point : map.points)
-        if (const std::optional<double> value = Quantity(point, quantity)) {
-            low = std::min(low, *value * 1000);
-            high = std::max(high, *value * 1000);
-        }
+        if (const std::optional<double> value = Quantity(point, quantity)) values.push_back(*value * 1000);
+    double low = 0, high = 0;  // no point has a value
+    if (!values.empty()) {
+        std::sort(values.begin(), values.end());
+        // The helix's field grows without bound near a wire: a few grid points
+        // a millimetre from one would take the whole scale. On a fine grid the
+        // colours span the 1st to the 99th percentile, and the rest is drawn
+        // in the end colours.
+        constexpr std::size_t kPointsForPercentiles = 1000;
+        const std::size_t last = values.size() - 1;
+        const bool clip = values.size() >= kPointsForPercentiles;
+        low = values[clip ? last / 100 : 0];
+        high = values[clip ? last - last / 100 : last];
+    }
     if (quantity == MapQuantity::B) low = 0;
-    if (!(low <= high)) low = high = 0;  // no point has a value
     if (high - low <= 1e-9 * std::max(1.0, std::abs(high))) {
         // One value everywhere (Bt of the sheet is 0): a bar around it.
         low -= 1;

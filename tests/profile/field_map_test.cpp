@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 #include "compute/current_sheet.h"
@@ -117,17 +118,39 @@ TEST(FieldMapPlot, ImageHasTheAskedSize) {
     EXPECT_EQ(FieldMapImage(DefaultMap(), options).size(), DefaultMapSize(DefaultMap().grid));
 }
 
+TEST(FieldMapPlot, AFewPointsNextToAWireDoNotTakeTheColourScale) {
+    // 2000 points of about 5 mT and ten of 300 mT, as a helix grid has a
+    // millimetre from its wires; a small grid keeps every value in the scale.
+    FieldMap map;
+    for (int i = 0; i < 2010; ++i) {
+        GridPoint point;
+        const double b = i < 2000 ? 0.005 * (1 + i / 4000.0) : 0.3;
+        point.field = PhysicalField{0, 0, b, b};
+        map.points.push_back(point);
+    }
+    const ColourScale clipped = ColourScaleOf(map, MapQuantity::B);
+    EXPECT_GE(clipped.high, 5 * 1.49);
+    EXPECT_LE(clipped.high, 10);
+    map.points.erase(map.points.begin(), map.points.begin() + 1800);
+    EXPECT_GE(ColourScaleOf(map, MapQuantity::B).high, 300);
+}
+
 TEST(FieldMapPlot, ColourScaleCoversTheValuesWithRoundEnds) {
     const FieldMap& map = DefaultMap();
     for (const MapQuantity quantity : {MapQuantity::B, MapQuantity::Bz, MapQuantity::Br}) {
         const ColourScale scale = ColourScaleOf(map, quantity);
-        double low = INFINITY, high = -INFINITY;
+        // The colours span the 1st to the 99th percentile of the values.
+        std::vector<double> values;
         for (const GridPoint& p : map.points) {
             if (!p.field) continue;
-            const double v = 1000 * (quantity == MapQuantity::B ? p.field->b : quantity == MapQuantity::Bz ? p.field->bz : p.field->br);
-            low = std::min(low, v);
-            high = std::max(high, v);
+            values.push_back(1000 * (quantity == MapQuantity::B    ? p.field->b
+                                     : quantity == MapQuantity::Bz ? p.field->bz
+                                                                   : p.field->br));
         }
+        ASSERT_GE(values.size(), 1000u);
+        std::sort(values.begin(), values.end());
+        const std::size_t last = values.size() - 1;
+        const double low = values[last / 100], high = values[last - last / 100];
         EXPECT_LE(scale.low, low);
         EXPECT_GE(scale.high, high);
         EXPECT_LT(scale.high - high, scale.tick * (1 + 1e-9));
