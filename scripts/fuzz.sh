@@ -44,8 +44,8 @@ for target in "${targets[@]}"; do
   [[ " ${all_targets[*]} " == *" $target "* ]] || { echo "unknown target: $target" >&2; usage; }
 done
 
-scripts/install-deps.sh
-cmake -S . -B build-fuzz -DTRAZEMO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+[ -n "${TRAZEMO_DEPS_INSTALLED:-}" ] || scripts/install-deps.sh --fuzz
+scripts/configure.sh build-fuzz -DTRAZEMO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-fuzz -j "$(nproc)"
 
 if [ "$mode" = bounded ]; then
