@@ -46,4 +46,7 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+# dpkg writes the files without waiting for each to reach the disk, as
+# Debian's container images have it do: on a fresh machine the Qt headers
+# alone are thousands of files, and waiting for each took minutes.
+$sudo apt-get install -y -q --no-install-recommends -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"
