@@ -47,6 +47,6 @@ sudo=""
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -q
 # dpkg writes the files without waiting for each to reach the disk, as
-# Debian's container images have it do: on a fresh machine the Qt headers
-# alone are thousands of files, and waiting for each took minutes.
+# Debian's container images have it do: the Qt headers alone are thousands of
+# files, and unpacking them takes about half as long.
 $sudo apt-get install -y -q --no-install-recommends -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"
