@@ -50,7 +50,7 @@ cmake --build build-fuzz -j "$(nproc)"
 
 if [ "$mode" = bounded ]; then
   echo "Failing inputs of the bounded runs go to $root/build-fuzz/tests/fuzz/artifacts/<target>/"
-  exec ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)"
+  exec ctest --test-dir build-fuzz --output-on-failure --no-label-summary -j "$(nproc)"
 fi
 
 workers=$(( $(nproc) < 2 ? 1 : 2 ))

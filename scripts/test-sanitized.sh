@@ -19,4 +19,4 @@ cmake --build build-sanitized -j "$(nproc)"
 # noise; every other finding aborts the process and fails its test.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-sanitized --output-on-failure -j "$(nproc)" -LE desktop "$@"
+ctest --test-dir build-sanitized --output-on-failure --no-label-summary -j "$(nproc)" -LE desktop "$@"

@@ -34,7 +34,9 @@ if [ $all = yes ]; then
 else
   scripts/build.sh -DTRAZEMO_BUILD_BENCH=OFF
 fi
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# Every stage ends on ctest's own summary ("... tests passed ...", "Total Test
+# time"), which CI reads: no table of the labels' times after it.
+ctest --test-dir build --output-on-failure --no-label-summary -j "$(nproc)"
 
 if [ $all = yes ]; then
   scripts/test-sanitized.sh
