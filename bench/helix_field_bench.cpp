@@ -21,23 +21,26 @@
 #include "compute/fast_helix_field.h"
 #include "compute/field_inputs.h"
 #include "compute/helix_field.h"
+#include "compute/number_text.h"
 #include "compute/simd_level.h"
+#include "compute/window_defaults.h"
 
 namespace {
 
 using namespace trazemo;
 
-// The integration's inputs for the window's default fields (3420 turns/m,
-// radius 8 cm, length 60 cm, 1.67 A, Ro 0, Zo 0), as Calcular makes them.
+// The integration's inputs for the window's default fields, as Calcular makes
+// them from the texts.
 HelixSumInputs WindowDefaults(double dTheta) {
     HelixSumInputs in;
-    in.n = 3420;
-    in.L = Metres(60);
-    in.a = Metres(8);
-    in.I = 1.67;
+    auto field = [](const char* text) { return ConvertFieldText(text, '.'); };
+    in.n = field(defaults::kTurns);
+    in.L = Metres(field(defaults::kLengthCm));
+    in.a = Metres(field(defaults::kRadiusCm));
+    in.I = field(defaults::kCurrent);
     in.x0 = 0;
-    in.y0 = 0;
-    in.z0 = AxialFromLowerEnd(0, in.L);
+    in.y0 = Metres(field(defaults::kRoCm));
+    in.z0 = AxialFromLowerEnd(field(defaults::kZoCm), in.L);
     in.dTheta = dTheta;
     in.N = ExpectedSampleCount(in.L, Pitch(in.n), dTheta);
     return in;

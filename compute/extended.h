@@ -8,7 +8,6 @@
 // flags, so that they hold whatever the optimiser does with the arithmetic.
 
 #include <cmath>
-#include <cstdint>
 
 #include "compute/errors.h"
 
@@ -42,16 +41,6 @@ inline Extended Quotient(Extended numerator, Extended denominator) {
 inline Extended SquareRoot(Extended value) {
     if (!(value >= 0)) RaiseFloatFault(FloatFault::InvalidOperation);
     return std::sqrt(value);
-}
-
-// Nearest integer with ties to even (136.5 gives 136), as a 64-bit integer.
-// A NaN or a value outside the 64-bit range raises the invalid-operation error.
-std::int64_t Round(Extended value);
-
-// The low 32 bits of a 64-bit integer read as a signed value, as pixel
-// coordinates and the expected sample count use them.
-inline std::int32_t Low32(std::int64_t value) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
 }
 
 }  // namespace trazemo

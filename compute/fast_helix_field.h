@@ -1,7 +1,7 @@
 #pragma once
 // The fast field sum. The samples are those of the reference sum, found in
 // closed form (running_angle.h); blocks of them are summed in double
-// precision, in vectors (field_kernel.h) and on every core, and handed back
+// precision, in vectors (field_kernel.h) and on up to eight cores, and handed back
 // in order on the calling thread, which makes the progress steps the reference
 // would make by then. A block is kept only when no sample of it can fault in
 // the reference and the error bound holds for it (field_error_bound.h); at the
@@ -31,7 +31,8 @@ const char* FastSumOutcomeName(FastSumOutcome outcome);
 
 struct FastSumOptions {
     std::optional<SimdLevel> simd;  // default: the best this processor has
-    int threads = 0;                // threads in all, the calling one included; 0: one per core
+    int threads = 0;                // threads in all, the calling one included; 0: one per core,
+                                    // at most eight (kMaxHelperThreads + 1, ordered_parallel.h)
 };
 
 // What a fast sum did, for tests and benchmarks.

@@ -3,6 +3,7 @@
 #include "compute/extended.h"
 #include "compute/helix_constants.h"
 #include "compute/number_text.h"
+#include "compute/rounding.h"
 
 namespace trazemo {
 

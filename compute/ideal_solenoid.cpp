@@ -16,4 +16,6 @@ double IdealAxialField(double n, double I, double L, double a, double z) {
     return double(kMu0 * n * I / 2 * (endTerm(toUpper) + endTerm(toLower)));
 }
 
+double InfiniteSolenoidField(double n, double I) { return double(kMu0 * n * I); }
+
 }  // namespace trazemo

@@ -10,4 +10,8 @@ namespace trazemo {
 // with mu0 as the program takes it, 1.2566370616e-6.
 double IdealAxialField(double n, double I, double L, double a, double z);
 
+// The field inside an infinitely long solenoid, mu0·n·I in tesla, with the same
+// mu0: the limit of the axial field at the middle of an ever longer winding.
+double InfiniteSolenoidField(double n, double I);
+
 }  // namespace trazemo

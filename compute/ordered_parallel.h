@@ -20,6 +20,8 @@
 namespace trazemo {
 
 constexpr int kOrderedSlots = 32;
+// Eight threads in all at most, the calling one included, however many cores
+// there are: beyond that the hand-back in order on one thread is the limit.
 constexpr int kMaxHelperThreads = 7;
 
 // For items 0..itemCount-1: compute(item, scratch) -> Result, on any of the
@@ -27,7 +29,8 @@ constexpr int kMaxHelperThreads = 7;
 // -> bool on the calling thread, in item order, until it returns false.
 // compute must not throw; an exception from consume stops the helpers and
 // passes on. Returns whether every item was consumed. Starts up to `helpers`
-// threads, fewer if the system refuses some.
+// threads (and never more than kMaxHelperThreads), fewer if the system
+// refuses some.
 template <class Result, class Scratch, class Compute, class Consume>
 bool ComputeInOrder(std::int64_t itemCount, int helpers, const Compute& compute, const Consume& consume) {
     // A slot serves items i, i + kOrderedSlots, ...: an item is only taken once

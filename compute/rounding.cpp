@@ -1,8 +1,9 @@
+#include "compute/rounding.h"
+
 #include <cmath>
 #include <cstdint>
 
 #include "compute/errors.h"
-#include "compute/extended.h"
 
 namespace trazemo {
 

@@ -5,13 +5,24 @@
 
 #include "compute/errors.h"
 #include "compute/field_inputs.h"
+#include "compute/number_text.h"
+#include "trazemo_version.h"
 
 namespace trazemo::profile {
 
 namespace {
 
+QCommandLineOption ValueOption(const char* name, const QString& description, const char* valueName) {
+    return QCommandLineOption(QString::fromLatin1(name), description, QString::fromLatin1(valueName));
+}
+
 QCommandLineOption ValueOption(const char* name, const char* description, const char* valueName) {
-    return QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(description), QString::fromLatin1(valueName));
+    return ValueOption(name, QString::fromUtf8(description), valueName);
+}
+
+// An option's help with the window's default.
+QString Defaulting(const char* description, const char* defaultText) {
+    return QStringLiteral("%1 (default %2).").arg(QString::fromUtf8(description), QString::fromLatin1(defaultText));
 }
 
 QString BadValue(const QString& option, const QString& expects, const QString& given) {
@@ -22,29 +33,49 @@ std::string Latin1(const QString& text) { return text.toLatin1().toStdString(); 
 
 }  // namespace
 
+double DefaultValue(const char* text) { return ConvertFieldText(text, kDecimalPoint); }
+
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Computes the magnetic flux density of a finite solenoid along a line of points, by the same\n"
-        "Biot-Savart sum over the helical winding as the Trazemo window, and writes it as CSV\n"
-        "(zo_cm,ro_cm,bt_mT,br_mT,bz_mT,b_mT). Exactly one of --zo and --ro is a range FROM:TO:COUNT."));
+        "Computes the magnetic flux density of a finite solenoid at a point or along a line of points,\n"
+        "by the same Biot-Savart sum over the helical winding as the Trazemo window, and writes it as\n"
+        "CSV (zo_cm,ro_cm,bt_mT,br_mT,bz_mT,b_mT). One of --zo and --ro may be a range FROM:TO:COUNT.\n"
+        "--models sets the summed helix, the exact current sheet and the ideal on-axis formula side\n"
+        "by side, as the physical field at each point; --step-sweep shows how the sum converges."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption turns = ValueOption("turns", "Turns per metre (default 3420).", "N");
-    const QCommandLineOption radius = ValueOption("radius", "Winding radius in cm (default 8).", "CM");
-    const QCommandLineOption length = ValueOption("length", "Winding length in cm (default 60).", "CM");
-    const QCommandLineOption current = ValueOption("current", "Current in A (default 1.67).", "A");
-    const QCommandLineOption step = ValueOption("step", "Angle step of the sum in rad (default 0.01).", "RAD");
+    const QCommandLineOption turns = ValueOption("turns", Defaulting("Turns per metre", defaults::kTurns), "N");
+    const QCommandLineOption radius = ValueOption("radius", Defaulting("Winding radius in cm", defaults::kRadiusCm), "CM");
+    const QCommandLineOption length = ValueOption("length", Defaulting("Winding length in cm", defaults::kLengthCm), "CM");
+    const QCommandLineOption current = ValueOption("current", Defaulting("Current in A", defaults::kCurrent), "A");
+    const QCommandLineOption step = ValueOption("step", Defaulting("Angle step of the sum in rad", defaults::kStep), "RAD");
     const QCommandLineOption zo = ValueOption(
-        "zo", "Axial position in cm from the winding's middle: VALUE or FROM:TO:COUNT (default 0).", "ZO");
+        "zo", Defaulting("Axial position in cm from the winding's middle: VALUE or FROM:TO:COUNT", defaults::kZoCm), "ZO");
     const QCommandLineOption ro =
-        ValueOption("ro", "Radial distance in cm: VALUE or FROM:TO:COUNT (default 0).", "RO");
+        ValueOption("ro", Defaulting("Radial distance in cm: VALUE or FROM:TO:COUNT", defaults::kRoCm), "RO");
+    const QCommandLineOption models = ValueOption(
+        "models",
+        "Comma-separated models to compute instead of the window's columns: helix (the window's sum, with its "
+        "azimuthal Bt), sheet (the exact current sheet), ideal (the on-axis formula, on the axis only).",
+        "LIST");
+    const QCommandLineOption relative(QStringLiteral("relative"),
+                                      QStringLiteral("With --models: the difference of each other model's |B| "
+                                                     "from the helix's, in per cent."));
+    const QCommandLineOption stepSweep = ValueOption(
+        "step-sweep",
+        "Convergence at one point: the helix sum for COUNT angle steps from FROM to TO rad, evenly spaced on a "
+        "logarithmic scale, against the current sheet and the finest step.",
+        "FROM:TO:COUNT");
     const QCommandLineOption digits =
         ValueOption("digits", "3 for three decimals as the window shows them (default), or full.", "D");
-    const QCommandLineOption plot = ValueOption("plot", "Also plot Br, Bz and |B| into FILE.svg or FILE.png.", "FILE");
+    const QCommandLineOption plot = ValueOption(
+        "plot", "Also plot Br, Bz and |B| (each model's, or the step sweep's differences) into FILE.svg or FILE.png.",
+        "FILE");
     const QCommandLineOption plotSize = ValueOption("plot-size", "Plot size in pixels (default 900x600).", "WxH");
-    for (const auto& option : {turns, radius, length, current, step, zo, ro, digits, plot, plotSize})
+    for (const auto& option :
+         {turns, radius, length, current, step, zo, ro, models, relative, stepSweep, digits, plot, plotSize})
         parser.addOption(option);
 
     CommandLine result;
@@ -60,7 +91,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return result;
     }
     if (parser.isSet(version)) {
-        result.print = QStringLiteral("trazemo-profile 2.1\n");
+        result.print = QStringLiteral("trazemo-profile %1\n").arg(QLatin1String(kVersion));
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {
@@ -103,8 +134,49 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return true;
     };
     if (!coordinate(zo, options.zo) || !coordinate(ro, options.ro)) return result;
-    if (options.zo.swept == options.ro.swept) {
-        result.error = QStringLiteral("--zo or --ro (exactly one of them) expects a range FROM:TO:COUNT");
+    // Both ranges at once would be a grid of points, which the output does not take yet.
+    if (options.zo.swept && options.ro.swept) {
+        result.error = QStringLiteral("--zo and --ro expect a range FROM:TO:COUNT in one of them only");
+        return result;
+    }
+
+    if (parser.isSet(models)) {
+        const std::optional<ModelSet> set = ParseModels(Latin1(parser.value(models)));
+        if (!set) {
+            result.error = BadValue(QStringLiteral("models"),
+                                    QStringLiteral("a comma-separated list of helix, sheet and ideal"),
+                                    parser.value(models));
+            return result;
+        }
+        options.models = *set;
+    }
+    options.relative = parser.isSet(relative);
+    if (options.relative && !(options.models.helix && (options.models.sheet || options.models.ideal))) {
+        result.error = QStringLiteral("--relative expects --models with helix and sheet or ideal");
+        return result;
+    }
+    if (parser.isSet(stepSweep)) {
+        options.stepSweep = ParseStepSweep(Latin1(parser.value(stepSweep)));
+        if (!options.stepSweep) {
+            result.error = BadValue(QStringLiteral("step-sweep"),
+                                    QStringLiteral("FROM:TO:COUNT with FROM and TO above 0 and COUNT from 2 to 1000"),
+                                    parser.value(stepSweep));
+            return result;
+        }
+        if (parser.isSet(step) || parser.isSet(models) || options.relative) {
+            result.error = QStringLiteral("--step-sweep expects no --step, --models or --relative beside it");
+            return result;
+        }
+        if (options.zo.swept || options.ro.swept) {
+            result.error = QStringLiteral("--step-sweep expects one point: --zo and --ro as single values");
+            return result;
+        }
+        options.step = options.stepSweep->Finest();  // the sample count checked below
+    }
+    // The current sheet needs a cylinder to lie on.
+    if ((options.models.sheet || options.stepSweep) && (options.radiusCm == 0 || options.lengthCm == 0)) {
+        result.error = QStringLiteral("--%1 expects a radius and a length above 0 for the current sheet")
+                           .arg(options.stepSweep ? QStringLiteral("step-sweep") : QStringLiteral("models"));
         return result;
     }
 
@@ -122,6 +194,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         if (!lower.endsWith(QStringLiteral(".svg")) && !lower.endsWith(QStringLiteral(".png"))) {
             result.error = BadValue(QStringLiteral("plot"), QStringLiteral("a file name ending in .svg or .png"),
                                     options.plotFile);
+            return result;
+        }
+        if (!options.zo.swept && !options.ro.swept && !options.stepSweep) {
+            result.error = QStringLiteral("--plot expects a range in --zo or --ro, or --step-sweep");
             return result;
         }
     }
@@ -144,8 +220,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         const double p = Pitch(options.turns);
         if (ExpectedSampleCount(Metres(options.lengthCm), p, options.step) < 0) throw Error("too many samples");
     } catch (const Error&) {
-        result.error = QStringLiteral("--step expects a step that gives at most 2147483647 samples, not '%1'")
-                           .arg(parser.isSet(step) ? parser.value(step) : QStringLiteral("0.01"));
+        if (options.stepSweep)
+            result.error = BadValue(QStringLiteral("step-sweep"),
+                                    QStringLiteral("steps that give at most 2147483647 samples"),
+                                    parser.value(stepSweep));
+        else
+            result.error = QStringLiteral("--step expects a step that gives at most 2147483647 samples, not '%1'")
+                               .arg(parser.isSet(step) ? parser.value(step) : QStringLiteral("0.01"));
         return result;
     }
 

@@ -1,20 +1,14 @@
 #include "profile/profile_plot.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QGraphicsScene>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-#include <QImage>
-#include <QPainter>
-#include <QSvgGenerator>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
 #include "compute/field_inputs.h"
 #include "compute/ideal_solenoid.h"
+#include "profile/chart_file.h"
 
 namespace trazemo::profile {
 
@@ -27,18 +21,22 @@ QLineSeries* Series(const QString& name, const QColor& color, qreal width, Qt::P
     return series;
 }
 
-// The winding's data as a subtitle, in the window's words.
-QString Subtitle(const ProfileOptions& o) {
-    const QString fixed = o.SweepsZo() ? QStringLiteral("Ro = %1 cm").arg(o.ro.from)
-                                       : QStringLiteral("Zo = %1 cm").arg(o.zo.from);
-    return QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm, corriente %4 A, paso %5 rad, %6")
+}  // namespace
+
+QString PlotSubtitle(const ProfileOptions& o) {
+    const QString fixed = o.SweepsZo()   ? QStringLiteral("Ro = %1 cm").arg(o.ro.from)
+                          : o.SweepsRo() ? QStringLiteral("Zo = %1 cm").arg(o.zo.from)
+                                         : QStringLiteral("Zo = %1 cm, Ro = %2 cm").arg(o.zo.from).arg(o.ro.from);
+    const QString step = o.stepSweep ? QString() : QStringLiteral("paso %1 rad, ").arg(o.step);
+    return QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm, corriente %4 A, %5%6")
         .arg(o.turns)
         .arg(o.radiusCm)
         .arg(o.lengthCm)
         .arg(o.current)
-        .arg(o.step)
-        .arg(fixed);
+        .arg(step, fixed);
 }
+
+namespace {
 
 void AddIdealCurve(QChart& chart, const ProfileOptions& o) {
     QLineSeries* ideal = Series(QStringLiteral("Bz del solenoide ideal"), Qt::black, 1.5, Qt::DashLine);
@@ -59,7 +57,7 @@ bool WritePlot(const ProfileOptions& options, const std::vector<PointResult>& po
     const QString title = QStringLiteral("Campo magnético del trazemo a lo largo de %1")
                               .arg(options.SweepsZo() ? QStringLiteral("Zo") : QStringLiteral("Ro"));
     // The winding's data in a smaller line under the title.
-    chart.setTitle(title + QStringLiteral("<br><small>") + Subtitle(options) + QStringLiteral("</small>"));
+    chart.setTitle(title + QStringLiteral("<br><small>") + PlotSubtitle(options) + QStringLiteral("</small>"));
     chart.setBackgroundBrush(Qt::white);
     chart.setAnimationOptions(QChart::NoAnimation);
 
@@ -78,78 +76,9 @@ bool WritePlot(const ProfileOptions& options, const std::vector<PointResult>& po
     for (QLineSeries* series : {br, bz, b}) chart.addSeries(series);
     if (options.SweepsZo() && options.ro.from == 0) AddIdealCurve(chart, options);
 
-    auto* xAxis = new QValueAxis;
-    xAxis->setTitleText(options.SweepsZo() ? QStringLiteral("Zo: posición axial desde el centro (cm)")
-                                           : QStringLiteral("Ro: distancia radial al eje (cm)"));
-    auto* yAxis = new QValueAxis;
-    yAxis->setTitleText(QStringLiteral("Campo magnético (mT)"));
-    chart.addAxis(xAxis, Qt::AlignBottom);
-    chart.addAxis(yAxis, Qt::AlignLeft);
-    // The axes span every series, not only the first one attached.
-    double xMin = INFINITY, xMax = -INFINITY, yMin = 0, yMax = 0;
-    for (QAbstractSeries* series : chart.series()) {
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-        for (const QPointF& point : static_cast<QLineSeries*>(series)->points()) {
-            xMin = std::min(xMin, point.x());
-            xMax = std::max(xMax, point.x());
-            yMin = std::min(yMin, point.y());
-            yMax = std::max(yMax, point.y());
-        }
-    }
-    // The swept coordinate spans exactly the points; the field gets round ticks,
-    // from 0 unless it goes visibly negative.
-    if (xMin < xMax) xAxis->setRange(xMin, xMax);
-    xAxis->setTickCount(7);
-    if (yMin < 0 && -yMin < 0.01 * (yMax - yMin)) yMin = 0;
-    yAxis->setRange(yMin, yMax);
-    yAxis->applyNiceNumbers();
-    xAxis->setLabelFormat(QStringLiteral("%g"));
-    yAxis->setLabelFormat(QStringLiteral("%g"));
-
-    QGraphicsScene scene;
-    scene.addItem(&chart);
-    const QRectF area(QPointF(0, 0), QSizeF(options.plotSize));
-    chart.setGeometry(area);
-    chart.setMinimumSize(area.size());
-    chart.setMaximumSize(area.size());
-
-    bool written = false;
-    if (options.plotFile.toLower().endsWith(QStringLiteral(".svg"))) {
-        QBuffer buffer;
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(options.plotSize);
-        svg.setViewBox(area);
-        svg.setTitle(title);
-        QPainter painter;
-        if (painter.begin(&svg)) {
-            scene.render(&painter, area, area);
-            painter.end();
-            // The generator gives the size in millimetres at its own resolution;
-            // pixels are what was asked for and what every viewer reads alike.
-            QString text = QString::fromUtf8(buffer.data());
-            text.replace(QRegularExpression(QStringLiteral("width=\"[0-9.]+mm\" height=\"[0-9.]+mm\"")),
-                         QStringLiteral("width=\"%1\" height=\"%2\"")
-                             .arg(options.plotSize.width())
-                             .arg(options.plotSize.height()));
-            QFile file(options.plotFile);
-            written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0 &&
-                      file.flush();
-        }
-    } else {
-        QImage image(options.plotSize, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            scene.render(&painter, area, area);
-        }
-        written = image.save(options.plotFile, "PNG");
-    }
-    scene.removeItem(&chart);
-    if (!written) error = QStringLiteral("cannot write the plot to '%1'").arg(options.plotFile);
-    return written;
+    AttachFieldAxes(chart, options.SweepsZo() ? QStringLiteral("Zo: posición axial desde el centro (cm)")
+                                              : QStringLiteral("Ro: distancia radial al eje (cm)"));
+    return WriteChartFile(chart, title, options.plotFile, options.plotSize, error);
 }
 
 }  // namespace trazemo::profile

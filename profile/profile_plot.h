@@ -10,6 +10,10 @@
 
 namespace trazemo::profile {
 
+// The winding's data, the step and the fixed coordinate, in the window's words:
+// the line under each chart's title.
+QString PlotSubtitle(const ProfileOptions& options);
+
 // Writes the chart to options.plotFile (SVG or PNG by its ending) at
 // options.plotSize. Needs a QApplication. On failure returns false with the
 // reason in `error`.

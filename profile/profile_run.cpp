@@ -13,7 +13,8 @@
 
 namespace trazemo::profile {
 
-PointResult ComputePoint(const ProfileOptions& options, double zoCm, double roCm) {
+PointResult ComputePoint(const ProfileOptions& options, double zoCm, double roCm, int threads,
+                         const std::function<void()>& step) {
     PointResult point{zoCm, roCm, std::nullopt, {}};
     try {
         HelixSumInputs in;
@@ -26,10 +27,11 @@ PointResult ComputePoint(const ProfileOptions& options, double zoCm, double roCm
         in.z0 = AxialFromLowerEnd(zoCm, in.L);
         in.dTheta = options.step;
         in.N = ExpectedSampleCount(in.L, Pitch(in.n), in.dTheta);
-        // The points already keep every core busy: each sum runs on its own thread.
-        FastSumOptions oneThread;
-        oneThread.threads = 1;
-        point.field = IntegrateHelixFieldFast(in, nullptr, oneThread);
+        // Along a line the points already keep every core busy: each sum runs
+        // on its own thread there.
+        FastSumOptions sumOptions;
+        sumOptions.threads = threads;
+        point.field = IntegrateHelixFieldFast(in, step, sumOptions);
     } catch (const Error& error) {
         point.fault = error.what();
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Computing the profile's points: every point is the window's calculation for
-// that Zo and Ro, run in parallel on all cores and handed over in order.
+// that Zo and Ro, run in parallel on up to eight cores and handed over in order.
 
 #include <functional>
 #include <optional>
@@ -17,11 +17,13 @@ struct PointResult {
     std::string fault;                      // the error's message then
 };
 
-// The field at one point, as Calcular computes it for these inputs.
-PointResult ComputePoint(const ProfileOptions& options, double zoCm, double roCm);
+// The field at one point, as Calcular computes it for these inputs: the sum
+// on `threads` threads (0: one per core), calling `step` as the sum steps.
+PointResult ComputePoint(const ProfileOptions& options, double zoCm, double roCm, int threads = 1,
+                         const std::function<void()>& step = nullptr);
 
 // Computes all points on `threads` threads, the calling one included (0: one
-// per core), and calls `deliver` on the calling thread for each point, in
+// per core; at most eight, as ComputeInOrder starts them), and calls `deliver` on the calling thread for each point, in
 // order, as soon as it and all points before it are done.
 void ComputeProfile(const ProfileOptions& options, unsigned threads,
                     const std::function<void(int index, const PointResult& point)>& deliver);

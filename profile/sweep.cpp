@@ -1,6 +1,7 @@
 #include "profile/sweep.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "compute/errors.h"
 #include "compute/extended.h"
@@ -10,6 +11,7 @@ namespace trazemo::profile {
 
 namespace {
 constexpr int kMaxPoints = 1000000;
+constexpr int kMaxSteps = 1000;
 }
 
 double Coordinate::At(int i) const {
@@ -55,6 +57,23 @@ std::optional<Coordinate> ParseCoordinate(std::string_view text, std::string& pr
         return std::nullopt;
     }
     return Coordinate{*from, *to, count, true};
+}
+
+double StepSweep::At(int i) const {
+    if (i <= 0) return from;
+    if (i >= count - 1) return to;
+    const Extended logFrom = std::log(Extended(from)), logTo = std::log(Extended(to));
+    const double step = double(std::exp(logFrom + (logTo - logFrom) * i / (count - 1)));
+    return *ParseNumber(FloatToText(step, kDecimalPoint));
+}
+
+std::optional<StepSweep> ParseStepSweep(std::string_view text) {
+    std::string problem;
+    const std::optional<Coordinate> range = ParseCoordinate(text, problem);
+    if (!range || !range->swept || !(range->from > 0) || !(range->to > 0) || range->count < 2 ||
+        range->count > kMaxSteps)
+        return std::nullopt;
+    return StepSweep{range->from, range->to, range->count};
 }
 
 }  // namespace trazemo::profile

@@ -30,31 +30,23 @@ program=$(realpath "$program")
 output=$(realpath -m "$output")
 mkdir -p "$(dirname "$output")"
 
-# Runs inside the virtual X server: $1 program, $2 output, $3 calculate (yes/no).
+# Runs inside the virtual X server: $1 program, $2 output, $3 calculate (yes/no),
+# $4 the shell functions of x11-window.sh.
 inner=$(cat <<'INNER'
 set -u
 program=$1 output=$2 calculate=$3
-caption='Trazemo 2.1 // Grupo Ostrakel'
-caption_pattern='^Trazemo 2\.1 // Grupo Ostrakel$'
+source "$4"
+# Any version: the script also serves an installed program.
+caption='Trazemo <version> // Grupo Ostrakel'
+caption_pattern='^Trazemo [0-9][0-9.]* // Grupo Ostrakel$'
 work=$(mktemp -d)
 
-# The window manager draws the frame, the title and the icon. The program starts
-# once it is ready: a window mapped while it is starting up may be left unmanaged.
-openbox >"$work/wm.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+# The window manager draws the frame, the title and the icon.
+start_window_manager "$work/wm.log"
 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 pid=$!
 
-stop() {
-    kill -TERM "$pid" "$wm" 2>/dev/null
-    wait "$pid" "$wm" 2>/dev/null
-    rm -rf "$work"
-}
-trap stop EXIT
+trap stop_session EXIT
 
 die() {
     echo "capture-window: FAILED: $*" >&2
@@ -86,18 +78,6 @@ wait_until_idle() {
 
 capture() { import -frame -window "$window" "png:$1" || die "could not capture the window"; }
 
-# Asks the window manager to activate the window until it is the active one; on
-# a busy machine the first request may be answered late or not at all.
-activate() {
-    local deadline=$((SECONDS + 20))
-    while ((SECONDS < deadline)); do
-        timeout 5 xdotool windowactivate "$window" 2>/dev/null
-        [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]] && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
 window=
 deadline=$((SECONDS + 20))
 while [[ -z $window ]] && ((SECONDS < deadline)); do
@@ -110,7 +90,7 @@ wait_until_idle 20
 
 if [[ $calculate == yes ]]; then
     capture "$work/before.png"
-    activate || die "could not give the window the focus within 20 s"
+    activate_window "$window" || die "could not give the window the focus within 20 s"
     # Enter in the focused field presses Calcular.
     xdotool key --clearmodifiers Return
     wait_until_idle 120
@@ -126,4 +106,5 @@ INNER
 )
 
 timeout --kill-after=5 300 \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$inner" capture-window "$program" "$output" "$calculate"
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$inner" capture-window "$program" "$output" "$calculate" \
+        "$(dirname "$(realpath "$0")")/x11-window.sh"

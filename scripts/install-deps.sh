@@ -13,6 +13,7 @@ packages=(
   qt6-charts-dev qt6-svg-dev        # the profile tool's plots
   libqt6opengl6-dev                 # needed by Qt Charts' CMake files, not pulled in by them
   libgtest-dev libgmock-dev         # unit tests
+  libboost-math-dev                 # the tests' independent elliptic integrals (Boost.Math, header-only)
   libsleef-dev                      # vector sine and cosine of the fast field sum
   libbenchmark-dev                  # the field sum's benchmark (bench/)
   xvfb xauth x11-utils              # the test that opens the real window

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "compute/window_defaults.h"
+#include "trazemo_version.h"
 #include "ui/numeric_entry.h"
 #include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/handlers.h"
@@ -91,7 +93,7 @@ QString AuthorsText() {
 TForm1::TForm1(char decimalSeparator, QWidget* parent) : QMainWindow(parent) {
     SetDecimalSeparator(decimalSeparator);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Trazemo 2.1 // Grupo Ostrakel"));
+    setWindowTitle(QStringLiteral("Trazemo %1 // Grupo Ostrakel").arg(QLatin1String(kVersion)));
     setWindowIcon(QIcon(QStringLiteral(":/icons/trazemo.png")));
     setFont(WindowFont());
     CreateControls();
@@ -153,21 +155,21 @@ void TForm1::CreateControls() {
     Image1 = Place(new TImage(c), "Image1", 304, 24, 273, 305);
     Shape1 = Place(new TShape(c), "Shape1", 432, 184, 5, 9);
 
-    Evueltas = MakeEdit(c, "Evueltas", 144, 240, 65, "3420");
-    Eradio = MakeEdit(c, "Eradio", 144, 272, 65, "8");
-    Elongitud = MakeEdit(c, "Elongitud", 144, 304, 65, "60");
-    Ecorriente = MakeEdit(c, "Ecorriente", 144, 336, 65, "1.67");
+    Evueltas = MakeEdit(c, "Evueltas", 144, 240, 65, defaults::kTurns);
+    Eradio = MakeEdit(c, "Eradio", 144, 272, 65, defaults::kRadiusCm);
+    Elongitud = MakeEdit(c, "Elongitud", 144, 304, 65, defaults::kLengthCm);
+    Ecorriente = MakeEdit(c, "Ecorriente", 144, 336, 65, defaults::kCurrent);
     Angulo = Place(new TComboBox(c), "Angulo", 680, 88, 49, 21);
     Angulo->addItems({QStringLiteral("0"), QStringLiteral("180")});
     Angulo->SetItemIndex(0);
-    EdYo = MakeEdit(c, "EdYo", 680, 120, 49, "0");
-    EdZo = MakeEdit(c, "EdZo", 680, 152, 49, "0");
+    EdYo = MakeEdit(c, "EdYo", 680, 120, 49, defaults::kRoCm);
+    EdZo = MakeEdit(c, "EdZo", 680, 152, 49, defaults::kZoCm);
     Button1 = MakeButton(c, "Button1", 656, 184, QStringLiteral("&Calcular"), true);
     Button1->setDefault(true);
     BCopiar = MakeButton(c, "BCopiar", 656, 224, QStringLiteral("Copiar"), false);
     Button3 = MakeButton(c, "Button3", 656, 264, QStringLiteral("&Borrar"), true);
     Button2 = MakeButton(c, "Button2", 656, 304, QStringLiteral("C&errar"), true);
-    Edeltaa = MakeEdit(c, "Edeltaa", 240, 552, 73, "0.01");
+    Edeltaa = MakeEdit(c, "Edeltaa", 240, 552, 73, defaults::kStep);
     ProgressBar1 = Place(new TProgressBar(c), "ProgressBar1", 496, 552, 177, 17);
     ProgressBar1->SetPosition(0);
     Memo1 = Place(new TMemo(c), "Memo1", 8, 32, 233, 145);

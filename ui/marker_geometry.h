@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "compute/extended.h"
+#include "compute/rounding.h"
 
 namespace trazemo {
 

@@ -19,6 +19,7 @@
 #include "compute/errors.h"
 #include "tests/compute/helix_inputs.h"
 #include "tests/oracle/literal_helix.h"
+#include "tests/support/expected_messages.h"
 
 namespace {
 
@@ -226,8 +227,8 @@ Inputs BesideAxisSample(double dTheta, int k, std::int32_t N) {
 }
 
 std::vector<FaultCase> FaultCases() {
-    constexpr const char* kDivision = "Floating point division by zero";
-    constexpr const char* kOverflow = "Floating point overflow";
+    constexpr const char* kDivision = trazemo::expected::kDivisionByZero;
+    constexpr const char* kOverflow = trazemo::expected::kOverflow;
     std::vector<FaultCase> cases;
     cases.push_back({"PointOnFirstSample", OnAxisSample(0.01, 1, 0), FloatFault::DivisionByZero, kDivision, 0});
     // N = 50 steps after samples 5, 10, 15, 20, 25, ...
@@ -328,7 +329,7 @@ TEST(HelixFieldFaultsPlain, MagnitudeOverflowsWhileTheComponentsFit) {
             ADD_FAILURE() << "no fault";
         } catch (const FloatingPointError& e) {
             EXPECT_EQ(e.Fault(), FloatFault::Overflow);
-            EXPECT_STREQ(e.what(), "Floating point overflow");
+            EXPECT_STREQ(e.what(), trazemo::expected::kOverflow);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compute/errors.h"
+#include "tests/support/expected_messages.h"
 
 namespace trazemo {
 namespace {
@@ -258,7 +259,7 @@ TEST_F(NumberTextTest, ConvertFieldTextRaisesOverflowBeyondTheDoubleRange) {
             ADD_FAILURE() << "no error for " << text;
         } catch (const FloatingPointError& error) {
             EXPECT_EQ(FloatFault::Overflow, error.Fault()) << text;
-            EXPECT_STREQ("Floating point overflow", error.what());
+            EXPECT_STREQ(trazemo::expected::kOverflow, error.what());
         }
     }
 }

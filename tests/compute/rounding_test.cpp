@@ -7,6 +7,7 @@
 
 #include "compute/errors.h"
 #include "compute/extended.h"
+#include "compute/rounding.h"
 
 namespace trazemo {
 namespace {

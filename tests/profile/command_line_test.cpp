@@ -7,8 +7,8 @@
 TEST(CommandLine, HelpListsTheOptionsAndSucceeds) {
     const ToolRun run = RunTool({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--turns", "--radius", "--length", "--current", "--step", "--zo", "--ro", "--digits",
-                               "--plot", "Usage: trazemo-profile"})
+    for (const char* option : {"--turns", "--radius", "--length", "--current", "--step", "--zo", "--ro", "--models",
+                               "--relative", "--step-sweep", "--digits", "--plot", "Usage: trazemo-profile"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     EXPECT_EQ(run.err, "");
 }
@@ -33,15 +33,43 @@ TEST(CommandLine, BadArgumentsNameTheOptionAndWhatItExpects) {
         {{"--zo", "1:2"}, "--zo expects FROM:TO:COUNT, three parts, not '1:2'"},
         {{"--ro", "0:8:0"}, "--ro expects a whole number of points from 1 to 1000000 as COUNT in FROM:TO:COUNT, "
                             "not '0:8:0'"},
-        {{"--zo", "-30:30:7", "--ro", "0:8:3"}, "--zo or --ro (exactly one of them) expects a range FROM:TO:COUNT"},
-        {{"--zo", "5"}, "--zo or --ro (exactly one of them) expects a range FROM:TO:COUNT"},
-        {{}, "--zo or --ro (exactly one of them) expects a range FROM:TO:COUNT"},
+        {{"--zo", "-30:30:7", "--ro", "0:8:3"}, "--zo and --ro expect a range FROM:TO:COUNT in one of them only"},
+        {{"--zo", "5", "--plot", "p.svg"}, "--plot expects a range in --zo or --ro, or --step-sweep"},
+        {{"--zo", "-30:30:7", "--models", "helix,coil"},
+         "--models expects a comma-separated list of helix, sheet and ideal, not 'helix,coil'"},
+        {{"--zo", "-30:30:7", "--models", ""}, "--models expects a comma-separated list of helix, sheet and ideal, not ''"},
+        {{"--zo", "-30:30:7", "--models", "helix,"},
+         "--models expects a comma-separated list of helix, sheet and ideal, not 'helix,'"},
+        {{"--zo", "-30:30:7", "--relative"}, "--relative expects --models with helix and sheet or ideal"},
+        {{"--zo", "-30:30:7", "--models", "sheet,ideal", "--relative"},
+         "--relative expects --models with helix and sheet or ideal"},
+        {{"--zo", "-30:30:7", "--models", "helix", "--relative"},
+         "--relative expects --models with helix and sheet or ideal"},
+        {{"--zo", "-30:30:7", "--models", "sheet", "--radius", "0"},
+         "--models expects a radius and a length above 0 for the current sheet"},
+        {{"--step-sweep", "0.1:0.01:1"},
+         "--step-sweep expects FROM:TO:COUNT with FROM and TO above 0 and COUNT from 2 to 1000, not '0.1:0.01:1'"},
+        {{"--step-sweep", "0:0.01:5"},
+         "--step-sweep expects FROM:TO:COUNT with FROM and TO above 0 and COUNT from 2 to 1000, not '0:0.01:5'"},
+        {{"--step-sweep", "0.1"},
+         "--step-sweep expects FROM:TO:COUNT with FROM and TO above 0 and COUNT from 2 to 1000, not '0.1'"},
+        {{"--step-sweep", "0.1:0.01:3", "--zo", "-30:30:7"},
+         "--step-sweep expects one point: --zo and --ro as single values"},
+        {{"--step-sweep", "0.1:0.01:3", "--step", "0.1"},
+         "--step-sweep expects no --step, --models or --relative beside it"},
+        {{"--step-sweep", "0.1:0.01:3", "--models", "helix"},
+         "--step-sweep expects no --step, --models or --relative beside it"},
+        {{"--step-sweep", "0.1:0.01:3", "--length", "0"},
+         "--step-sweep expects a radius and a length above 0 for the current sheet"},
+        {{"--step-sweep", "0.1:0.0000043:3"},
+         "--step-sweep expects steps that give at most 2147483647 samples, not '0.1:0.0000043:3'"},
         {{"--zo", "-30:30:7", "--digits", "4"}, "--digits expects 3 or full, not '4'"},
         {{"--zo", "-30:30:7", "--plot", "profile.gif"},
          "--plot expects a file name ending in .svg or .png, not 'profile.gif'"},
         {{"--zo", "-30:30:7", "--plot", "p.png", "--plot-size", "100x100"},
          "--plot-size expects WIDTHxHEIGHT in pixels, from 200x150 to 8000x8000, not '100x100'"},
         {{"--zo", "-30:30:7", "--frobnicate"}, "Unknown option 'frobnicate'."},
+        {{"--zo", "-30:30:7", "--relative=yes"}, "Unexpected value after '--relative'."},
         {{"--zo", "-30:30:7", "extra"}, "unexpected argument 'extra'"},
         {{"--zo"}, "Missing value after '--zo'."},
     };
@@ -55,9 +83,13 @@ TEST(CommandLine, BadArgumentsNameTheOptionAndWhatItExpects) {
 }
 
 TEST(CommandLine, OptionsTakeTheWindowsDefaults) {
-    // Only the swept coordinate given: the window's default fields, Ro = 0.
-    const ToolRun run = RunTool({"--zo", "0:0:1"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.Lines(), (std::vector<std::string>{"zo_cm,ro_cm,bt_mT,br_mT,bz_mT,b_mT",
-                                                     "0,0,0.000,0.000,6.935,6.935"}));
+    // Only the swept coordinate given, or nothing: the window's default fields
+    // and point, Zo = Ro = 0.
+    for (const QStringList& arguments : {QStringList{"--zo", "0:0:1"}, QStringList{}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ToolRun run = RunTool(arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.Lines(), (std::vector<std::string>{"zo_cm,ro_cm,bt_mT,br_mT,bz_mT,b_mT",
+                                                         "0,0,0.000,0.000,6.935,6.935"}));
+    }
 }

@@ -28,4 +28,14 @@ signature="$(head -c 24 "$scratch/plot.png" | od -An -tx1 | tr -d ' \n')"
 [ "${signature:0:16}" = "89504e470d0a1a0a" ] || fail "not a PNG"
 # Width and height are the first two big-endian words of the IHDR chunk.
 [ "${signature:32:16}" = "000001f40000012c" ] || fail "PNG is not 500x300: ${signature:32:16}"
+# The models at one point with a range-less plot refused; a model plot as SVG.
+set +e
+"$profile" --zo 5 --ro 4 --models helix,sheet --plot "$scratch/p.svg" >"$scratch/out" 2>"$scratch/err"
+status=$?
+set -e
+[ "$status" -eq 2 ] && [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "a plot of one point: status $status"
+"$profile" --ro 0:20:5 --step 0.1 --models helix,sheet,ideal --plot "$scratch/models.svg" >"$scratch/out" 2>"$scratch/err"
+[ "$(wc -l <"$scratch/out")" -eq 6 ] || fail "expected 5 points with --models"
+[ ! -s "$scratch/err" ] || fail "standard error with --models: $(cat "$scratch/err")"
+grep -q "lámina de corriente (exacta)" "$scratch/models.svg" || fail "the model plot's legend"
 echo "trazemo-profile behaves as a command-line tool"

@@ -2,6 +2,7 @@
 // points computed in parallel, the plot file, and the progress bar.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -11,7 +12,7 @@
 
 #include "profile/profile_options.h"
 #include "profile/profile_run.h"
-#include "profile/progress_bar.h"
+#include "profile/terminal_progress.h"
 #include "tests/profile/run_tool.h"
 
 using trazemo::profile::ComputePoint;
@@ -128,15 +129,15 @@ TEST(ProfileOutput, AnUnwritablePlotIsReportedAfterTheTable) {
     EXPECT_EQ(run.err, "trazemo-profile: cannot write the plot to '/nonexistent/folder/p.png'\n");
 }
 
-TEST(ProgressBar, DrawnOnlyAfterItsDelayAndWipedBeforeOtherLines) {
+TEST(TerminalProgress, DrawnOnlyAfterItsDelayAndWipedBeforeOtherLines) {
     std::ostringstream quick, slow, off;
     {
-        trazemo::profile::ProgressBar bar(quick, true, 4, std::chrono::hours(1));
+        trazemo::profile::TerminalProgress bar(quick, true, 4, std::chrono::hours(1));
         bar.Update(1);
     }
     EXPECT_EQ(quick.str(), "");
     {
-        trazemo::profile::ProgressBar bar(slow, true, 4, std::chrono::milliseconds(0));
+        trazemo::profile::TerminalProgress bar(slow, true, 4, std::chrono::milliseconds(0));
         bar.Update(2);
         bar.Report("a fault");
         bar.Update(4);
@@ -145,8 +146,53 @@ TEST(ProgressBar, DrawnOnlyAfterItsDelayAndWipedBeforeOtherLines) {
     EXPECT_EQ(slow.str(), "\r[" + std::string(20, '#') + std::string(20, ' ') + "] 2/4" + wipe + "a fault\n" + "\r[" +
                               std::string(40, '#') + "] 4/4" + wipe);
     {
-        trazemo::profile::ProgressBar bar(off, false, 4, std::chrono::milliseconds(0));
+        trazemo::profile::TerminalProgress bar(off, false, 4, std::chrono::milliseconds(0));
         bar.Update(2);
     }
     EXPECT_EQ(off.str(), "");
+}
+
+// --models and --step-sweep plots: valid files of the requested size whose
+// legends name each model (in Spanish) or reference, and the components drawn.
+TEST(ProfileOutput, ModelAndConvergencePlotsNameTheirCurves) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case {
+        QStringList options;
+        const char* file;
+        std::vector<const char*> legend;
+        std::vector<const char*> absent;
+    };
+    const Case cases[] = {
+        {{"--zo", "-40:40:9", "--models", "helix,sheet,ideal", "--step", "0.1"},
+         "axis.svg",
+         {"hélice (suma)", "lámina de corriente (exacta)", "fórmula ideal en el eje", "Bz", "|B|"},
+         {}},
+        {{"--ro", "0:30:7", "--zo", "10", "--models", "sheet,ideal", "--step", "0.1"},
+         "across.svg",
+         {"lámina de corriente (exacta)", "fórmula ideal en el eje", "Br", "Bz"},
+         {"hélice (suma)", "Bt"}},  // neither the helix nor an azimuthal field
+        {{"--zo", "5", "--ro", "4", "--step-sweep", "0.2:0.025:4"},
+         "steps.svg",
+         {"hélice − paso más fino", "hélice − lámina de corriente", "|B|", "Br", "Bz", "Bt"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = folder.filePath(c.file);
+        const ToolRun run = RunTool(c.options + QStringList{"--plot", path, "--plot-size", "800x500"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        QSvgRenderer svg(path);
+        ASSERT_TRUE(svg.isValid());
+        EXPECT_EQ(svg.defaultSize(), QSize(800, 500));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        // Each text of the chart is one <text> element.
+        auto has = [&](const char* name) {
+            return text.contains(QStringLiteral(">%1</text>").arg(QString::fromUtf8(name).toHtmlEscaped()));
+        };
+        for (const char* name : c.legend) EXPECT_TRUE(has(name)) << name;
+        for (const char* name : c.absent) EXPECT_FALSE(has(name)) << name;
+    }
 }

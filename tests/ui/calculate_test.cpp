@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/calculation_oracle.h"
+#include "tests/support/expected_messages.h"
 #include "tests/support/form_fixture.h"
 
 using trazemo::CalcState;
@@ -148,7 +149,7 @@ struct FailureCase {
     std::vector<std::pair<const char*, const char*>> after;  // field, text afterwards
 };
 
-const QString kInvalid = "Pone un valor aceptable!";
+const QString kInvalid = trazemo::expected::kPone;
 
 const FailureCase kFailureCases[] = {
     {"length with both separators", {{"Elongitud", "6.0,5"}}, {kInvalid}, trazemo::toolkit::MessageIcon::None,
@@ -162,9 +163,9 @@ const FailureCase kFailureCases[] = {
     {"separators tested in order: length first", {{"Edeltaa", "0.0,1"}, {"Elongitud", "6.0,5"}}, {kInvalid},
      trazemo::toolkit::MessageIcon::None, {{"Elongitud", ""}, {"Edeltaa", "0.0,1"}}},
     {"turns with both separators fail to convert", {{"Evueltas", "34.2,0"}},
-     {"'34.2.0' is not a valid floating point value."}, trazemo::toolkit::MessageIcon::Error, {{"Evueltas", "34.2,0"}}},
+     {QString::fromStdString(trazemo::expected::ConversionErrorBox("34.2.0"))}, trazemo::toolkit::MessageIcon::Error, {{"Evueltas", "34.2,0"}}},
     {"Ro with two points fails to convert", {{"EdYo", "1.5.2"}},
-     {"'1.5.2' is not a valid floating point value."}, trazemo::toolkit::MessageIcon::Error, {{"EdYo", "1.5.2"}}},
+     {QString::fromStdString(trazemo::expected::ConversionErrorBox("1.5.2"))}, trazemo::toolkit::MessageIcon::Error, {{"EdYo", "1.5.2"}}},
     {"zero step", {{"Edeltaa", "0"}}, {kInvalid}, trazemo::toolkit::MessageIcon::None, {{"Edeltaa", ""}}},
     {"empty step", {{"Edeltaa", ""}}, {kInvalid}, trazemo::toolkit::MessageIcon::None, {{"Edeltaa", ""}}},
     {"zero turns", {{"Evueltas", "0"}}, {kInvalid}, trazemo::toolkit::MessageIcon::None, {{"Evueltas", ""}}},
@@ -172,24 +173,24 @@ const FailureCase kFailureCases[] = {
     {"step tested before turns", {{"Evueltas", "0"}, {"Edeltaa", "0.0"}}, {kInvalid}, trazemo::toolkit::MessageIcon::None,
      {{"Edeltaa", ""}, {"Evueltas", "0"}}},
     {"lone minus in Zo; emptied fields before it keep 0", {{"EdYo", ""}, {"EdZo", "-"}},
-     {"'-' is not a valid floating point value."}, trazemo::toolkit::MessageIcon::Error, {{"EdYo", "0"}, {"EdZo", "-"}}},
+     {QString::fromStdString(trazemo::expected::ConversionErrorBox("-"))}, trazemo::toolkit::MessageIcon::Error, {{"EdYo", "0"}, {"EdZo", "-"}}},
     {"conversion fails before the zero tests", {{"Edeltaa", "0"}, {"EdZo", "-5-"}},
-     {"'-5-' is not a valid floating point value."}, trazemo::toolkit::MessageIcon::Error, {{"Edeltaa", "0"}}},
-    {"negative step", {{"Edeltaa", "-0.01"}}, {"TProgressBar property out of range."}, trazemo::toolkit::MessageIcon::Error,
+     {QString::fromStdString(trazemo::expected::ConversionErrorBox("-5-"))}, trazemo::toolkit::MessageIcon::Error, {{"Edeltaa", "0"}}},
+    {"negative step", {{"Edeltaa", "-0.01"}}, {trazemo::expected::kProgressBarRangeBox}, trazemo::toolkit::MessageIcon::Error,
      {{"Edeltaa", "-0.01"}}},
-    {"negative turns", {{"Evueltas", "-3420"}}, {"TProgressBar property out of range."},
+    {"negative turns", {{"Evueltas", "-3420"}}, {trazemo::expected::kProgressBarRangeBox},
      trazemo::toolkit::MessageIcon::Error, {}},
     {"sample count beyond 2^31 reads negative", {{"Edeltaa", "0.0000043"}},
-     {"TProgressBar property out of range."}, trazemo::toolkit::MessageIcon::Error, {}},
-    {"sample count beyond the 64-bit range", {{"Edeltaa", "1E-300"}}, {"Invalid floating point operation."},
+     {trazemo::expected::kProgressBarRangeBox}, trazemo::toolkit::MessageIcon::Error, {}},
+    {"sample count beyond the 64-bit range", {{"Edeltaa", "1E-300"}}, {trazemo::expected::kInvalidOperationBox},
      trazemo::toolkit::MessageIcon::Error, {}},
-    {"current beyond the double range", {{"Ecorriente", "1E400"}}, {"Floating point overflow."},
+    {"current beyond the double range", {{"Ecorriente", "1E400"}}, {trazemo::expected::kOverflowBox},
      trazemo::toolkit::MessageIcon::Error, {}},
     // One turn per metre and a step of one turn put the first sample at z = 1 m
     // on the axis; with a 1 m winding, Zo = 50 cm is exactly there.
     {"point on the wire", {{"Evueltas", "1"}, {"Elongitud", "100"}, {"Eradio", "0"}, {"EdZo", "50"},
       {"Edeltaa", "6.283185308"}},
-     {"Floating point division by zero."}, trazemo::toolkit::MessageIcon::Error, {}},
+     {trazemo::expected::kDivisionByZeroBox}, trazemo::toolkit::MessageIcon::Error, {}},
 };
 
 }  // namespace
@@ -233,7 +234,7 @@ TEST_F(FormTest, AFaultDuringTheSumLeavesTheProgressBarWhereItWas) {
     SetFields({"1", "100", "0", "1", "0", "50", "6.283185308"});
     form->ProgressBar1->SetPosition(0);
     form->Button1->click();
-    EXPECT_EQ(messages.Texts(), std::vector<QString>{"Floating point division by zero."});
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{trazemo::expected::kDivisionByZeroBox});
     EXPECT_EQ(form->ProgressBar1->Position(), 0);
     EXPECT_EQ(Results(), (QStringList{"", "", "", ""}));
 }

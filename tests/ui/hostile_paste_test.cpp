@@ -13,15 +13,16 @@
 #include <vector>
 
 #include "tests/support/calculation_oracle.h"
+#include "tests/support/expected_messages.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/shown_text.h"
 
 namespace {
 
-const QString kPone = "Pone un valor aceptable!";
-const QString kIngresa = "Ingresa un valor aceptable!";
-const QString kOverflow = "Floating point overflow.";
-const QString kInvalidOperation = "Invalid floating point operation.";
+const QString kPone = trazemo::expected::kPone;
+const QString kIngresa = trazemo::expected::kIngresa;
+const QString kOverflow = trazemo::expected::kOverflowBox;
+const QString kInvalidOperation = trazemo::expected::kInvalidOperationBox;
 
 // The error box for a text that does not convert ('.' is the separator here).
 QString NotANumber(const std::string& text) {

@@ -10,12 +10,13 @@
 #include <QMimeData>
 #include <QTest>
 
+#include "tests/support/expected_messages.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/shown_text.h"
 
 namespace {
 
-const QString kIngresa = "Ingresa un valor aceptable!";
+const QString kIngresa = trazemo::expected::kIngresa;
 
 trazemo::toolkit::TEdit* Field(trazemo::TForm1& form, const char* name) { return form.findChild<trazemo::toolkit::TEdit*>(name); }
 

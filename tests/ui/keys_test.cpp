@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include "tests/support/expected_messages.h"
 #include "tests/support/form_fixture.h"
 #include "ui/key_filters.h"
 #include "ui/numeric_entry.h"
@@ -95,7 +96,7 @@ TEST_F(FormTest, MinusInZoPassesWhereverTheCaretIs) {
     form->EdZo->setCursorPosition(1);
     messages.boxes.clear();
     QTest::keyClick(form->EdZo, Qt::Key_Minus);
-    EXPECT_EQ(messages.Texts(), std::vector<QString>{"Ingresa un valor aceptable!"});
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{trazemo::expected::kIngresa});
     EXPECT_EQ(form->EdZo->Text(), "");
 }
 

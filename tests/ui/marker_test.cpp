@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "tests/support/expected_messages.h"
 #include "tests/support/form_fixture.h"
 #include "ui/marker_geometry.h"
 #include "ui/toolkit/message_box.h"
@@ -137,7 +138,7 @@ TEST_F(MarkerTest, AMinusInsideZoIsRefusedAndEmptiesTheField) {
     form->EdZo->SetText("30");
     form->EdZo->SetText("5-");
     ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(messages.boxes[0].text, "Ingresa un valor aceptable!");
+    EXPECT_EQ(messages.boxes[0].text, trazemo::expected::kIngresa);
     EXPECT_EQ(messages.boxes[0].icon, trazemo::toolkit::MessageIcon::None);
     EXPECT_EQ(form->EdZo->Text(), "");
     // The emptied field is the middle of the winding.
@@ -149,7 +150,7 @@ TEST_F(MarkerTest, APastedMinusAfterTheStartFailsToConvert) {
     form->EdZo->SetText("30");
     form->EdZo->SetText("-5-");
     ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(messages.boxes[0].text, "'-5-' is not a valid floating point value.");
+    EXPECT_EQ(messages.boxes[0].text, QString::fromStdString(trazemo::expected::ConversionErrorBox("-5-")));
     EXPECT_EQ(messages.boxes[0].icon, trazemo::toolkit::MessageIcon::Error);
     EXPECT_EQ(form->EdZo->Text(), "-5-");
     EXPECT_EQ(Marker(), QPoint(438, 107));
@@ -173,7 +174,7 @@ TEST_F(MarkerTest, BothSeparatorsInAPointFieldAreRefusedAndTheFieldEmptied) {
         messages.boxes.clear();
         auto* field = form->findChild<trazemo::toolkit::TEdit*>(c.field);
         field->SetText(c.text);
-        EXPECT_EQ(messages.Texts(), std::vector<QString>{"Pone un valor aceptable!"});
+        EXPECT_EQ(messages.Texts(), std::vector<QString>{trazemo::expected::kPone});
         EXPECT_EQ(field->Text(), "");
         EXPECT_EQ(Marker(), c.field == QStringLiteral("EdYo") ? QPoint(438, 107) : QPoint(466, 179));
     }
@@ -242,7 +243,7 @@ TEST_F(MarkerTest, EditingTheLengthWithALoneMinusInZoFailsBeforeRewriting) {
     form->EdZo->SetText("30");
     form->EdZo->SetText("-");
     form->Elongitud->SetText("80");
-    EXPECT_EQ(messages.Texts(), std::vector<QString>{"'-' is not a valid floating point value."});
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{QString::fromStdString(trazemo::expected::ConversionErrorBox("-"))});
     EXPECT_EQ(form->EdZo->Text(), "-");
     EXPECT_EQ(Marker(), QPoint(438, 107));
 }
@@ -257,8 +258,8 @@ TEST_F(MarkerTest, BothSeparatorsInTheRadiusOrLengthShowTwoErrorBoxes) {
         QString message;
     };
     const Case cases[] = {
-        {"Eradio", "8.0,1", "EdYo", "2.50", "2.5", "'8.0.1' is not a valid floating point value."},
-        {"Elongitud", "6,0.5", "EdZo", "-2.50", "-2.5", "'6.0.5' is not a valid floating point value."},
+        {"Eradio", "8.0,1", "EdYo", "2.50", "2.5", QString::fromStdString(trazemo::expected::ConversionErrorBox("8.0.1"))},
+        {"Elongitud", "6,0.5", "EdZo", "-2.50", "-2.5", QString::fromStdString(trazemo::expected::ConversionErrorBox("6.0.5"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -282,7 +283,7 @@ TEST_F(MarkerTest, CalcularFillingOrEmptyingFieldsRunsTheirChangeHandlers) {
     ASSERT_EQ(Marker(), QPoint(438, 179));
     messages.boxes.clear();
     form->Button1->click();
-    EXPECT_EQ(messages.Texts(), std::vector<QString>{"Pone un valor aceptable!"});
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{trazemo::expected::kPone});
     EXPECT_EQ(Marker(), QPoint(438, 253));
 
     // An empty length is filled with 0, whose rewrite of a lone-minus Zo fails;
@@ -292,7 +293,7 @@ TEST_F(MarkerTest, CalcularFillingOrEmptyingFieldsRunsTheirChangeHandlers) {
     form->Elongitud->SetText("");
     messages.boxes.clear();
     form->Button1->click();
-    const QString lone = "'-' is not a valid floating point value.";
+    const QString lone = QString::fromStdString(trazemo::expected::ConversionErrorBox("-"));
     EXPECT_EQ(messages.Texts(), (std::vector<QString>{lone, lone}));
     EXPECT_EQ(form->Elongitud->Text(), "0");
     EXPECT_EQ(Results(), (QStringList{"", "", "", ""}));

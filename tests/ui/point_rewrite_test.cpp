@@ -6,12 +6,13 @@
 #include <QTest>
 
 #include "tests/support/calculation_oracle.h"
+#include "tests/support/expected_messages.h"
 #include "tests/support/form_fixture.h"
 #include "ui/toolkit/timage.h"
 
 namespace {
 
-const QString kIngresa = "Ingresa un valor aceptable!";
+const QString kIngresa = trazemo::expected::kIngresa;
 
 class PointRewriteTest : public FormTest {
 protected:
@@ -89,7 +90,7 @@ TEST_F(PointRewriteTest, ZoRefusesAMinusAnywhereButAtTheStartOrAfterTheExponentM
         {"5-", {kIngresa}, ""},
         {"1E-5-", {kIngresa}, ""},
         {"1-E5", {kIngresa}, ""},
-        {"-5-", {"'-5-' is not a valid floating point value."}, "-5-"},  // as before: the sign comes first
+        {"-5-", {QString::fromStdString(trazemo::expected::ConversionErrorBox("-5-"))}, "-5-"},  // as before: the sign comes first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -32,6 +32,7 @@
 #include "compute/helix_constants.h"
 #include "compute/number_text.h"
 #include "tests/support/calculation_oracle.h"
+#include "tests/support/expected_messages.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/shown_text.h"
 #include "tests/ui/random_actions.h"
@@ -526,12 +527,12 @@ protected:
     // The message boxes the program can show, with their icons.
     std::optional<std::string> UnknownBox(const trazemo::toolkit::MessageBoxRequest& box) const {
         const bool plain = box.icon == trazemo::toolkit::MessageIcon::None;
-        if (box.text == QStringLiteral("Pone un valor aceptable!") ||
-            box.text == QStringLiteral("Ingresa un valor aceptable!") || box.text == trazemo::AuthorsText())
+        if (box.text == trazemo::expected::kPone ||
+            box.text == trazemo::expected::kIngresa || box.text == trazemo::AuthorsText())
             return plain ? std::nullopt : std::optional<std::string>("an error icon on " + Shown(box.text));
         static const QStringList kErrors = {
-            "Floating point division by zero.", "Invalid floating point operation.", "Floating point overflow.",
-            "TProgressBar property out of range."};
+            trazemo::expected::kDivisionByZeroBox, trazemo::expected::kInvalidOperationBox, trazemo::expected::kOverflowBox,
+            trazemo::expected::kProgressBarRangeBox};
         static const QRegularExpression kConversion(QStringLiteral("^'(.*)' is not a valid floating point value\\.$"),
                                                     QRegularExpression::DotMatchesEverythingOption);
         const QRegularExpressionMatch conversion = kConversion.match(box.text);

@@ -6,10 +6,11 @@
 # reports them through TRAZEMO_TEST_TRACE, and fails when they differ from the
 # expected ones.
 #
-#   real_keys.sh PROGRAM
+#   real_keys.sh PROGRAM X11_WINDOW_FUNCTIONS
 set -u
 
-program=${1:?usage: real_keys.sh PROGRAM}
+program=${1:?usage: real_keys.sh PROGRAM X11_WINDOW_FUNCTIONS}
+functions=${2:?usage: real_keys.sh PROGRAM X11_WINDOW_FUNCTIONS}
 [[ -x $program ]] || { echo "real_keys: '$program' is not an executable file" >&2; exit 2; }
 for tool in xvfb-run openbox xprop xdotool setxkbmap timeout; do
     command -v "$tool" >/dev/null || { echo "real_keys: '$tool' is missing; run scripts/install-deps.sh" >&2; exit 2; }
@@ -19,27 +20,18 @@ program=$(realpath "$program")
 inner=$(cat <<'INNER'
 set -u
 program=$1
+source "$2"
 work=$(mktemp -d)
 trace=$work/trace
 : >"$trace"
 
-openbox >"$work/wm.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_window_manager "$work/wm.log"
 setxkbmap us -variant intl || { echo "real_keys: FAILED: no US international layout" >&2; exit 1; }
 # Compose handles the dead keys, as on a desktop without another input method.
 LC_ALL=C.UTF-8 QT_IM_MODULE=compose QT_QPA_PLATFORM=xcb TRAZEMO_TEST_TRACE=$trace \
     "$program" >"$work/program.log" 2>&1 &
 pid=$!
-stop() {
-    kill -TERM "$pid" "$wm" 2>/dev/null
-    wait "$pid" "$wm" 2>/dev/null
-    rm -rf "$work"
-}
-trap stop EXIT
+trap stop_session EXIT
 
 die() {
     echo "real_keys: FAILED: $*" >&2
@@ -51,16 +43,6 @@ die() {
 main_window() { xdotool search --onlyvisible --name '^Trazemo 2\.1 // Grupo Ostrakel$' 2>/dev/null | head -n 1; }
 box_window() { xdotool search --onlyvisible --name '^Trazemo$' 2>/dev/null | head -n 1; }
 
-activate() {
-    local deadline=$((SECONDS + 20))
-    while ((SECONDS < deadline)); do
-        timeout 5 xdotool windowactivate "$1" 2>/dev/null
-        [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]] && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
 window=
 for _ in $(seq 100); do
     window=$(main_window)
@@ -69,7 +51,7 @@ for _ in $(seq 100); do
 done
 [[ -n $window ]] || die "the window did not appear"
 sleep 1  # the start-up drawing
-activate "$window" || die "could not activate the window"
+activate_window "$window" || die "could not activate the window"
 
 # The fields' texts as the program last reported them, starting from the defaults.
 declare -A text=([Evueltas]=3420 [Eradio]=8 [Elongitud]=60 [Ecorriente]=1.67 [EdYo]=0 [EdZo]=0 [Edeltaa]=0.01)
@@ -97,7 +79,7 @@ close_box() {
         sleep 0.1
     done
     [[ -n $box ]] || return 1
-    activate "$box" || return 1
+    activate_window "$box" || return 1
     xdotool key --clearmodifiers Return
     for _ in $(seq 50); do
         [[ -z $(box_window) ]] && return 0
@@ -128,7 +110,7 @@ row() {
             close_box || die "a box \"$box\" was reported but could not be closed"
             shown+="[${box%%\\n*}]"  # its first line
         done
-        activate "$window" || die "could not activate the window again"
+        activate_window "$window" || die "could not activate the window again"
         sleep 0.4
         read_trace
     done
@@ -178,4 +160,4 @@ INNER
 )
 
 timeout --kill-after=5 240 \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$inner" real_keys "$program"
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$inner" real_keys "$program" "$(realpath "$functions")"

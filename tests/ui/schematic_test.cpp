@@ -2,6 +2,7 @@
 #include <QTest>
 #include <set>
 
+#include "tests/support/expected_messages.h"
 #include "tests/support/form_fixture.h"
 #include "ui/toolkit/timage.h"
 #include "ui/toolkit/tshape.h"
@@ -147,7 +148,7 @@ TEST_F(SchematicTest, ADrawingThatCannotBeMadeIsReportedOnceAndNotRetried) {
     form->Elongitud->SetText("0");
     messages.boxes.clear();
     QTest::qWait(200);  // several timer intervals
-    EXPECT_EQ(messages.Texts(), std::vector<QString>{"Floating point division by zero."});
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{trazemo::expected::kDivisionByZeroBox});
     EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_FALSE(form->Image1->HasPicture());
 }

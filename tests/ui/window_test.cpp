@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "tests/support/expected_messages.h"
 #include "tests/support/form_fixture.h"
 #include "ui/toolkit/timage.h"
 #include "ui/toolkit/tmemo.h"
@@ -53,7 +54,7 @@ const LabelText kLabels[] = {
     {"Label17", 432, 8, "Z"},
     {"Label18", 584, 176, "R (T=0)"},
     {"Label20", 240, 176, "R (T=180)"},
-    {"Lerrorpunto", 352, 336, "El punto esta fuera del area del grafico"},
+    {"Lerrorpunto", 352, 336, trazemo::expected::kOutsidePicture},
     {"Label10", 256, 360, "Componentes del campo magnético en el punto (To, Ro, Zo)  (mT):"},
     {"Label19", 256, 384, "Bt="},
     {"Bangulo", 280, 384, ""},

@@ -4,20 +4,23 @@
 // at the end, so that it never mixes with what stays on the screen.
 
 #include <chrono>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
 namespace trazemo::profile {
 
-class ProgressBar {
+class TerminalProgress {
 public:
-    ProgressBar(std::ostream& err, bool enabled, int total,
+    TerminalProgress(std::ostream& err, bool enabled, std::int64_t total,
                 std::chrono::milliseconds delay = std::chrono::milliseconds(300));
-    ~ProgressBar();
-    ProgressBar(const ProgressBar&) = delete;
-    ProgressBar& operator=(const ProgressBar&) = delete;
+    ~TerminalProgress();
+    TerminalProgress(const TerminalProgress&) = delete;
+    TerminalProgress& operator=(const TerminalProgress&) = delete;
 
-    void Update(int done);
+    // The total, for a run that learns it once under way.
+    void SetTotal(std::int64_t total) { total_ = total; }
+    void Update(std::int64_t done);
     // Writes a line of its own, with the bar wiped first.
     void Report(const std::string& line);
 
@@ -26,7 +29,7 @@ private:
 
     std::ostream& err_;
     bool enabled_;
-    int total_;
+    std::int64_t total_;
     std::chrono::steady_clock::time_point showFrom_;
     bool shown_ = false;
 };

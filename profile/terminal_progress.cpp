@@ -1,4 +1,4 @@
-#include "profile/progress_bar.h"
+#include "profile/terminal_progress.h"
 
 namespace trazemo::profile {
 
@@ -6,26 +6,26 @@ namespace {
 constexpr int kWidth = 40;
 }
 
-ProgressBar::ProgressBar(std::ostream& err, bool enabled, int total, std::chrono::milliseconds delay)
+TerminalProgress::TerminalProgress(std::ostream& err, bool enabled, std::int64_t total, std::chrono::milliseconds delay)
     : err_(err), enabled_(enabled), total_(total), showFrom_(std::chrono::steady_clock::now() + delay) {}
 
-ProgressBar::~ProgressBar() { Wipe(); }
+TerminalProgress::~TerminalProgress() { Wipe(); }
 
-void ProgressBar::Update(int done) {
+void TerminalProgress::Update(std::int64_t done) {
     if (!enabled_ || std::chrono::steady_clock::now() < showFrom_) return;
-    const int filled = total_ > 0 ? done * kWidth / total_ : kWidth;
+    const int filled = total_ > 0 ? static_cast<int>(done * kWidth / total_) : kWidth;
     err_ << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
          << std::string(static_cast<std::size_t>(kWidth - filled), ' ') << "] " << done << '/' << total_
          << std::flush;
     shown_ = true;
 }
 
-void ProgressBar::Report(const std::string& line) {
+void TerminalProgress::Report(const std::string& line) {
     Wipe();
     err_ << line << '\n' << std::flush;
 }
 
-void ProgressBar::Wipe() {
+void TerminalProgress::Wipe() {
     if (shown_) err_ << '\r' << std::string(kWidth + 30, ' ') << '\r' << std::flush;
     shown_ = false;
 }

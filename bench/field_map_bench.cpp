@@ -1,0 +1,87 @@
+// The field map of the window's default winding (the current sheet), on the
+// 121 × 181 grid Ro −20..20 cm by Zo −45..45 cm: the grid's field on one core
+// and on every core, the picture alone (colours, field lines, winding, axes),
+// and both together as trazemo-profile would make them; then the helix sum
+// over the same grid at the window's step, every point one fast sum, the
+// points spread over every core (once: it takes seconds).
+//
+//   build/bench/field_map_bench
+//   TRAZEMO_MAP_PICTURE=/tmp/map.png build/bench/field_map_bench   # also saves the picture timed
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QString>
+#include <cstdio>
+
+#include "profile/field_grid.h"
+#include "profile/field_map_plot.h"
+
+namespace {
+
+using namespace trazemo::profile;
+
+const Winding kDefault{3420, 8, 60, 1.67};
+const FieldGrid kGrid{Coordinate{-45, 45, 181, true}, Coordinate{-20, 20, 121, true}};
+
+MapPlotOptions Options() {
+    MapPlotOptions options;
+    options.uniformityPercent = 1;
+    options.model = SheetModelText();
+    return options;
+}
+
+void BM_SheetGrid(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ComputeSheetFieldMap(kDefault, kGrid, int(state.range(0))));
+    state.SetItemsProcessed(state.iterations() * kGrid.PointCount());
+}
+BENCHMARK(BM_SheetGrid)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Picture(benchmark::State& state) {
+    const FieldMap map = ComputeSheetFieldMap(kDefault, kGrid);
+    for (auto _ : state) benchmark::DoNotOptimize(FieldMapImage(map, Options()));
+}
+BENCHMARK(BM_Picture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MapAndPicture(benchmark::State& state) {
+    for (auto _ : state) {
+        const FieldMap map = ComputeSheetFieldMap(kDefault, kGrid);
+        benchmark::DoNotOptimize(FieldMapImage(map, Options()));
+    }
+}
+BENCHMARK(BM_MapAndPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HelixGrid(benchmark::State& state) {
+    constexpr double kStep = 0.01;  // rad, the window's default
+    long long missing = 0;
+    for (auto _ : state) {
+        const FieldMap map = ComputeFieldMap(kDefault, kGrid, [](double zo, double ro) {
+            return HelixFieldAt(kDefault, kStep, zo, ro);
+        });
+        for (const GridPoint& point : map.points) missing += !point.field;
+        benchmark::DoNotOptimize(map);
+    }
+    state.counters["missing"] = double(missing);
+    state.SetItemsProcessed(state.iterations() * kGrid.PointCount());
+}
+BENCHMARK(BM_HelixGrid)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Drawing text needs a GUI application; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (const QString file = qEnvironmentVariable("TRAZEMO_MAP_PICTURE"); !file.isEmpty()) {
+        QString error;
+        if (!WriteFieldMap(ComputeSheetFieldMap(kDefault, kGrid), Options(), file, error)) {
+            std::fputs((error + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+            return 1;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,125 @@
+#include "profile/chart_file.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+#include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QXYSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace trazemo::profile {
+
+namespace {
+
+// About seven ticks, a count that puts them a round distance apart (1, 1.5, 2,
+// 2.5, 3 or 5 times a power of ten) when there is one.
+int RoundTickCount(double span) {
+    for (const int count : {7, 6, 8, 5, 9, 10, 11}) {
+        const double spacing = span / (count - 1);
+        const double mantissa = spacing / std::pow(10.0, std::floor(std::log10(spacing)));
+        for (const double round : {1.0, 1.5, 2.0, 2.5, 3.0, 5.0, 10.0})
+            if (std::fabs(mantissa - round) < 1e-9) return count;
+    }
+    return 7;
+}
+
+}  // namespace
+
+void AttachFieldAxes(QChart& chart, const QString& xTitle) {
+    auto* xAxis = new QValueAxis;
+    xAxis->setTitleText(xTitle);
+    auto* yAxis = new QValueAxis;
+    yAxis->setTitleText(QStringLiteral("Campo magnético (mT)"));
+    chart.addAxis(xAxis, Qt::AlignBottom);
+    chart.addAxis(yAxis, Qt::AlignLeft);
+    // The axes span every series, not only the first one attached.
+    double xMin = INFINITY, xMax = -INFINITY, yMin = 0, yMax = 0;
+    for (QAbstractSeries* series : chart.series()) {
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+        for (const QPointF& point : static_cast<QXYSeries*>(series)->points()) {
+            xMin = std::min(xMin, point.x());
+            xMax = std::max(xMax, point.x());
+            yMin = std::min(yMin, point.y());
+            yMax = std::max(yMax, point.y());
+        }
+    }
+    // The swept coordinate spans exactly the points; the field gets round ticks,
+    // from 0 unless it goes visibly negative.
+    if (xMin < xMax) xAxis->setRange(xMin, xMax);
+    xAxis->setTickCount(xMin < xMax ? RoundTickCount(xMax - xMin) : 7);
+    if (yMin < 0 && -yMin < 0.01 * (yMax - yMin)) yMin = 0;
+    yAxis->setRange(yMin, yMax);
+    yAxis->applyNiceNumbers();
+    xAxis->setLabelFormat(QStringLiteral("%g"));
+    yAxis->setLabelFormat(QStringLiteral("%g"));
+}
+
+void AddLegendEntry(QChart& chart, const QString& name, const QPen& pen) {
+    auto* entry = new QLineSeries;
+    entry->setName(name);
+    entry->setPen(pen);
+    chart.addSeries(entry);
+    chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+}
+
+void LeaveOutOfLegend(QChart& chart, QAbstractSeries* series) {
+    for (QLegendMarker* marker : chart.legend()->markers(series)) marker->setVisible(false);
+}
+
+bool WriteChartFile(QChart& chart, const QString& title, const QString& file, QSize size, QString& error) {
+    QGraphicsScene scene;
+    scene.addItem(&chart);
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    chart.setGeometry(area);
+    chart.setMinimumSize(area.size());
+    chart.setMaximumSize(area.size());
+
+    bool written = false;
+    if (file.toLower().endsWith(QStringLiteral(".svg"))) {
+        QBuffer buffer;
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(area);
+        svg.setTitle(title);
+        QPainter painter;
+        if (painter.begin(&svg)) {
+            scene.render(&painter, area, area);
+            painter.end();
+            // The generator gives the size in millimetres at its own resolution;
+            // pixels are what was asked for and what every viewer reads alike.
+            QString text = QString::fromUtf8(buffer.data());
+            text.replace(QRegularExpression(QStringLiteral("width=\"[0-9.]+mm\" height=\"[0-9.]+mm\"")),
+                         QStringLiteral("width=\"%1\" height=\"%2\"")
+                             .arg(size.width())
+                             .arg(size.height()));
+            QFile output(file);
+            written = output.open(QIODevice::WriteOnly | QIODevice::Truncate) && output.write(text.toUtf8()) >= 0 &&
+                      output.flush();
+        }
+    } else {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            scene.render(&painter, area, area);
+        }
+        written = image.save(file, "PNG");
+    }
+    scene.removeItem(&chart);
+    if (!written) error = QStringLiteral("cannot write the plot to '%1'").arg(file);
+    return written;
+}
+
+}  // namespace trazemo::profile

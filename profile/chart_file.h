@@ -1,0 +1,28 @@
+#pragma once
+// A chart drawn into a file: SVG or PNG by the file's ending, at a given size,
+// and the axis ranges that span every series.
+
+#include <QSize>
+#include <QString>
+
+class QAbstractSeries;
+class QChart;
+class QPen;
+
+namespace trazemo::profile {
+
+// Linear axes for the chart's series, all of them line or scatter series: x
+// titled `xTitle` and spanning exactly the points, the field in mT with round
+// ticks, from 0 unless it goes visibly negative.
+void AttachFieldAxes(QChart& chart, const QString& xTitle);
+
+// The legend tells colours (components) and line styles (models) apart
+// instead of naming every curve: an entry of its own, a line drawn with `pen`
+// and no points, and curves left out of the legend.
+void AddLegendEntry(QChart& chart, const QString& name, const QPen& pen);
+void LeaveOutOfLegend(QChart& chart, QAbstractSeries* series);
+
+// Needs a QApplication. On failure returns false with the reason in `error`.
+bool WriteChartFile(QChart& chart, const QString& title, const QString& file, QSize size, QString& error);
+
+}  // namespace trazemo::profile
