@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds the program and its tests in ./build.
+# Configures and builds the program, its tests and the benchmarks in ./build.
+#   scripts/build.sh [CMAKE_ARGS...]   e.g. -DTRAZEMO_BUILD_BENCH=OFF
+# Installs the missing packages first, unless the calling script already did
+# (TRAZEMO_DEPS_INSTALLED=1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-"$(dirname "$0")/install-deps.sh"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+[ -n "${TRAZEMO_DEPS_INSTALLED:-}" ] || scripts/install-deps.sh
+scripts/configure.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAZEMO_BUILD_BENCH=ON "$@"
 cmake --build build -j "$(nproc)"

@@ -44,13 +44,13 @@ for target in "${targets[@]}"; do
   [[ " ${all_targets[*]} " == *" $target "* ]] || { echo "unknown target: $target" >&2; usage; }
 done
 
-scripts/install-deps.sh
-cmake -S . -B build-fuzz -DTRAZEMO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+[ -n "${TRAZEMO_DEPS_INSTALLED:-}" ] || scripts/install-deps.sh --fuzz
+scripts/configure.sh build-fuzz -DTRAZEMO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-fuzz -j "$(nproc)"
 
 if [ "$mode" = bounded ]; then
   echo "Failing inputs of the bounded runs go to $root/build-fuzz/tests/fuzz/artifacts/<target>/"
-  exec ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)"
+  exec ctest --test-dir build-fuzz --output-on-failure --no-label-summary -j "$(nproc)"
 fi
 
 workers=$(( $(nproc) < 2 ? 1 : 2 ))

@@ -2,6 +2,9 @@
 # Installs, from Debian's packages, whatever the build, the program and its
 # tests need and this machine lacks. Safe to run again: it installs nothing
 # that is already there.
+#
+#   scripts/install-deps.sh           what building, running and the ordinary tests need
+#   scripts/install-deps.sh --fuzz    that, and the fuzz build's compiler (scripts/fuzz.sh)
 set -euo pipefail
 
 packages=(
@@ -20,8 +23,18 @@ packages=(
   x11-xkb-utils                     # setxkbmap: a layout with AltGr and dead keys for the key test
   desktop-file-utils appstream      # validating the menu entry and the AppStream metadata
   dpkg-dev file                     # the Debian package: dependencies of the executable
-  clang libclang-rt-14-dev          # the fuzz build (scripts/fuzz.sh): libFuzzer and the sanitizer runtimes
 )
+
+# Only for scripts/fuzz.sh (and so scripts/test.sh --all).
+fuzz_packages=(
+  clang libclang-rt-14-dev          # the fuzz build: libFuzzer and the sanitizer runtimes
+)
+
+case "${1:-}" in
+  "") ;;
+  --fuzz) packages+=("${fuzz_packages[@]}") ;;
+  *) echo "usage: scripts/install-deps.sh [--fuzz]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -34,4 +47,7 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+# dpkg writes the files without waiting for each to reach the disk, as
+# Debian's container images have it do: the Qt headers alone are thousands of
+# files, and unpacking them takes about half as long.
+$sudo apt-get install -y -q --no-install-recommends -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Configures a build directory of this project: scripts/configure.sh DIR [CMAKE_ARGS...]
+# Compiles through ccache when it is installed (it is never required), so that
+# a rebuild after switching branches or cleaning is quick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${1:?usage: scripts/configure.sh DIR [CMAKE_ARGS...]}
+shift
+launcher=""
+if command -v ccache >/dev/null; then
+  launcher=ccache
+  # Paths below the sources are hashed relative to them: other checkouts share the cache.
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+fi
+cmake -S . -B "$dir" -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" "$@"
