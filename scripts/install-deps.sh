@@ -47,7 +47,10 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -q
-# dpkg writes the files without waiting for each to reach the disk, as
-# Debian's container images have it do: the Qt headers alone are thousands of
-# files, and unpacking them takes about half as long.
-$sudo apt-get install -y -q --no-install-recommends -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"
+# On a CI machine, which is thrown away, dpkg writes the files without waiting
+# for each to reach the disk, as Debian's container images have it do: the Qt
+# headers alone are thousands of files, and unpacking them takes about half as
+# long. On anybody else's machine dpkg keeps its safe default.
+unsafe_io=()
+[ "${CI:-}" = true ] && unsafe_io=(-o Dpkg::Options::=--force-unsafe-io)
+$sudo apt-get install -y -q --no-install-recommends "${unsafe_io[@]}" "${missing[@]}"
