@@ -15,6 +15,7 @@
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace trazemo::profile {
 
@@ -76,6 +77,37 @@ void LeaveOutOfLegend(QChart& chart, QAbstractSeries* series) {
     for (QLegendMarker* marker : chart.legend()->markers(series)) marker->setVisible(false);
 }
 
+bool WritePicture(const QString& file, QSize size, const QString& title,
+                  const std::function<void(QPainter&)>& paint) {
+    if (file.toLower().endsWith(QStringLiteral(".svg"))) {
+        QBuffer buffer;
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(title);
+        QPainter painter;
+        if (!painter.begin(&svg)) return false;
+        paint(painter);
+        painter.end();
+        // The generator gives the size in millimetres at its own resolution;
+        // pixels are what was asked for and what every viewer reads alike.
+        QString text = QString::fromUtf8(buffer.data());
+        text.replace(QRegularExpression(QStringLiteral("width=\"[0-9.]+mm\" height=\"[0-9.]+mm\"")),
+                     QStringLiteral("width=\"%1\" height=\"%2\"").arg(size.width()).arg(size.height()));
+        QFile output(file);
+        return output.open(QIODevice::WriteOnly | QIODevice::Truncate) && output.write(text.toUtf8()) >= 0 &&
+               output.flush();
+    }
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        paint(painter);
+    }
+    return image.save(file, "PNG");
+}
+
 bool WriteChartFile(QChart& chart, const QString& title, const QString& file, QSize size, QString& error) {
     QGraphicsScene scene;
     scene.addItem(&chart);
@@ -83,40 +115,10 @@ bool WriteChartFile(QChart& chart, const QString& title, const QString& file, QS
     chart.setGeometry(area);
     chart.setMinimumSize(area.size());
     chart.setMaximumSize(area.size());
-
-    bool written = false;
-    if (file.toLower().endsWith(QStringLiteral(".svg"))) {
-        QBuffer buffer;
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(size);
-        svg.setViewBox(area);
-        svg.setTitle(title);
-        QPainter painter;
-        if (painter.begin(&svg)) {
-            scene.render(&painter, area, area);
-            painter.end();
-            // The generator gives the size in millimetres at its own resolution;
-            // pixels are what was asked for and what every viewer reads alike.
-            QString text = QString::fromUtf8(buffer.data());
-            text.replace(QRegularExpression(QStringLiteral("width=\"[0-9.]+mm\" height=\"[0-9.]+mm\"")),
-                         QStringLiteral("width=\"%1\" height=\"%2\"")
-                             .arg(size.width())
-                             .arg(size.height()));
-            QFile output(file);
-            written = output.open(QIODevice::WriteOnly | QIODevice::Truncate) && output.write(text.toUtf8()) >= 0 &&
-                      output.flush();
-        }
-    } else {
-        QImage image(size, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            scene.render(&painter, area, area);
-        }
-        written = image.save(file, "PNG");
-    }
+    const bool written = WritePicture(file, size, title, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene.render(&painter, area, area);
+    });
     scene.removeItem(&chart);
     if (!written) error = QStringLiteral("cannot write the plot to '%1'").arg(file);
     return written;

@@ -4,9 +4,11 @@
 
 #include <QSize>
 #include <QString>
+#include <functional>
 
 class QAbstractSeries;
 class QChart;
+class QPainter;
 class QPen;
 
 namespace trazemo::profile {
@@ -21,6 +23,12 @@ void AttachFieldAxes(QChart& chart, const QString& xTitle);
 // and no points, and curves left out of the legend.
 void AddLegendEntry(QChart& chart, const QString& name, const QPen& pen);
 void LeaveOutOfLegend(QChart& chart, QAbstractSeries* series);
+
+// Paints a picture of `size` pixels with `paint` into `file`: SVG (titled
+// `title`) when its name ends in .svg, otherwise PNG on white. Returns whether
+// the file was written.
+bool WritePicture(const QString& file, QSize size, const QString& title,
+                  const std::function<void(QPainter&)>& paint);
 
 // Needs a QApplication. On failure returns false with the reason in `error`.
 bool WriteChartFile(QChart& chart, const QString& title, const QString& file, QSize size, QString& error);

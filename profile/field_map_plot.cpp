@@ -1,17 +1,14 @@
 #include "profile/field_map_plot.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 
 #include "compute/number_text.h"
+#include "profile/chart_file.h"
 #include "profile/map_palette.h"
 
 namespace trazemo::profile {
@@ -404,31 +401,9 @@ QImage FieldMapImage(const FieldMap& map, const MapPlotOptions& options) {
 }
 
 bool WriteFieldMap(const FieldMap& map, const MapPlotOptions& options, const QString& file, QString& error) {
-    const QSize size = Resolved(map, options);
-    bool written = false;
-    if (file.toLower().endsWith(QStringLiteral(".svg"))) {
-        QBuffer buffer;
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(QStringLiteral("Campo magnético del trazemo en el plano R–Z"));
-        QPainter painter;
-        if (painter.begin(&svg)) {
-            PaintFieldMap(painter, map, options);
-            painter.end();
-            // The generator gives the size in millimetres at its own resolution;
-            // pixels are what was asked for and what every viewer reads alike.
-            QString text = QString::fromUtf8(buffer.data());
-            text.replace(QRegularExpression(QStringLiteral("width=\"[0-9.]+mm\" height=\"[0-9.]+mm\"")),
-                         QStringLiteral("width=\"%1\" height=\"%2\"").arg(size.width()).arg(size.height()));
-            QFile out(file);
-            written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(text.toUtf8()) >= 0 &&
-                      out.flush();
-        }
-    } else {
-        written = FieldMapImage(map, options).save(file, "PNG");
-    }
+    const bool written = WritePicture(file, Resolved(map, options),
+                                      QStringLiteral("Campo magnético del trazemo en el plano R–Z"),
+                                      [&](QPainter& painter) { PaintFieldMap(painter, map, options); });
     if (!written) error = QStringLiteral("cannot write the map to '%1'").arg(file);
     return written;
 }

@@ -20,17 +20,6 @@ namespace {
 // A coarse step keeps the helix quick; the window's coil otherwise (a = 8 cm, L = 60 cm).
 const QStringList kCoarse{"--step", "0.05"};
 
-std::vector<std::string> Split(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', start);
-        fields.push_back(line.substr(start, comma - start));
-        if (comma == std::string::npos) return fields;
-        start = comma + 1;
-    }
-}
-
 struct GridCase {
     QStringList models;  // empty: the default, the helix
     QString zo, ro;
@@ -58,7 +47,7 @@ TEST(Grid, EachLineIsThatOfThePointAlone) {
         for (const std::string& zo : c.zoTexts)
             for (const std::string& ro : c.roTexts) {
                 SCOPED_TRACE("Zo = " + zo + ", Ro = " + ro);
-                const std::vector<std::string> cells = Split(lines[line]);
+                const std::vector<std::string> cells = SplitCsv(lines[line]);
                 ASSERT_GE(cells.size(), 2u);
                 EXPECT_EQ(cells[0], zo);  // row by row, Ro fastest
                 EXPECT_EQ(cells[1], ro);
@@ -88,10 +77,10 @@ TEST(Grid, HeaderAndReasonsOfMissingPoints) {
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "zo_cm,ro_cm,br_sheet_mT,bz_sheet_mT,b_sheet_mT");
     for (const std::size_t edge : {1u, 2u})
-        EXPECT_EQ(Split(lines[edge]).at(2), "at the edge of the current sheet: Br diverges");
+        EXPECT_EQ(SplitCsv(lines[edge]).at(2), "at the edge of the current sheet: Br diverges");
     for (const std::size_t onSheet : {3u, 4u}) {
-        EXPECT_EQ(Split(lines[onSheet]).at(3), "on the current sheet: Bz jumps across it");
-        EXPECT_EQ(Split(lines[onSheet]).at(4), "");
+        EXPECT_EQ(SplitCsv(lines[onSheet]).at(3), "on the current sheet: Bz jumps across it");
+        EXPECT_EQ(SplitCsv(lines[onSheet]).at(4), "");
     }
 }
 

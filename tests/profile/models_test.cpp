@@ -21,17 +21,6 @@ namespace {
 constexpr double kTurns = 3420, kCurrent = 1.67, kRadiusCm = 8, kLengthCm = 60, kStep = 0.05;
 const QStringList kWinding{"--step", "0.05"};
 
-std::vector<std::string> Split(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', start);
-        fields.push_back(line.substr(start, comma - start));
-        if (comma == std::string::npos) return fields;
-        start = comma + 1;
-    }
-}
-
 // A CSV cell as a number, nothing when it is empty or a text.
 std::optional<double> Number(const std::string& cell) {
     double value = 0;
@@ -48,8 +37,8 @@ struct Table {
     explicit Table(const ToolRun& run) {
         const std::vector<std::string> lines = run.Lines();
         if (lines.empty()) return;
-        header = Split(lines[0]);
-        for (std::size_t i = 1; i < lines.size(); ++i) rows.push_back(Split(lines[i]));
+        header = SplitCsv(lines[0]);
+        for (std::size_t i = 1; i < lines.size(); ++i) rows.push_back(SplitCsv(lines[i]));
     }
     const std::string& Cell(std::size_t row, const std::string& column) const {
         static const std::string missing = "(no such column)";
@@ -115,7 +104,7 @@ TEST(Models, HeadersNameEachModelsColumnsInAFixedOrder) {
         const std::vector<std::string> lines = run.Lines();
         ASSERT_EQ(lines.size(), 4u);
         EXPECT_EQ(lines[0], c.header);
-        for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(Split(lines[i]).size(), Split(c.header).size());
+        for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(SplitCsv(lines[i]).size(), SplitCsv(c.header).size());
     }
 }
 

@@ -16,17 +16,6 @@
 
 namespace {
 
-std::vector<std::string> Split(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', start);
-        fields.push_back(line.substr(start, comma - start));
-        if (comma == std::string::npos) return fields;
-        start = comma + 1;
-    }
-}
-
 double Number(const std::string& cell) {
     double value = NAN;
     const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
@@ -84,7 +73,7 @@ TEST(StepSweep, TheTableShowsTheSumConvergingToItsPitchsDifferenceFromTheSheet) 
     EXPECT_EQ(lines[0], kHeader);
     std::vector<std::vector<double>> rows;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<std::string> cells = Split(lines[i]);
+        const std::vector<std::string> cells = SplitCsv(lines[i]);
         ASSERT_EQ(cells.size(), std::size_t(kColumns)) << lines[i];
         std::vector<double> row;
         for (const std::string& cell : cells) row.push_back(Number(cell));

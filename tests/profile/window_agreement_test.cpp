@@ -34,21 +34,6 @@ const AgreementCase kCases[] = {
     {"across the wire", {"3420", "8", "60", "1.67", "0.02"}, {"--ro", "7.5:8.5:3", "--zo", "12.5"}},
 };
 
-std::vector<std::string> Split(const std::string& line) {
-    std::vector<std::string> fields;
-    std::string field;
-    for (char c : line) {
-        if (c == ',') {
-            fields.push_back(field);
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields.push_back(field);
-    return fields;
-}
-
 QString WithSeparator(const std::string& text, char separator) {
     std::string copy = text;
     std::replace(copy.begin(), copy.end(), '.', separator);
@@ -80,7 +65,7 @@ TEST(WindowAgreement, CsvLinesHoldWhatTheWindowShows) {
             form.Edeltaa->SetText(WithSeparator(w.step, separator));
             for (std::size_t i = 1; i < lines.size(); ++i) {
                 SCOPED_TRACE(lines[i]);
-                const std::vector<std::string> csv = Split(lines[i]);
+                const std::vector<std::string> csv = SplitCsv(lines[i]);
                 ASSERT_EQ(csv.size(), 6u);
                 form.EdZo->SetText(WithSeparator(csv[0], separator));
                 form.EdYo->SetText(WithSeparator(csv[1], separator));
