@@ -32,18 +32,9 @@ using namespace trazemo;
 // The integration's inputs for the window's default fields, as Calcular makes
 // them from the texts.
 HelixSumInputs WindowDefaults(double dTheta) {
-    HelixSumInputs in;
     auto field = [](const char* text) { return ConvertFieldText(text, '.'); };
-    in.n = field(defaults::kTurns);
-    in.L = Metres(field(defaults::kLengthCm));
-    in.a = Metres(field(defaults::kRadiusCm));
-    in.I = field(defaults::kCurrent);
-    in.x0 = 0;
-    in.y0 = Metres(field(defaults::kRoCm));
-    in.z0 = AxialFromLowerEnd(field(defaults::kZoCm), in.L);
-    in.dTheta = dTheta;
-    in.N = ExpectedSampleCount(in.L, Pitch(in.n), dTheta);
-    return in;
+    return HelixSumInputsAsTyped(field(defaults::kTurns), field(defaults::kRadiusCm), field(defaults::kLengthCm),
+                                 field(defaults::kCurrent), field(defaults::kRoCm), field(defaults::kZoCm), dTheta);
 }
 
 const double kSteps[] = {0.01, 0.0001};

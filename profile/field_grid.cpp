@@ -125,24 +125,13 @@ FieldMap ComputeSheetFieldMap(const Winding& winding, const FieldGrid& grid, int
 GridPoint HelixFieldAt(const Winding& winding, double step, double zoCm, double roCm) {
     GridPoint point{zoCm, roCm, std::nullopt, {}};
     try {
-        HelixSumInputs in;
-        in.n = winding.turns;
-        in.L = Metres(winding.lengthCm);
-        in.a = Metres(winding.radiusCm);
-        in.I = winding.current;
-        in.x0 = 0;
-        in.y0 = Metres(roCm);
-        in.z0 = AxialFromLowerEnd(zoCm, in.L);
-        in.dTheta = step;
-        in.N = ExpectedSampleCount(in.L, Pitch(in.n), in.dTheta);
+        const HelixSumInputs in = HelixSumInputsAsTyped(winding.turns, winding.radiusCm, winding.lengthCm,
+                                                        winding.current, roCm, zoCm, step);
         // The grid's points keep every core busy: each sum runs on its own thread.
         FastSumOptions oneThread;
         oneThread.threads = 1;
-        const HelixFieldResult f = IntegrateHelixFieldFast(in, nullptr, oneThread);
-        // The point lies on the winding's y axis: at T = 0 the outward radial
-        // direction is +y and the azimuthal one −x; at T = 180° they are −y and +x.
-        const bool farSide = roCm < 0;
-        point.field = PhysicalField{farSide ? f.Bx : -f.Bx, farSide ? -f.By : f.By, f.Bz, f.B};
+        const CylindricalField f = CylindricalComponents(IntegrateHelixFieldFast(in, nullptr, oneThread), roCm);
+        point.field = PhysicalField{f.bt, f.br, f.bz, f.b};
     } catch (const Error& error) {
         point.missing = error.what();
     }

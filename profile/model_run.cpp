@@ -1,9 +1,6 @@
 #include "profile/model_run.h"
 
-#include <algorithm>
-#include <thread>
 
-#include "compute/ordered_parallel.h"
 
 namespace trazemo::profile {
 
@@ -26,18 +23,9 @@ ModelPoint ComputeModelPoint(const ProfileOptions& options, double zoCm, double 
 
 void ComputeModelProfile(const ProfileOptions& options, unsigned threads,
                          const std::function<void(int index, const ModelPoint& point)>& deliver) {
-    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-    struct NoScratch {};
-    ComputeInOrder<ModelPoint, NoScratch>(
-        options.PointCount(), static_cast<int>(threads) - 1,
-        [&](std::int64_t i, NoScratch&) {
-            const int index = static_cast<int>(i);
-            return ComputeModelPoint(options, options.ZoAt(index), options.RoAt(index));
-        },
-        [&](std::int64_t i, const ModelPoint& point) {
-            deliver(static_cast<int>(i), point);
-            return true;
-        });
+    ComputeEachPoint<ModelPoint>(
+        options, threads, [&](double zoCm, double roCm) { return ComputeModelPoint(options, zoCm, roCm); },
+        deliver);
 }
 
 std::string ModelCsvHeader(const ProfileOptions& options) {

@@ -36,18 +36,13 @@ std::string AllDigits(Extended value) {
 
 }  // namespace
 
-// The sum's point is (x0, y0) = (0, Ro) in the winding's frame: on the +y
-// axis for Ro >= 0 (T = 0), on the −y axis for Ro < 0 (the point at T = 180°,
-// computed there, since the helix is not symmetric about its axis). In the
-// usual cylindrical convention (ρ̂, φ̂, ẑ) is right-handed, φ growing
-// counter-clockwise seen from +z, so the field of a current in +z has Bφ > 0:
-// on +y, ρ̂ = +ŷ and φ̂ = −x̂ (Br = By, Bt = −Bx); on −y, ρ̂ = −ŷ and φ̂ = +x̂
-// (Br = −By, Bt = Bx).
+// The sum's point is (0, Ro) in the winding's frame: for Ro < 0 the point at
+// T = 180°, computed there, since the helix is not symmetric about its axis.
+// The field of a current in +z has Bφ > 0 (CylindricalComponents).
 ModelField HelixModelField(const PointResult& point) {
     if (!point.field) return ModelField{Reason(point.fault), {}, {}, {}};
-    const HelixFieldResult& f = *point.field;
-    const bool atHalfTurn = point.roCm < 0;
-    return ModelField{Value(atHalfTurn ? f.Bx : -f.Bx), Value(atHalfTurn ? -f.By : f.By), Value(f.Bz), Value(f.B)};
+    const CylindricalField f = CylindricalComponents(*point.field, point.roCm);
+    return ModelField{Value(f.bt), Value(f.br), Value(f.bz), Value(f.b)};
 }
 
 ModelField SheetModelField(const ProfileOptions& options, double zoCm, double roCm) {

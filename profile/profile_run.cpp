@@ -1,15 +1,12 @@
 #include "profile/profile_run.h"
 
-#include <algorithm>
 #include <charconv>
-#include <thread>
 
 #include "compute/errors.h"
 #include "compute/extended.h"
 #include "compute/fast_helix_field.h"
 #include "compute/field_inputs.h"
 #include "compute/number_text.h"
-#include "compute/ordered_parallel.h"
 
 namespace trazemo::profile {
 
@@ -17,16 +14,8 @@ PointResult ComputePoint(const ProfileOptions& options, double zoCm, double roCm
                          const std::function<void()>& step) {
     PointResult point{zoCm, roCm, std::nullopt, {}};
     try {
-        HelixSumInputs in;
-        in.n = options.turns;
-        in.L = Metres(options.lengthCm);
-        in.a = Metres(options.radiusCm);
-        in.I = options.current;
-        in.x0 = 0;
-        in.y0 = Metres(roCm);
-        in.z0 = AxialFromLowerEnd(zoCm, in.L);
-        in.dTheta = options.step;
-        in.N = ExpectedSampleCount(in.L, Pitch(in.n), in.dTheta);
+        const HelixSumInputs in = HelixSumInputsAsTyped(options.turns, options.radiusCm, options.lengthCm,
+                                                        options.current, roCm, zoCm, options.step);
         // Along a line the points already keep every core busy: each sum runs
         // on its own thread there.
         FastSumOptions sumOptions;
@@ -40,18 +29,8 @@ PointResult ComputePoint(const ProfileOptions& options, double zoCm, double roCm
 
 void ComputeProfile(const ProfileOptions& options, unsigned threads,
                     const std::function<void(int index, const PointResult& point)>& deliver) {
-    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-    struct NoScratch {};
-    ComputeInOrder<PointResult, NoScratch>(
-        options.PointCount(), static_cast<int>(threads) - 1,
-        [&](std::int64_t i, NoScratch&) {
-            const int index = static_cast<int>(i);
-            return ComputePoint(options, options.ZoAt(index), options.RoAt(index));
-        },
-        [&](std::int64_t i, const PointResult& point) {
-            deliver(static_cast<int>(i), point);
-            return true;
-        });
+    ComputeEachPoint<PointResult>(
+        options, threads, [&](double zoCm, double roCm) { return ComputePoint(options, zoCm, roCm); }, deliver);
 }
 
 namespace {
