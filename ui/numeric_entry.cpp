@@ -5,6 +5,7 @@
 #include "compute/number_text.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/tedit.h"
+#include "ui/toolkit/typed_character.h"
 
 namespace trazemo {
 
@@ -13,7 +14,7 @@ std::string FieldText(const toolkit::TEdit& field) {
     const QString text = field.Text();
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (const QChar c : text) bytes.push_back(c.unicode() <= 0xff ? static_cast<char>(c.unicode()) : '?');
+    for (const QChar c : text) bytes.push_back(toolkit::EightBitCharacter(c));
     return bytes;
 }
 
