@@ -55,10 +55,11 @@ void FitDecades(QLogValueAxis& axis, double low, double high) {
 
 }  // namespace
 
-bool WriteConvergencePlot(const ProfileOptions& options, const ConvergenceResult& result, QString& error) {
-    QChart chart;
-    const QString title = QStringLiteral("Convergencia de la suma de la hélice con el paso angular");
-    chart.setTitle(title + QStringLiteral("<br><small>") + PlotSubtitle(options) + QStringLiteral("</small>"));
+QString ConvergencePlotTitle() { return QStringLiteral("Convergencia de la suma de la hélice con el paso angular"); }
+
+void BuildConvergenceChart(QChart& chart, const ProfileOptions& options, const ConvergenceResult& result) {
+    chart.setTitle(ConvergencePlotTitle() + QStringLiteral("<br><small>") + PlotSubtitle(options) +
+                   QStringLiteral("</small>"));
     chart.setBackgroundBrush(Qt::white);
     chart.setAnimationOptions(QChart::NoAnimation);
 
@@ -105,7 +106,12 @@ bool WriteConvergencePlot(const ProfileOptions& options, const ConvergenceResult
     }
     FitDecades(*xAxis, xMin, xMax);
     if (yMin <= yMax) FitDecades(*yAxis, yMin, yMax);
-    return WriteChartFile(chart, title, options.plotFile, options.plotSize, error);
+}
+
+bool WriteConvergencePlot(const ProfileOptions& options, const ConvergenceResult& result, QString& error) {
+    QChart chart;
+    BuildConvergenceChart(chart, options, result);
+    return WriteChartFile(chart, ConvergencePlotTitle(), options.plotFile, options.plotSize, error);
 }
 
 }  // namespace trazemo::profile

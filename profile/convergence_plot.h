@@ -7,7 +7,14 @@
 
 #include "profile/step_sweep.h"
 
+class QChart;
+
 namespace trazemo::profile {
+
+// The chart's title, and the whole chart (title, the differences on log–log
+// axes, the legend) built on an empty chart, for a view or a file.
+QString ConvergencePlotTitle();
+void BuildConvergenceChart(QChart& chart, const ProfileOptions& options, const ConvergenceResult& result);
 
 // Writes the chart to options.plotFile at options.plotSize, as WritePlot does.
 bool WriteConvergencePlot(const ProfileOptions& options, const ConvergenceResult& result, QString& error);

@@ -69,7 +69,8 @@ std::optional<FieldGrid> ParseFieldGrid(std::string_view zoText, std::string_vie
 }
 
 FieldMap ComputeFieldMap(const Winding& winding, const FieldGrid& grid, const PointField& field, int threads,
-                         const std::function<void(long long done, long long total)>& progress) {
+                         const std::function<void(long long done, long long total)>& progress,
+                         const std::atomic<bool>* stop) {
     FieldMap map{winding, grid, {}, std::nullopt};
     const long long total = grid.PointCount();
     map.points.reserve(std::size_t(total));
@@ -83,9 +84,9 @@ FieldMap ComputeFieldMap(const Winding& winding, const FieldGrid& grid, const Po
         [&](std::int64_t i, const GridPoint& point) {
             map.points.push_back(point);
             if (progress) progress(i + 1, total);
-            return true;
+            return !(stop && stop->load(std::memory_order_relaxed));
         });
-    map.centre = field(0, 0).field;
+    if (map.Complete()) map.centre = field(0, 0).field;
     return map;
 }
 
@@ -122,7 +123,8 @@ FieldMap ComputeSheetFieldMap(const Winding& winding, const FieldGrid& grid, int
     return map;
 }
 
-GridPoint HelixFieldAt(const Winding& winding, double step, double zoCm, double roCm) {
+GridPoint HelixFieldAt(const Winding& winding, double step, double zoCm, double roCm,
+                       const std::function<void()>& onStep) {
     GridPoint point{zoCm, roCm, std::nullopt, {}};
     try {
         const HelixSumInputs in = HelixSumInputsAsTyped(winding.turns, winding.radiusCm, winding.lengthCm,
@@ -130,7 +132,7 @@ GridPoint HelixFieldAt(const Winding& winding, double step, double zoCm, double 
         // The grid's points keep every core busy: each sum runs on its own thread.
         FastSumOptions oneThread;
         oneThread.threads = 1;
-        const CylindricalField f = CylindricalComponents(IntegrateHelixFieldFast(in, nullptr, oneThread), roCm);
+        const CylindricalField f = CylindricalComponents(IntegrateHelixFieldFast(in, onStep, oneThread), roCm);
         point.field = PhysicalField{f.bt, f.br, f.bz, f.b};
     } catch (const Error& error) {
         point.missing = error.what();

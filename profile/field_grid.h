@@ -6,6 +6,7 @@
 // Every value is the physical field at its point: Bt, Br (along the outward
 // radial direction through the point), Bz and |B|.
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,6 +56,7 @@ struct FieldMap {
     std::optional<PhysicalField> centre;  // the same model at Zo = Ro = 0, when it has a value
 
     const GridPoint& At(int row, int column) const { return points[std::size_t(row) * grid.Columns() + column]; }
+    bool Complete() const { return static_cast<long long>(points.size()) == grid.PointCount(); }
 };
 
 // The field of some model at one point, never throwing: a point it cannot
@@ -64,8 +66,11 @@ using PointField = std::function<GridPoint(double zoCm, double roCm)>;
 // The map of any model, its points computed on `threads` threads (the calling
 // one included; 0: one per core, at most eight) and handed back in order.
 // progress(done, total) is called on the calling thread after each point.
+// Once `stop` is set the computation ends after the point in hand: the map
+// then holds only the points done so far and no centre (Complete() is false).
 FieldMap ComputeFieldMap(const Winding& winding, const FieldGrid& grid, const PointField& field, int threads = 0,
-                         const std::function<void(long long done, long long total)>& progress = nullptr);
+                         const std::function<void(long long done, long long total)>& progress = nullptr,
+                         const std::atomic<bool>* stop = nullptr);
 
 // The exact current sheet of the winding (the ideal finite solenoid) at one
 // point, and over the grid in one batch on every core. On the sheet itself or
@@ -77,7 +82,9 @@ FieldMap ComputeSheetFieldMap(const Winding& winding, const FieldGrid& grid, int
 // The helical winding's sum at one point, as Calcular computes it with this
 // angle step (rad), on one thread: the point stands at (0, Ro, Zo + L/2) in
 // the winding's frame. A fault makes the point missing with its message.
-GridPoint HelixFieldAt(const Winding& winding, double step, double zoCm, double roCm);
+// `onStep` is called as the sum steps; an exception from it passes on.
+GridPoint HelixFieldAt(const Winding& winding, double step, double zoCm, double roCm,
+                       const std::function<void()>& onStep = nullptr);
 
 // The texts of a missing sheet point.
 constexpr const char* kOnSheetReason = "on the winding (current sheet)";

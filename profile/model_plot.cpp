@@ -77,11 +77,14 @@ void AddModel(QChart& chart, const ProfileOptions& options, const std::vector<Mo
 
 }  // namespace
 
-bool WriteModelPlot(const ProfileOptions& options, const std::vector<ModelPoint>& points, QString& error) {
-    QChart chart;
-    const QString title = QStringLiteral("Tres modelos del mismo bobinado a lo largo de %1")
-                              .arg(options.SweepsZo() ? QStringLiteral("Zo") : QStringLiteral("Ro"));
-    chart.setTitle(title + QStringLiteral("<br><small>") + PlotSubtitle(options) + QStringLiteral("</small>"));
+QString ModelPlotTitle(const ProfileOptions& options) {
+    return QStringLiteral("Tres modelos del mismo bobinado a lo largo de %1")
+        .arg(options.SweepsZo() ? QStringLiteral("Zo") : QStringLiteral("Ro"));
+}
+
+void BuildModelChart(QChart& chart, const ProfileOptions& options, const std::vector<ModelPoint>& points) {
+    chart.setTitle(ModelPlotTitle(options) + QStringLiteral("<br><small>") + PlotSubtitle(options) +
+                   QStringLiteral("</small>"));
     chart.setBackgroundBrush(Qt::white);
     chart.setAnimationOptions(QChart::NoAnimation);
     // The legend: the models' line styles, then the colours of the components drawn.
@@ -94,7 +97,12 @@ bool WriteModelPlot(const ProfileOptions& options, const std::vector<ModelPoint>
         if (shown[i]) AddLegendEntry(chart, QLatin1String(kComponents[i].name), QPen(kComponents[i].color, 4));
     AttachFieldAxes(chart, options.SweepsZo() ? QStringLiteral("Zo: posición axial desde el centro (cm)")
                                               : QStringLiteral("Ro: distancia radial al eje (cm)"));
-    return WriteChartFile(chart, title, options.plotFile, options.plotSize, error);
+}
+
+bool WriteModelPlot(const ProfileOptions& options, const std::vector<ModelPoint>& points, QString& error) {
+    QChart chart;
+    BuildModelChart(chart, options, points);
+    return WriteChartFile(chart, ModelPlotTitle(options), options.plotFile, options.plotSize, error);
 }
 
 }  // namespace trazemo::profile

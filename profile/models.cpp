@@ -15,9 +15,6 @@ namespace trazemo::profile {
 
 namespace {
 
-constexpr const char* kOnSheet = "on the current sheet: Bz jumps across it";
-constexpr const char* kOnEdge = "at the edge of the current sheet: Br diverges";
-
 Cell Value(double value) { return Cell{value, {}}; }
 Cell Reason(std::string reason) { return Cell{std::nullopt, std::move(reason)}; }
 
@@ -59,10 +56,10 @@ ModelField SheetModelField(const ProfileOptions& options, double zoCm, double ro
     }
     switch (field.kind) {
         case SheetPointKind::OnEdge:
-            return ModelField{{}, Reason(kOnEdge), {}, {}};
+            return ModelField{{}, Reason(kSheetEdgeCell), {}, {}};
         case SheetPointKind::OnSheet:
             // Br is continuous through the sheet; Bz and so |B| have two values.
-            return ModelField{{}, Finite(field.bRho), Reason(kOnSheet), {}};
+            return ModelField{{}, Finite(field.bRho), Reason(kOnSheetCell), {}};
         case SheetPointKind::Regular:
             break;
     }

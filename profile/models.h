@@ -26,6 +26,10 @@ struct ModelField {
     Cell bt, br, bz, b;
 };
 
+// The texts of the sheet's cells that have no value on the sheet and at its edges.
+constexpr const char* kOnSheetCell = "on the current sheet: Bz jumps across it";
+constexpr const char* kSheetEdgeCell = "at the edge of the current sheet: Br diverges";
+
 // The helix sum's result as the physical field at the point (see models.cpp
 // for the directions); a fault puts its message in bt and leaves the rest empty.
 ModelField HelixModelField(const PointResult& point);

@@ -1,0 +1,141 @@
+#include "explorer/explorer_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "explorer/convergence_tab.h"
+#include "explorer/inputs_panel.h"
+#include "explorer/map_tab.h"
+#include "explorer/probe_panel.h"
+#include "explorer/profile_tab.h"
+
+namespace trazemo::explorer {
+
+ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(parent), current_(DefaultInputs()) {
+    setWindowTitle(tr("Trazemo: explorador del campo"));
+    // Each job spreads its sums over every core itself; a few jobs at once
+    // (map, probe, profile) keep the window's answers coming.
+    pool_.setMaxThreadCount(4);
+
+    inputs_ = new InputsPanel(separator);
+    probe_ = new ProbePanel(pool_, separator);
+    mapTab_ = new MapTab(pool_, separator);
+    profileTab_ = new ProfileTab(pool_);
+    convergenceTab_ = new ConvergenceTab(pool_);
+    tabs_ = new QTabWidget;
+    tabs_->setAccessibleName(QStringLiteral("Vistas del campo"));
+    tabs_->addTab(mapTab_, tr("&Mapa"));
+    tabs_->addTab(profileTab_, tr("&Perfil"));
+    tabs_->addTab(convergenceTab_, tr("&Convergencia"));
+
+    auto* exportPicture = new QPushButton(tr("Exportar &imagen…"));
+    exportPicture->setAccessibleName(QStringLiteral("Exportar la imagen de la vista"));
+    auto* exportData = new QPushButton(tr("Exportar &datos…"));
+    exportData->setAccessibleName(QStringLiteral("Exportar los datos de la vista en CSV"));
+    auto* exports = new QHBoxLayout;
+    exports->addStretch(1);
+    exports->addWidget(exportPicture);
+    exports->addWidget(exportData);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(inputs_);
+    left->addWidget(probe_);
+    left->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(tabs_, 1);
+    right->addLayout(exports);
+    auto* central = new QWidget;
+    auto* columns = new QHBoxLayout(central);
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+    setCentralWidget(central);
+
+    QMenu* file = menuBar()->addMenu(tr("&Archivo"));
+    file->addAction(tr("Exportar &imagen…"), QKeySequence(tr("Ctrl+E")), this, [this] { AskAndExport(true); });
+    file->addAction(tr("Exportar &datos (CSV)…"), QKeySequence(tr("Ctrl+D")), this, [this] { AskAndExport(false); });
+    file->addSeparator();
+    file->addAction(tr("&Salir"), QKeySequence::Quit, this, &QWidget::close);
+
+    connect(inputs_, &InputsPanel::InputsChanged, this, &ExplorerWindow::InputsChanged);
+    connect(probe_, &ProbePanel::ProbeMoved, this, &ExplorerWindow::ProbeMoved);
+    connect(mapTab_, &MapTab::ProbeChosen, probe_, &ProbePanel::MoveProbe);
+    connect(exportPicture, &QPushButton::clicked, this, [this] { AskAndExport(true); });
+    connect(exportData, &QPushButton::clicked, this, [this] { AskAndExport(false); });
+
+    mapTab_->SetProbe(probe_->Probe());
+    profileTab_->SetInputs(current_, probe_->Probe());
+    convergenceTab_->SetInputs(current_, probe_->Probe());
+    statusBar()->showMessage(tr("Un clic en el mapa fija la sonda."));
+}
+
+ExplorerWindow::~ExplorerWindow() {
+    mapTab_->helixJob().cancel();
+    probe_->helixJob().cancel();
+    profileTab_->helixJob().cancel();
+    convergenceTab_->job().cancel();
+    pool_.waitForDone();
+}
+
+void ExplorerWindow::InputsChanged(const ExplorerInputs& inputs) {
+    current_ = inputs;
+    mapTab_->SetInputs(inputs);
+    probe_->SetInputs(inputs);
+    profileTab_->SetInputs(inputs, probe_->Probe());
+    convergenceTab_->SetInputs(inputs, probe_->Probe());
+}
+
+void ExplorerWindow::ProbeMoved(const ProbePoint& probe) {
+    mapTab_->SetProbe(probe);
+    profileTab_->SetInputs(current_, probe);
+    convergenceTab_->SetInputs(current_, probe);
+}
+
+const ExportableView& ExplorerWindow::CurrentView() const {
+    if (tabs_->currentWidget() == profileTab_) return *profileTab_;
+    if (tabs_->currentWidget() == convergenceTab_) return *convergenceTab_;
+    return *mapTab_;
+}
+
+bool ExplorerWindow::ExportPictureTo(const QString& file, QString& error) const {
+    return CurrentView().WritePicture(file, error);
+}
+
+bool ExplorerWindow::ExportDataTo(const QString& file, QString& error) const {
+    return CurrentView().WriteData(file, error);
+}
+
+void ExplorerWindow::AskAndExport(bool picture) {
+    QFileDialog dialog(this, picture ? tr("Exportar la imagen") : tr("Exportar los datos"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setObjectName(QStringLiteral("exportDialog"));
+    if (picture) {
+        dialog.setNameFilters({tr("Imagen PNG (*.png)"), tr("Imagen SVG (*.svg)")});
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+        // A name typed without an ending takes the chosen filter's.
+        connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            dialog.setDefaultSuffix(filter.contains(QStringLiteral("*.svg")) ? QStringLiteral("svg")
+                                                                             : QStringLiteral("png"));
+        });
+    } else {
+        dialog.setNameFilters({tr("Datos CSV (*.csv)")});
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+    }
+    dialog.selectFile(CurrentView().ExportBaseName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString file = dialog.selectedFiles().constFirst();
+    QString error;
+    const bool written = picture ? ExportPictureTo(file, error) : ExportDataTo(file, error);
+    if (written) statusBar()->showMessage(tr("Guardado en «%1».").arg(file), 5000);
+    else QMessageBox::warning(this, tr("Exportar"), error);
+}
+
+}  // namespace trazemo::explorer

@@ -1,0 +1,61 @@
+#pragma once
+// The explorer's window: the winding and the probe on the left, the views
+// (Mapa, Perfil, Convergencia) in tabs on the right, and the export of the
+// current view's picture or data.
+
+#include <QMainWindow>
+#include <QThreadPool>
+
+#include "explorer/explorer_inputs.h"
+
+class QPushButton;
+class QTabWidget;
+
+namespace trazemo::explorer {
+
+class ConvergenceTab;
+class ExportableView;
+class InputsPanel;
+class MapTab;
+class ProbePanel;
+class ProfileTab;
+
+class ExplorerWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Numbers are shown with `separator` as the decimal separator.
+    explicit ExplorerWindow(char separator, QWidget* parent = nullptr);
+    ~ExplorerWindow() override;
+
+    // Writes the current view's picture or data to the file, without asking;
+    // false with the reason in `error`.
+    bool ExportPictureTo(const QString& file, QString& error) const;
+    bool ExportDataTo(const QString& file, QString& error) const;
+
+    InputsPanel* inputs() const { return inputs_; }
+    ProbePanel* probe() const { return probe_; }
+    QTabWidget* tabs() const { return tabs_; }
+    MapTab* mapTab() const { return mapTab_; }
+    ProfileTab* profileTab() const { return profileTab_; }
+    ConvergenceTab* convergenceTab() const { return convergenceTab_; }
+
+private:
+    void InputsChanged(const ExplorerInputs& inputs);
+    void ProbeMoved(const ProbePoint& probe);
+    const ExportableView& CurrentView() const;
+    // The file dialog, then the export; a failure is shown in a message box.
+    void AskAndExport(bool picture);
+
+    // The jobs' threads. The destructor cancels every job first, so that the
+    // pool's own destructor, which waits for them, returns at once.
+    QThreadPool pool_;
+    ExplorerInputs current_;
+    InputsPanel* inputs_;
+    ProbePanel* probe_;
+    QTabWidget* tabs_;
+    MapTab* mapTab_;
+    ProfileTab* profileTab_;
+    ConvergenceTab* convergenceTab_;
+};
+
+}  // namespace trazemo::explorer

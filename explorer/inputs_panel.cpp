@@ -1,0 +1,72 @@
+#include "explorer/inputs_panel.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "explorer/number_field.h"
+
+namespace trazemo::explorer {
+
+InputsPanel::InputsPanel(char separator, QWidget* parent) : QGroupBox(tr("Bobinado"), parent), separator_(separator) {
+    auto* form = new QFormLayout(this);
+    auto add = [&](const QString& label, const QString& name) {
+        auto* field = new NumberField(name, QString(), this);
+        form->addRow(label, field);
+        connect(field, &NumberField::Edited, this, &InputsPanel::FieldEdited);
+        return field;
+    };
+    turns_ = add(tr("&Vueltas por metro:"), QStringLiteral("Vueltas por metro"));
+    radius_ = add(tr("&Radio (cm):"), QStringLiteral("Radio en centímetros"));
+    length_ = add(tr("&Longitud (cm):"), QStringLiteral("Longitud en centímetros"));
+    current_ = add(tr("&Corriente (A):"), QStringLiteral("Corriente en amperios"));
+    step_ = add(tr("&Paso angular (rad):"), QStringLiteral("Paso angular de la suma en radianes"));
+    auto* defaults = new QPushButton(tr("Valores por &defecto"), this);
+    defaults->setAccessibleName(QStringLiteral("Restablecer los valores por defecto"));
+    form->addRow(defaults);
+    problem_ = new QLabel(this);
+    problem_->setWordWrap(true);
+    problem_->setStyleSheet(QStringLiteral("color: #a00000;"));
+    problem_->setAccessibleName(QStringLiteral("Problema en los datos"));
+    form->addRow(problem_);
+    connect(defaults, &QPushButton::clicked, this, [this] {
+        ShowDefaults();
+        FieldEdited();
+    });
+    ShowDefaults();
+}
+
+void InputsPanel::ShowDefaults() {
+    const ExplorerInputs d = DefaultInputs();
+    turns_->ShowValue(d.winding.turns, separator_);
+    radius_->ShowValue(d.winding.radiusCm, separator_);
+    length_->ShowValue(d.winding.lengthCm, separator_);
+    current_->ShowValue(d.winding.current, separator_);
+    step_->ShowValue(d.step, separator_);
+    problem_->clear();
+}
+
+std::optional<ExplorerInputs> InputsPanel::Inputs() const {
+    const auto turns = turns_->Value(), radius = radius_->Value(), length = length_->Value(),
+               current = current_->Value(), step = step_->Value();
+    if (!turns || !radius || !length || !current || !step) return std::nullopt;
+    ExplorerInputs inputs{{*turns, *radius, *length, *current}, *step};
+    if (!InputsProblem(inputs).isEmpty()) return std::nullopt;
+    return inputs;
+}
+
+void InputsPanel::FieldEdited() {
+    for (NumberField* field : {turns_, radius_, length_, current_, step_}) {
+        if (!field->Value()) {
+            problem_->setText(tr("«%1» no es un número.").arg(field->text()));
+            return;
+        }
+    }
+    const ExplorerInputs inputs{{*turns_->Value(), *radius_->Value(), *length_->Value(), *current_->Value()},
+                                *step_->Value()};
+    const QString problem = InputsProblem(inputs);
+    problem_->setText(problem);
+    if (problem.isEmpty()) emit InputsChanged(inputs);
+}
+
+}  // namespace trazemo::explorer

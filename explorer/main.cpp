@@ -1,0 +1,19 @@
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+
+#include "explorer/explorer_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("trazemo-explorador"));
+    // Lets the desktop match the window with its menu entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.ostrakel.trazemo.explorador"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/trazemo-explorador.png")));
+    // Numbers are shown with the user's decimal separator; both are typed.
+    const char separator = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+    trazemo::explorer::ExplorerWindow window(separator);
+    window.resize(1180, 760);
+    window.show();
+    return application.exec();
+}

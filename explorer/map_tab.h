@@ -1,0 +1,66 @@
+#pragma once
+// The "Mapa" tab: the field map of the chosen quantity and model, redrawn as
+// the inputs change: the sheet's at once, the helix's in the background while
+// the sheet's stands in for it. The pointer's grid point and its field are
+// shown under the map; a click on the map moves the probe.
+
+#include <QFutureWatcher>
+#include <QWidget>
+#include <optional>
+
+#include "explorer/explorer_inputs.h"
+#include "explorer/exportable_view.h"
+#include "profile/field_grid.h"
+#include "profile/field_map_plot.h"
+
+class QComboBox;
+class QLabel;
+class QThreadPool;
+
+namespace trazemo::explorer {
+
+class JobProgress;
+class MapView;
+
+class MapTab : public QWidget, public ExportableView {
+    Q_OBJECT
+public:
+    MapTab(QThreadPool& pool, char separator, QWidget* parent = nullptr);
+    ~MapTab() override;
+
+    void SetInputs(const ExplorerInputs& inputs);
+    void SetProbe(const ProbePoint& probe);
+
+    QString ExportBaseName() const override;
+    bool WritePicture(const QString& file, QString& error) const override;
+    bool WriteData(const QString& file, QString& error) const override;
+
+    MapView* view() const { return view_; }
+    QComboBox* quantity() const { return quantity_; }
+    QComboBox* model() const { return model_; }
+    QLabel* pointer() const { return pointer_; }
+    QLabel* note() const { return note_; }
+    JobProgress* progress() const { return progress_; }
+    QFutureWatcher<profile::FieldMap>& helixJob() { return helixJob_; }
+
+signals:
+    void ProbeChosen(const trazemo::explorer::ProbePoint& point);
+
+private:
+    bool HelixChosen() const;
+    void StartHelixMap();
+    void ShowMap();
+    void ShowPointer(const ProbePoint& point);
+
+    QThreadPool& pool_;
+    char separator_;
+    ExplorerInputs inputs_;
+    std::optional<profile::FieldMap> sheetMap_, helixMap_;  // of the inputs shown
+    QComboBox *quantity_, *model_;
+    MapView* view_;
+    QLabel *pointer_, *note_;
+    QFutureWatcher<profile::FieldMap> helixJob_;
+    JobProgress* progress_;
+};
+
+}  // namespace trazemo::explorer

@@ -1,0 +1,53 @@
+#pragma once
+// The probe: its point (typed, or fixed by a click on the map) and a table of
+// its field, Bt, Br, Bz and |B| in mT, by the three models. The sheet and the
+// ideal formula are shown at once; the helix sum runs in the background.
+
+#include <QFutureWatcher>
+#include <QGroupBox>
+
+#include "explorer/explorer_inputs.h"
+#include "profile/models.h"
+
+class QTableWidget;
+class QThreadPool;
+
+namespace trazemo::explorer {
+
+class NumberField;
+
+class ProbePanel : public QGroupBox {
+    Q_OBJECT
+public:
+    ProbePanel(QThreadPool& pool, char separator, QWidget* parent = nullptr);
+    ~ProbePanel() override;
+
+    void SetInputs(const ExplorerInputs& inputs);
+    // Moves the probe (to the hundredth of a cm), shows it and announces it.
+    void MoveProbe(const ProbePoint& point);
+    ProbePoint Probe() const { return probe_; }
+
+    QTableWidget* table() const { return table_; }
+    NumberField* zo() const { return zo_; }
+    NumberField* ro() const { return ro_; }
+    // The helix's computation, for those that wait for it.
+    QFutureWatcher<profile::ModelField>& helixJob() { return helixJob_; }
+
+signals:
+    void ProbeMoved(const trazemo::explorer::ProbePoint& probe);
+
+private:
+    void FieldEdited();
+    void Recompute();
+    void ShowRow(int row, const profile::ModelField& field);
+
+    QThreadPool& pool_;
+    char separator_;
+    ExplorerInputs inputs_;
+    ProbePoint probe_;
+    NumberField *zo_, *ro_;
+    QTableWidget* table_;
+    QFutureWatcher<profile::ModelField> helixJob_;
+};
+
+}  // namespace trazemo::explorer
