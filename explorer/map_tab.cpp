@@ -13,6 +13,7 @@
 #include "explorer/map_csv.h"
 #include "explorer/map_region.h"
 #include "explorer/map_view.h"
+#include "explorer/probe_fields.h"
 #include "explorer/spanish_text.h"
 
 namespace trazemo::explorer {
@@ -135,7 +136,9 @@ void MapTab::ShowPointer(const ProbePoint& point) {
     const std::optional<profile::FieldMap>& map = view_->Map();
     if (!map) return;
     const profile::GridPoint& p = NearestPoint(*map, point);
-    QString text = tr("Ro = %1 cm, Zo = %2 cm: ").arg(NumberText(p.roCm, separator_), NumberText(p.zoCm, separator_));
+    // The grid's coordinates to the hundredth of a cm, as the probe takes them.
+    const ProbePoint at = RoundedProbe({p.zoCm, p.roCm});
+    QString text = tr("Ro = %1 cm, Zo = %2 cm: ").arg(NumberText(at.roCm, separator_), NumberText(at.zoCm, separator_));
     if (!p.field) {
         text += SpanishReason(p.missing);
     } else {

@@ -14,7 +14,7 @@ namespace trazemo::explorer {
 
 namespace {
 
-enum Row { kHelixRow, kSheetRow, kIdealRow };
+enum Column { kHelixColumn, kSheetColumn, kIdealColumn };
 
 }  // namespace
 
@@ -28,12 +28,17 @@ ProbePanel::ProbePanel(QThreadPool& pool, char separator, QWidget* parent)
     connect(zo_, &NumberField::Edited, this, &ProbePanel::FieldEdited);
     connect(ro_, &NumberField::Edited, this, &ProbePanel::FieldEdited);
 
-    table_ = new QTableWidget(3, 4, this);
+    // One column per model, one row per component: the numbers are short,
+    // the models' names long.
+    table_ = new QTableWidget(4, 3, this);
     table_->setAccessibleName(QStringLiteral("Campo en la sonda en militesla, por modelo"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Bt (mT)"), QStringLiteral("Br (mT)"), QStringLiteral("Bz (mT)"),
-                                       QStringLiteral("|B| (mT)")});
-    table_->setVerticalHeaderLabels({QString::fromUtf8(profile::kHelixName), QString::fromUtf8(profile::kSheetName),
-                                     QString::fromUtf8(profile::kIdealName)});
+    table_->setHorizontalHeaderLabels({QStringLiteral("hélice\n(suma)"), QStringLiteral("lámina\n(exacta)"),
+                                       QStringLiteral("ideal\n(en el eje)")});
+    table_->setVerticalHeaderLabels(
+        {QStringLiteral("Bt (mT)"), QStringLiteral("Br (mT)"), QStringLiteral("Bz (mT)"), QStringLiteral("|B| (mT)")});
+    const char* const modelNames[] = {profile::kHelixName, profile::kSheetName, profile::kIdealName};
+    for (int column = 0; column < 3; ++column)
+        table_->horizontalHeaderItem(column)->setToolTip(QString::fromUtf8(modelNames[column]));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false);  // Tab leaves the table, as it leaves every other control
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -41,8 +46,8 @@ ProbePanel::ProbePanel(QThreadPool& pool, char separator, QWidget* parent)
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 3; ++column) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table_->setItem(row, column, item);
@@ -50,7 +55,7 @@ ProbePanel::ProbePanel(QThreadPool& pool, char separator, QWidget* parent)
     form->addRow(table_);
 
     connect(&helixJob_, &QFutureWatcherBase::finished, this, [this] {
-        if (!helixJob_.isCanceled() && helixJob_.future().resultCount() > 0) ShowRow(kHelixRow, helixJob_.result());
+        if (!helixJob_.isCanceled() && helixJob_.future().resultCount() > 0) ShowColumn(kHelixColumn, helixJob_.result());
     });
     Recompute();
 }
@@ -78,10 +83,10 @@ void ProbePanel::FieldEdited() {
     emit ProbeMoved(probe_);
 }
 
-void ProbePanel::ShowRow(int row, const profile::ModelField& field) {
+void ProbePanel::ShowColumn(int column, const profile::ModelField& field) {
     const profile::Cell* cells[] = {&field.bt, &field.br, &field.bz, &field.b};
-    for (int column = 0; column < 4; ++column) {
-        const QString text = CellText(*cells[column], separator_);
+    for (int row = 0; row < 4; ++row) {
+        const QString text = CellText(*cells[row], separator_);
         table_->item(row, column)->setText(text);
         table_->item(row, column)->setToolTip(text);
     }
@@ -90,9 +95,9 @@ void ProbePanel::ShowRow(int row, const profile::ModelField& field) {
 void ProbePanel::Recompute() {
     helixJob_.cancel();
     const ProbeFields fields = SheetAndIdealAt(inputs_, probe_);
-    ShowRow(kSheetRow, fields.sheet);
-    ShowRow(kIdealRow, fields.ideal);
-    for (int column = 0; column < 4; ++column) table_->item(kHelixRow, column)->setText(tr("calculando…"));
+    ShowColumn(kSheetColumn, fields.sheet);
+    ShowColumn(kIdealColumn, fields.ideal);
+    for (int row = 0; row < 4; ++row) table_->item(row, kHelixColumn)->setText(tr("calculando…"));
     const ExplorerInputs inputs = inputs_;
     const ProbePoint probe = probe_;
     helixJob_.setFuture(StartJob<profile::ModelField>(pool_, [inputs, probe](QPromise<profile::ModelField>& promise) {

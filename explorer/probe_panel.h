@@ -1,6 +1,6 @@
 #pragma once
 // The probe: its point (typed, or fixed by a click on the map) and a table of
-// its field, Bt, Br, Bz and |B| in mT, by the three models. The sheet and the
+// its field, Bt, Br, Bz and |B| in mT (rows), by the three models (columns). The sheet and the
 // ideal formula are shown at once; the helix sum runs in the background.
 
 #include <QFutureWatcher>
@@ -39,7 +39,7 @@ signals:
 private:
     void FieldEdited();
     void Recompute();
-    void ShowRow(int row, const profile::ModelField& field);
+    void ShowColumn(int column, const profile::ModelField& field);
 
     QThreadPool& pool_;
     char separator_;
