@@ -1,0 +1,58 @@
+// Every control is reached with Tab and has a Spanish name for screen readers.
+
+#include <QAccessible>
+#include <QTabWidget>
+#include <set>
+
+#include "explorer_fixture.h"
+
+namespace {
+
+using trazemo::explorer_test::ExplorerFixture;
+
+// The controls the keyboard can reach on the window as it shows now.
+std::set<QWidget*> TabStops(QWidget& window) {
+    std::set<QWidget*> stops;
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+            !widget->focusProxy())
+            stops.insert(widget);
+    return stops;
+}
+
+std::string Describe(const QWidget* widget) {
+    return std::string(widget->metaObject()->className()) + " '" + widget->objectName().toStdString() + "'";
+}
+
+class Accessibility : public ExplorerFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(Accessibility, EveryControlIsATabStopWithASpanishName) {
+    window->tabs()->setCurrentIndex(GetParam());
+    QApplication::processEvents();
+    const std::set<QWidget*> stops = TabStops(*window);
+    ASSERT_GE(stops.size(), 12u);
+    for (QWidget* widget : stops) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr) << Describe(widget);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty()) << Describe(widget);
+    }
+    // Tab from the first field goes round every control and back.
+    QWidget* first = window->inputs()->turns();
+    first->setFocus();
+    ASSERT_TRUE(trazemo::explorer_test::WaitUntil([&] { return QApplication::focusWidget() == first; }, 5000));
+    std::set<QWidget*> reached{first};
+    for (std::size_t i = 0; i < 2 * stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == first) break;
+        reached.insert(QApplication::focusWidget());
+    }
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    for (QWidget* widget : stops) EXPECT_TRUE(reached.count(widget)) << "not reached: " << Describe(widget);
+}
+
+const char* const kTabNames[] = {"Mapa", "Perfil", "Convergencia"};
+
+INSTANTIATE_TEST_SUITE_P(OnEachTab, Accessibility, testing::Values(0, 1, 2),
+                         [](const testing::TestParamInfo<int>& info) { return std::string(kTabNames[info.param]); });
+
+}  // namespace

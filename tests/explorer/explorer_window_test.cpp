@@ -1,0 +1,138 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+#include "compute/window_defaults.h"
+#include "explorer/convergence_tab.h"
+#include "explorer/job_progress.h"
+#include "explorer/profile_tab.h"
+#include "explorer_fixture.h"
+#include "profile/field_map_plot.h"
+
+namespace {
+
+using namespace trazemo::explorer;
+using trazemo::explorer_test::ExplorerFixture;
+using trazemo::explorer_test::WaitUntil;
+
+class ExplorerWindowTest : public ExplorerFixture {};
+
+TEST_F(ExplorerWindowTest, OpensInSpanishWithTheCalculatorsDefaults) {
+    EXPECT_EQ(window->windowTitle().toStdString(), "Trazemo: explorador del campo");
+    const InputsPanel& in = *window->inputs();
+    EXPECT_EQ(in.turns()->text().toStdString(), trazemo::defaults::kTurns);
+    EXPECT_EQ(in.radius()->text().toStdString(), trazemo::defaults::kRadiusCm);
+    EXPECT_EQ(in.length()->text().toStdString(), trazemo::defaults::kLengthCm);
+    EXPECT_EQ(in.current()->text().toStdString(), trazemo::defaults::kCurrent);
+    EXPECT_EQ(in.step()->text().toStdString(), trazemo::defaults::kStep);
+    QStringList tabs;
+    for (int i = 0; i < window->tabs()->count(); ++i) tabs << window->tabs()->tabText(i).remove(QLatin1Char('&'));
+    EXPECT_EQ(tabs, (QStringList{"Mapa", "Perfil", "Convergencia"}));
+    // The sheet's map is there at once, of the default winding.
+    const auto& map = window->mapTab()->view()->Map();
+    ASSERT_TRUE(map.has_value());
+    EXPECT_EQ(map->winding.radiusCm, 8);
+    EXPECT_TRUE(map->Complete());
+}
+
+// Both separators are typed; the map, the probe and the other views follow.
+TEST_F(ExplorerWindowTest, AnInputChangeRedrawsEveryView) {
+    MapView& view = *window->mapTab()->view();
+    const QImage before = view.grab().toImage();
+    const QString sheetBz = ProbeCell(2, 1);
+    Type(window->inputs()->radius(), QStringLiteral("4,5"));
+    ASSERT_TRUE(view.Map().has_value());
+    EXPECT_EQ(view.Map()->winding.radiusCm, 4.5);
+    EXPECT_NE(view.grab().toImage(), before);
+    EXPECT_NE(ProbeCell(2, 1), sheetBz);  // a narrower coil is stronger at its centre
+
+    Type(window->inputs()->current(), QStringLiteral("3.5"));
+    EXPECT_EQ(view.Map()->winding.current, 3.5);
+
+    window->tabs()->setCurrentWidget(window->profileTab());
+    ASSERT_TRUE(WaitUntil([&] { return window->profileTab()->LineOptions().models.helix; }));
+    EXPECT_EQ(window->profileTab()->LineOptions().radiusCm, 4.5);
+    EXPECT_EQ(window->profileTab()->LineOptions().current, 3.5);
+    EXPECT_EQ(window->profileTab()->Points().size(), 121u);
+    EXPECT_FALSE(window->profileTab()->chartView()->chart()->series().isEmpty());
+
+    window->tabs()->setCurrentWidget(window->convergenceTab());
+    ASSERT_TRUE(WaitUntil([&] { return window->convergenceTab()->Result().has_value(); }));
+    EXPECT_EQ(window->convergenceTab()->Result()->steps.size(), 12u);
+    // A change while the tab shows starts it again, for the new winding.
+    Type(window->inputs()->length(), QStringLiteral("30"));
+    EXPECT_FALSE(window->convergenceTab()->Result().has_value());
+    ASSERT_TRUE(WaitUntil([&] { return window->convergenceTab()->Result().has_value(); }));
+}
+
+TEST_F(ExplorerWindowTest, RefusesWhatIsNoNumberAndKeepsTheLastValidMap) {
+    NumberField& radius = *window->inputs()->radius();
+    Type(&radius, QStringLiteral("abc"));
+    EXPECT_TRUE(radius.text().isEmpty());  // letters are refused as typed
+    Type(&radius, QStringLiteral("-3"));
+    EXPECT_EQ(window->mapTab()->view()->Map()->winding.radiusCm, 8);
+    bool said = false;
+    for (const QLabel* label : window->inputs()->findChildren<QLabel*>())
+        said |= label->text().contains(QStringLiteral("radio debe ser positivo"));
+    EXPECT_TRUE(said);
+    Type(&radius, QStringLiteral("-"));  // not yet a number
+    EXPECT_FALSE(radius.Value().has_value());
+    EXPECT_FALSE(radius.styleSheet().isEmpty());
+    Type(&radius, QStringLiteral("1e1"));
+    EXPECT_EQ(window->mapTab()->view()->Map()->winding.radiusCm, 10);
+    EXPECT_TRUE(radius.styleSheet().isEmpty());
+}
+
+TEST_F(ExplorerWindowTest, ThePointerShowsTheGridPointAndAClickFixesTheProbe) {
+    MapView& view = *window->mapTab()->view();
+    const QPoint centre = view.PixelOf({0, 0}).toPoint();
+    QTest::mouseMove(&view, centre);
+    const QString shown = window->mapTab()->pointer()->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Ro = 0 cm, Zo = 0 cm: |B| = "))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Bt = 0.000 mT"))) << shown.toStdString();
+
+    const QPoint inside = view.PixelOf({20, -5}).toPoint();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, inside);
+    const ProbePoint probe = window->probe()->Probe();
+    const std::optional<ProbePoint> clicked = view.PointAt(inside);
+    ASSERT_TRUE(clicked.has_value());
+    EXPECT_NEAR(probe.zoCm, clicked->zoCm, 0.005 + 1e-12);
+    EXPECT_NEAR(probe.roCm, clicked->roCm, 0.005 + 1e-12);
+    EXPECT_NEAR(probe.zoCm, 20, 1);
+    EXPECT_NEAR(probe.roCm, -5, 1);
+    // The fields name the point exactly.
+    EXPECT_EQ(*window->probe()->zo()->Value(), probe.zoCm);
+    EXPECT_EQ(*window->probe()->ro()->Value(), probe.roCm);
+    // Off the axis the ideal formula says nothing; the others have values.
+    EXPECT_EQ(ProbeCell(3, 2).toStdString(), "—");
+    EXPECT_NE(ProbeCell(3, 1).toStdString(), "—");
+    ASSERT_TRUE(WaitForProbeHelix());
+    EXPECT_TRUE(ProbeCell(3, 0).contains(QLatin1Char('.')));
+}
+
+TEST_F(ExplorerWindowTest, TheArrowsMoveOverTheGridAndEnterFixesTheProbe) {
+    MapView& view = *window->mapTab()->view();
+    view.setFocus();
+    const trazemo::profile::FieldGrid grid = view.Map()->grid;
+    QTest::keyClick(&view, Qt::Key_Right);  // the cursor starts at the middle, then moves
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(&view, Qt::Key_Return);
+    const ProbePoint probe = window->probe()->Probe();
+    EXPECT_NEAR(probe.roCm, grid.ro.At(grid.Columns() / 2 + 2), 0.005 + 1e-12);
+    EXPECT_NEAR(probe.zoCm, grid.zo.At(grid.Rows() / 2 + 10), 0.005 + 1e-12);
+    EXPECT_GT(probe.roCm, 0);
+    EXPECT_GT(probe.zoCm, 0);
+}
+
+TEST_F(ExplorerWindowTest, TheQuantityRecoloursTheMap) {
+    MapView& view = *window->mapTab()->view();
+    const QImage before = view.grab().toImage();
+    window->mapTab()->quantity()->setCurrentIndex(1);
+    EXPECT_EQ(view.Options().quantity, trazemo::profile::MapQuantity::Bz);
+    EXPECT_NE(view.grab().toImage(), before);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// Each view's picture and data as files: through the window's calls and
+// through its file dialog.
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "explorer/convergence_tab.h"
+#include "explorer/profile_tab.h"
+#include "explorer_fixture.h"
+#include "profile/map_layout.h"
+#include "profile/model_run.h"
+#include "profile/step_sweep.h"
+
+namespace {
+
+using namespace trazemo::explorer;
+using trazemo::explorer_test::ExplorerFixture;
+using trazemo::explorer_test::WaitUntil;
+
+class Export : public ExplorerFixture {
+protected:
+    QString File(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    QStringList Lines(const QString& file) const {
+        QFile in(file);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    void ExpectPictures(const char* png, const char* svg, QSize pngSize = {}) {
+        QString error;
+        ASSERT_TRUE(window->ExportPictureTo(File(png), error)) << error.toStdString();
+        const QImage image(File(png));
+        ASSERT_FALSE(image.isNull());
+        if (!pngSize.isEmpty()) EXPECT_EQ(image.size(), pngSize);
+        ASSERT_TRUE(window->ExportPictureTo(File(svg), error)) << error.toStdString();
+        QSvgRenderer renderer(File(svg));
+        EXPECT_TRUE(renderer.isValid());
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(Export, TheMapsPictureAndItsPoints) {
+    const trazemo::profile::FieldMap map = *window->mapTab()->view()->Map();
+    ExpectPictures("mapa.png", "mapa.svg", trazemo::profile::DefaultMapSize(map.grid));
+    QString error;
+    ASSERT_TRUE(window->ExportDataTo(File("mapa.csv"), error)) << error.toStdString();
+    const QStringList lines = Lines(File("mapa.csv"));
+    ASSERT_EQ(lines.size(), map.grid.PointCount() + 1);
+    EXPECT_EQ(lines[0].toStdString(), "zo_cm,ro_cm,bt_mT,br_mT,bz_mT,b_mT");
+    // The middle point is the centre: |B| there as the probe's sheet column shows it.
+    const QStringList centre = lines[1 + map.grid.PointCount() / 2].split(QLatin1Char(','));
+    ASSERT_EQ(centre.size(), 6);
+    EXPECT_EQ(centre[5], ProbeCell(3, 1));
+}
+
+TEST_F(Export, TheProfilesChartAndItsThreeModels) {
+    window->tabs()->setCurrentWidget(window->profileTab());
+    ASSERT_TRUE(WaitUntil([&] { return window->profileTab()->LineOptions().models.helix; }));
+    ExpectPictures("perfil.png", "perfil.svg", QSize(900, 600));
+    QString error;
+    ASSERT_TRUE(window->ExportDataTo(File("perfil.csv"), error)) << error.toStdString();
+    const QStringList lines = Lines(File("perfil.csv"));
+    ASSERT_EQ(lines.size(), 122);
+    EXPECT_EQ(lines[0].toStdString(), trazemo::profile::ModelCsvHeader(window->profileTab()->LineOptions()));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("b_helix_mT")) && lines[0].contains(QStringLiteral("b_ideal_mT")));
+}
+
+TEST_F(Export, TheConvergenceOnceComputed) {
+    window->tabs()->setCurrentWidget(window->convergenceTab());
+    QString error;
+    if (!window->convergenceTab()->Result()) {
+        EXPECT_FALSE(window->ExportDataTo(File("early.csv"), error));
+        EXPECT_TRUE(error.contains(QStringLiteral("aún no")));
+        EXPECT_FALSE(QFile::exists(File("early.csv")));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return window->convergenceTab()->Result().has_value(); }));
+    ExpectPictures("convergencia.png", "convergencia.svg");
+    ASSERT_TRUE(window->ExportDataTo(File("convergencia.csv"), error)) << error.toStdString();
+    const QStringList lines = Lines(File("convergencia.csv"));
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[0].toStdString(), trazemo::profile::ConvergenceCsvHeader());
+}
+
+TEST_F(Export, AFileThatCannotBeWrittenIsSaidInSpanish) {
+    QString error;
+    EXPECT_FALSE(window->ExportDataTo(File("no/such/folder/mapa.csv"), error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("No se puede escribir"))) << error.toStdString();
+    EXPECT_FALSE(window->ExportPictureTo(File("no/such/folder/mapa.png"), error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("No se puede escribir"))) << error.toStdString();
+}
+
+// The button opens the usual save dialog; a name typed without an ending
+// takes the chosen kind's.
+TEST_F(Export, ThroughTheFileDialog) {
+    const QString base = File("desde-el-dialogo");
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 10000));
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("exportDialog"));
+        dialog->selectNameFilter(QStringLiteral("Imagen SVG (*.svg)"));
+        emit dialog->filterSelected(QStringLiteral("Imagen SVG (*.svg)"));
+        dialog->selectFile(base);
+        static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+    });
+    QPushButton* button = nullptr;
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->text().remove(QLatin1Char('&')) == QStringLiteral("Exportar imagen…")) button = b;
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(QSvgRenderer(base + QStringLiteral(".svg")).isValid());
+}
+
+}  // namespace
