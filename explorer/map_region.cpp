@@ -5,10 +5,16 @@
 
 namespace trazemo::explorer {
 
-profile::FieldGrid MapGridFor(const profile::Winding& winding, int pointsAlongLonger) {
+MapExtent MapExtentOf(const profile::Winding& winding) {
     const double a = winding.radiusCm, halfLength = winding.lengthCm / 2;
     const double margin = 0.5 * std::max(a, halfLength);
-    const double rHalf = a + margin, zHalf = halfLength + margin;
+    return MapExtent{a + margin, halfLength + margin};
+}
+
+profile::FieldGrid MapGridFor(const profile::Winding& winding, int pointsAlongLonger) {
+    const double a = winding.radiusCm;
+    const MapExtent extent = MapExtentOf(winding);
+    const double rHalf = extent.r, zHalf = extent.z;
     // Spacing h from the longer side, then nudged so that a = (k + ½)·h; a
     // radius under half a step already lies between the axis and the next column.
     const int intervals = std::max(2, pointsAlongLonger - 1);

@@ -8,6 +8,12 @@
 
 namespace trazemo::explorer {
 
+// The region's half-widths: R from −r to r, Z from −z to z (cm).
+struct MapExtent {
+    double r = 0, z = 0;
+};
+MapExtent MapExtentOf(const profile::Winding& winding);
+
 // A grid of that region with about `pointsAlongLonger` points along its
 // longer side (at least 3), an odd number on each side so that the axis and
 // the middle plane are on it.

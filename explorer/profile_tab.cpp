@@ -23,9 +23,9 @@ constexpr int kLinePoints = 121;
 profile::ProfileOptions LineThroughProbe(const ExplorerInputs& inputs, const ProbePoint& probe, bool alongZo,
                                          int count) {
     profile::ProfileOptions options = ProfileOptionsOf(inputs, probe);
-    const profile::FieldGrid region = MapGridFor(inputs.winding, kSheetPointsAlongLonger);
-    if (alongZo) options.zo = profile::Coordinate{region.zo.from, region.zo.to, count, true};
-    else options.ro = profile::Coordinate{region.ro.from, region.ro.to, count, true};
+    const MapExtent extent = MapExtentOf(inputs.winding);
+    if (alongZo) options.zo = profile::Coordinate{-extent.z, extent.z, count, true};
+    else options.ro = profile::Coordinate{-extent.r, extent.r, count, true};
     return options;
 }
 

@@ -59,8 +59,8 @@ private:
     JobProgress* progress_;
 };
 
-// The line through the probe across the mapped region, `count` points, along
-// Zo or along Ro, with the three models.
+// The line through the probe across the mapped region (MapExtentOf), `count`
+// points, along Zo or along Ro, with the three models.
 profile::ProfileOptions LineThroughProbe(const ExplorerInputs& inputs, const ProbePoint& probe, bool alongZo,
                                          int count);
 

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 
+#include "explorer/convergence_tab.h"
 #include "explorer/job_progress.h"
 #include "explorer_fixture.h"
 #include "profile/field_map_plot.h"
@@ -60,6 +62,24 @@ TEST_F(HelixMapJob, AnInputChangeCancelsTheStaleMap) {
     EXPECT_TRUE(stale.isCanceled());
     ASSERT_TRUE(WaitUntil([&] { return tab.view()->Options().model == trazemo::profile::HelixModelText(0.4); }));
     EXPECT_EQ(tab.view()->Map()->winding.radiusCm, 8);
+}
+
+// The convergence's sums stop in the middle of a sum, not only between them.
+TEST_F(HelixMapJob, TheConvergenceIsCancelledToo) {
+    Type(window->inputs()->step(), QStringLiteral("0.0002"));  // its finest sums take seconds
+    window->tabs()->setCurrentWidget(window->convergenceTab());
+    ConvergenceTab& tab = *window->convergenceTab();
+    ASSERT_TRUE(tab.job().isRunning());
+    ASSERT_TRUE(WaitUntil([&] { return tab.progress()->isVisible(); }));
+    QElapsedTimer stopping;
+    stopping.start();
+    QTest::mouseClick(tab.progress()->cancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return !tab.progress()->isVisible(); }, 10000));
+    EXPECT_LT(stopping.elapsed(), 5000);
+    EXPECT_TRUE(tab.job().isCanceled());
+    EXPECT_FALSE(tab.Result().has_value());
+    QString error;
+    EXPECT_FALSE(window->ExportDataTo(QStringLiteral("/nonexistent/never.csv"), error));
 }
 
 TEST_F(HelixMapJob, ClosingTheWindowMidwayReturnsPromptly) {
