@@ -40,7 +40,9 @@ protected:
         ASSERT_TRUE(window->ExportPictureTo(File(png), error)) << error.toStdString();
         const QImage image(File(png));
         ASSERT_FALSE(image.isNull());
-        if (!pngSize.isEmpty()) EXPECT_EQ(image.size(), pngSize);
+        if (!pngSize.isEmpty()) {
+            EXPECT_EQ(image.size(), pngSize);
+        }
         ASSERT_TRUE(window->ExportPictureTo(File(svg), error)) << error.toStdString();
         QSvgRenderer renderer(File(svg));
         EXPECT_TRUE(renderer.isValid());
