@@ -28,7 +28,7 @@ profile::ProfileOptions ConvergenceOptions(const ExplorerInputs& inputs, const P
 }
 
 ConvergenceTab::ConvergenceTab(QThreadPool& pool, QWidget* parent)
-    : QWidget(parent), pool_(pool), inputs_(DefaultInputs()) {
+    : ProbeView(parent), pool_(pool) {
     note_ = new QLabel(tr("La suma de la hélice en la sonda para %1 pasos angulares; se calcula al abrir la pestaña.")
                            .arg(kSteps));
     note_->setWordWrap(true);
@@ -49,33 +49,18 @@ ConvergenceTab::ConvergenceTab(QThreadPool& pool, QWidget* parent)
         result_ = job_.result();
         auto* chart = new QChart;
         profile::BuildConvergenceChart(*chart, options_, *result_);
-        QChart* old = chartView_->chart();
-        chartView_->setChart(chart);
-        delete old;
+        ReplaceChart(*chartView_, chart);
         note_->setText(tr("La suma de la hélice en la sonda para %1 pasos angulares.").arg(kSteps));
     });
 }
 
 ConvergenceTab::~ConvergenceTab() { job_.cancel(); }
 
-void ConvergenceTab::SetInputs(const ExplorerInputs& inputs, const ProbePoint& probe) {
-    inputs_ = inputs;
-    probe_ = probe;
-    job_.cancel();
-    stale_ = true;
-    if (isVisible()) Recompute();
-}
+void ConvergenceTab::CancelJob() { job_.cancel(); }
 
-void ConvergenceTab::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (stale_) Recompute();
-}
-
-void ConvergenceTab::Recompute() {
-    stale_ = false;
-    job_.cancel();
+void ConvergenceTab::Compute() {
     result_.reset();
-    options_ = ConvergenceOptions(inputs_, probe_);
+    options_ = ConvergenceOptions(Inputs(), Probe());
     note_->setText(tr("Sumando la hélice en la sonda…"));
     const profile::ProfileOptions options = options_;
     job_.setFuture(StartJob<profile::ConvergenceResult>(pool_, [options](QPromise<profile::ConvergenceResult>& promise) {

@@ -4,11 +4,10 @@
 // times the step) down to a tenth of the step, on log–log axes.
 
 #include <QFutureWatcher>
-#include <QWidget>
 #include <optional>
 
 #include "explorer/explorer_inputs.h"
-#include "explorer/exportable_view.h"
+#include "explorer/probe_view.h"
 #include "profile/step_sweep.h"
 
 class QChartView;
@@ -19,13 +18,11 @@ namespace trazemo::explorer {
 
 class JobProgress;
 
-class ConvergenceTab : public QWidget, public ExportableView {
+class ConvergenceTab : public ProbeView {
     Q_OBJECT
 public:
     ConvergenceTab(QThreadPool& pool, QWidget* parent = nullptr);
     ~ConvergenceTab() override;
-
-    void SetInputs(const ExplorerInputs& inputs, const ProbePoint& probe);
 
     QString ExportBaseName() const override;
     bool WritePicture(const QString& file, QString& error) const override;
@@ -36,16 +33,11 @@ public:
     JobProgress* progress() const { return progress_; }
     QFutureWatcher<profile::ConvergenceResult>& job() { return job_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void Recompute();
+    void Compute() override;
+    void CancelJob() override;
 
     QThreadPool& pool_;
-    ExplorerInputs inputs_;
-    ProbePoint probe_;
-    bool stale_ = true;
     profile::ProfileOptions options_;
     std::optional<profile::ConvergenceResult> result_;
     QLabel* note_;

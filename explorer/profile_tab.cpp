@@ -40,7 +40,7 @@ std::vector<profile::ModelPoint> ComputeLine(const profile::ProfileOptions& opti
     return points;
 }
 
-ProfileTab::ProfileTab(QThreadPool& pool, QWidget* parent) : QWidget(parent), pool_(pool), inputs_(DefaultInputs()) {
+ProfileTab::ProfileTab(QThreadPool& pool, QWidget* parent) : ProbeView(parent), pool_(pool) {
     direction_ = new QComboBox;
     direction_->addItems({QStringLiteral("a lo largo de Zo, con el Ro de la sonda"),
                           QStringLiteral("a lo largo de Ro, con el Zo de la sonda")});
@@ -63,7 +63,7 @@ ProfileTab::ProfileTab(QThreadPool& pool, QWidget* parent) : QWidget(parent), po
     layout->addWidget(chartView_, 1);
     layout->addWidget(progress_);
 
-    connect(direction_, &QComboBox::currentIndexChanged, this, &ProfileTab::Recompute);
+    connect(direction_, &QComboBox::currentIndexChanged, this, &ProfileTab::ComputeNow);
     connect(&helixJob_, &QFutureWatcherBase::finished, this, [this] {
         if (!helixJob_.isCanceled() && helixJob_.future().resultCount() > 0)
             ShowPoints(helixJob_.result(), profile::ModelSet{true, true, true});
@@ -72,23 +72,10 @@ ProfileTab::ProfileTab(QThreadPool& pool, QWidget* parent) : QWidget(parent), po
 
 ProfileTab::~ProfileTab() { helixJob_.cancel(); }
 
-void ProfileTab::SetInputs(const ExplorerInputs& inputs, const ProbePoint& probe) {
-    inputs_ = inputs;
-    probe_ = probe;
-    helixJob_.cancel();
-    stale_ = true;
-    if (isVisible()) Recompute();
-}
+void ProfileTab::CancelJob() { helixJob_.cancel(); }
 
-void ProfileTab::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (stale_) Recompute();
-}
-
-void ProfileTab::Recompute() {
-    stale_ = false;
-    helixJob_.cancel();
-    profile::ProfileOptions options = LineThroughProbe(inputs_, probe_, direction_->currentIndex() == 0, kLinePoints);
+void ProfileTab::Compute() {
+    profile::ProfileOptions options = LineThroughProbe(Inputs(), Probe(), direction_->currentIndex() == 0, kLinePoints);
     options.models = profile::ModelSet{false, true, true};
     ShowPoints(ComputeLine(options), options.models);
     options.models.helix = true;
@@ -103,14 +90,12 @@ void ProfileTab::Recompute() {
 }
 
 void ProfileTab::ShowPoints(std::vector<profile::ModelPoint> points, const profile::ModelSet& models) {
-    options_ = LineThroughProbe(inputs_, probe_, direction_->currentIndex() == 0, kLinePoints);
+    options_ = LineThroughProbe(Inputs(), Probe(), direction_->currentIndex() == 0, kLinePoints);
     options_.models = models;
     points_ = std::move(points);
     auto* chart = new QChart;
     profile::BuildModelChart(*chart, options_, points_);
-    QChart* old = chartView_->chart();
-    chartView_->setChart(chart);
-    delete old;
+    ReplaceChart(*chartView_, chart);
 }
 
 QString ProfileTab::ExportBaseName() const { return QStringLiteral("perfil-del-campo"); }

@@ -5,11 +5,10 @@
 // sums are done.
 
 #include <QFutureWatcher>
-#include <QWidget>
 #include <vector>
 
 #include "explorer/explorer_inputs.h"
-#include "explorer/exportable_view.h"
+#include "explorer/probe_view.h"
 #include "profile/model_run.h"
 
 class QChartView;
@@ -20,13 +19,11 @@ namespace trazemo::explorer {
 
 class JobProgress;
 
-class ProfileTab : public QWidget, public ExportableView {
+class ProfileTab : public ProbeView {
     Q_OBJECT
 public:
     ProfileTab(QThreadPool& pool, QWidget* parent = nullptr);
     ~ProfileTab() override;
-
-    void SetInputs(const ExplorerInputs& inputs, const ProbePoint& probe);
 
     QString ExportBaseName() const override;
     bool WritePicture(const QString& file, QString& error) const override;
@@ -40,17 +37,12 @@ public:
     JobProgress* progress() const { return progress_; }
     QFutureWatcher<std::vector<profile::ModelPoint>>& helixJob() { return helixJob_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void Recompute();
+    void Compute() override;
+    void CancelJob() override;
     void ShowPoints(std::vector<profile::ModelPoint> points, const profile::ModelSet& models);
 
     QThreadPool& pool_;
-    ExplorerInputs inputs_;
-    ProbePoint probe_;
-    bool stale_ = true;
     profile::ProfileOptions options_;
     std::vector<profile::ModelPoint> points_;
     QComboBox* direction_;

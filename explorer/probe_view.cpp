@@ -1,0 +1,35 @@
+#include "explorer/probe_view.h"
+
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+namespace trazemo::explorer {
+
+ProbeView::ProbeView(QWidget* parent) : QWidget(parent), inputs_(DefaultInputs()) {}
+
+void ProbeView::SetInputs(const ExplorerInputs& inputs, const ProbePoint& probe) {
+    inputs_ = inputs;
+    probe_ = probe;
+    CancelJob();
+    stale_ = true;
+    if (isVisible()) ComputeNow();
+}
+
+void ProbeView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale_) ComputeNow();
+}
+
+void ProbeView::ComputeNow() {
+    stale_ = false;
+    CancelJob();
+    Compute();
+}
+
+void ReplaceChart(QChartView& view, QChart* chart) {
+    QChart* old = view.chart();
+    view.setChart(chart);
+    delete old;
+}
+
+}  // namespace trazemo::explorer

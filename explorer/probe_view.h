@@ -1,0 +1,43 @@
+#pragma once
+// A view of the field through the probe (the profile, the convergence): it is
+// computed from the inputs and the probe only while it shows. A change while
+// it is hidden marks it stale, and it computes again when it shows.
+
+#include <QWidget>
+
+#include "explorer/explorer_inputs.h"
+#include "explorer/exportable_view.h"
+
+class QChart;
+class QChartView;
+
+namespace trazemo::explorer {
+
+class ProbeView : public QWidget, public ExportableView {
+    Q_OBJECT
+public:
+    // Cancels the computation in hand, which the change makes stale.
+    void SetInputs(const ExplorerInputs& inputs, const ProbePoint& probe);
+
+protected:
+    explicit ProbeView(QWidget* parent);
+    void showEvent(QShowEvent* event) override;
+
+    // Starts the view's computation for Inputs() and Probe().
+    void ComputeNow();
+    virtual void Compute() = 0;
+    virtual void CancelJob() = 0;
+
+    const ExplorerInputs& Inputs() const { return inputs_; }
+    const ProbePoint& Probe() const { return probe_; }
+
+private:
+    ExplorerInputs inputs_;
+    ProbePoint probe_;
+    bool stale_ = true;
+};
+
+// Shows `chart` in the view, which owns it, and deletes the chart it showed.
+void ReplaceChart(QChartView& view, QChart* chart);
+
+}  // namespace trazemo::explorer
