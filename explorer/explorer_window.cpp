@@ -115,7 +115,6 @@ bool ExplorerWindow::ExportDataTo(const QString& file, QString& error) const {
 void ExplorerWindow::AskAndExport(bool picture) {
     QFileDialog dialog(this, picture ? tr("Exportar la imagen") : tr("Exportar los datos"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setObjectName(QStringLiteral("exportDialog"));
     if (picture) {
         dialog.setNameFilters({tr("Imagen PNG (*.png)"), tr("Imagen SVG (*.svg)")});
