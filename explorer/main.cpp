@@ -3,12 +3,14 @@
 #include <QLocale>
 
 #include "explorer/explorer_window.h"
+#include "explorer/qt_spanish.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("trazemo-explorador"));
     // Lets the desktop match the window with its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral("org.ostrakel.trazemo.explorador"));
+    trazemo::explorer::InstallQtSpanish(application);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/trazemo-explorador.png")));
     // Numbers are shown with the user's decimal separator; both are typed.
     const char separator = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';

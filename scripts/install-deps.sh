@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev libgl-dev            # Qt 6 Widgets
   qt6-charts-dev qt6-svg-dev        # the profile tool's plots
   libqt6opengl6-dev                 # needed by Qt Charts' CMake files, not pulled in by them
+  qt6-translations-l10n             # Qt's own texts in Spanish in the explorer
   libgtest-dev libgmock-dev         # unit tests
   libboost-math-dev                 # the tests' independent elliptic integrals (Boost.Math, header-only)
   libsleef-dev                      # vector sine and cosine of the fast field sum
