@@ -12,7 +12,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "summing the Biot-Savart contributions along its helical winding. It shows"
   "the components Bt, Br, Bz and the magnitude B in millitesla and copies them"
   "to the clipboard. The window is in Spanish. The command trazemo-profile"
-  "computes the same sum along a line of points, as CSV and as a plot.")
+  "computes the same sum along a line of points, as CSV and as a plot. The field"
+  "explorer trazemo-explorador maps the field over the R-Z plane, with the"
+  "profile through a probe point and the sum's convergence there.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -1,27 +1,39 @@
 #!/usr/bin/env bash
-# Takes a screenshot of Trazemo's window, frame and title included, as a person
-# would see it: PROGRAM (a built or an installed Trazemo) runs on a virtual X
-# server with a window manager, and the picture is written as a PNG.
+# Takes a screenshot of a program's window, frame and title included, as a
+# person would see it: PROGRAM (a built or an installed Trazemo, or the field
+# explorer trazemo-explorador) runs on a virtual X server with a window
+# manager, and the picture is written as a PNG once the program has gone idle.
 #
-#   scripts/capture-window.sh PROGRAM OUTPUT.png [--calculate]
+#   scripts/capture-window.sh PROGRAM OUTPUT.png [--title PATTERN] [--calculate]
 #
-# With --calculate it presses Enter in the window first (which runs Calcular on
-# the default data) and waits for the results; it fails when none show. It
-# stops everything it started before it returns. Numbers are shown with '.'
-# whatever the caller's locale, so that the picture does not depend on who
-# makes it. scripts/screenshot.sh builds the program and runs this on it.
+# The window taken is the program's own shown window whose title matches
+# PATTERN, an extended regular expression; by default the calculator's caption
+# 'Trazemo <version> // Grupo Ostrakel', of any version, so that the script
+# also serves an installed program. The explorer's is given as
+# --title '^Trazemo: explorador del campo$'. The script ends by printing the
+# title of the window it took. With --calculate, for the calculator, it
+# presses Enter in the window first (which runs Calcular on the default data)
+# and waits for the results; it fails when none show. It stops everything it
+# started before it returns. Numbers are shown with '.' whatever the caller's
+# locale, so that the picture does not depend on who makes it.
+# scripts/screenshot.sh builds the programs and runs this on one.
 set -euo pipefail
 
-usage="usage: scripts/capture-window.sh PROGRAM OUTPUT.png [--calculate]"
-program=${1:?$usage}
-output=${2:?$usage}
+usage="usage: scripts/capture-window.sh PROGRAM OUTPUT.png [--title PATTERN] [--calculate]"
+bad_usage() { echo "$usage" >&2; exit 2; }
+[[ $# -ge 2 ]] || bad_usage
+program=$1 output=$2
+shift 2
+title='^Trazemo [0-9][0-9.]* // Grupo Ostrakel$'
 calculate=no
-case ${3:-} in
-    "") ;;
-    --calculate) calculate=yes ;;
-    *) echo "$usage" >&2; exit 2 ;;
-esac
-[[ $output == *.png ]] || { echo "$usage" >&2; exit 2; }
+while [[ $# -gt 0 ]]; do
+    case $1 in
+        --calculate) calculate=yes; shift ;;
+        --title) [[ $# -ge 2 && -n $2 ]] || bad_usage; title=$2; shift 2 ;;
+        *) bad_usage ;;
+    esac
+done
+[[ $output == *.png ]] || bad_usage
 [[ -x $program ]] || { echo "capture-window: '$program' is not an executable file" >&2; exit 2; }
 for tool in xvfb-run openbox xprop xdotool import compare timeout; do
     command -v "$tool" >/dev/null || { echo "capture-window: '$tool' is missing; run scripts/install-deps.sh" >&2; exit 2; }
@@ -30,15 +42,12 @@ program=$(realpath "$program")
 output=$(realpath -m "$output")
 mkdir -p "$(dirname "$output")"
 
-# Runs inside the virtual X server: $1 program, $2 output, $3 calculate (yes/no),
-# $4 the shell functions of x11-window.sh.
+# Runs inside the virtual X server: $1 program, $2 output, $3 the title's
+# pattern, $4 calculate (yes/no), $5 the shell functions of x11-window.sh.
 inner=$(cat <<'INNER'
 set -u
-program=$1 output=$2 calculate=$3
-source "$4"
-# Any version: the script also serves an installed program.
-caption='Trazemo <version> // Grupo Ostrakel'
-caption_pattern='^Trazemo [0-9][0-9.]* // Grupo Ostrakel$'
+program=$1 output=$2 title=$3 calculate=$4
+source "$5"
 work=$(mktemp -d)
 
 # The window manager draws the frame, the title and the icon.
@@ -82,10 +91,11 @@ window=
 deadline=$((SECONDS + 20))
 while [[ -z $window ]] && ((SECONDS < deadline)); do
     running
-    window=$(xdotool search --onlyvisible --name "$caption_pattern" 2>/dev/null | head -n 1)
+    window=$(program_window "$pid" "$title")
     [[ -n $window ]] || sleep 0.2
 done
-[[ -n $window ]] || die "no window \"$caption\" appeared within 20 s"
+[[ -n $window ]] || die "no window of the program with a title matching '$title' appeared within 20 s" \
+                        "(its shown windows: $(program_window_titles "$pid"))"
 wait_until_idle 20
 
 if [[ $calculate == yes ]]; then
@@ -101,10 +111,11 @@ if [[ $calculate == yes ]]; then
     ((changed > 200)) || die "Enter showed no results (only $changed pixels changed)"
 fi
 capture "$output"
-echo "capture-window: wrote $output"
+echo "capture-window: wrote $output, the window \"$(xdotool getwindowname "$window")\""
 INNER
 )
 
+# The screen holds the largest window, the explorer's 1180 x 760, with its frame.
 timeout --kill-after=5 300 \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$inner" capture-window "$program" "$output" "$calculate" \
-        "$(dirname "$(realpath "$0")")/x11-window.sh"
+    xvfb-run -a -s "-screen 0 1600x1200x24" bash -c "$inner" capture-window "$program" "$output" "$title" \
+        "$calculate" "$(dirname "$(realpath "$0")")/x11-window.sh"

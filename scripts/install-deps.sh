@@ -9,8 +9,8 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config
-  qt6-base-dev libgl-dev            # Qt 6 Widgets
-  qt6-charts-dev qt6-svg-dev        # the profile tool's plots
+  qt6-base-dev libgl-dev            # Qt 6 Widgets, and Qt Concurrent (the explorer's background jobs)
+  qt6-charts-dev qt6-svg-dev        # the profile tool's plots, the explorer's charts
   libqt6opengl6-dev                 # needed by Qt Charts' CMake files, not pulled in by them
   qt6-translations-l10n             # Qt's own texts in Spanish in the explorer
   libgtest-dev libgmock-dev         # unit tests

@@ -15,6 +15,24 @@ start_window_manager() {
     return 1
 }
 
+# Prints the first shown top-level window of the program whose process id is
+# $1 with a title that matches the extended regular expression $2 (case
+# counts), or nothing.
+program_window() {
+    local window
+    for window in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        [[ $(xdotool getwindowname "$window" 2>/dev/null) =~ $2 ]] && { echo "$window"; return 0; }
+    done
+}
+
+# Prints the titles of the program's ($1) shown windows, quoted, for a message.
+program_window_titles() {
+    local window
+    for window in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        printf '"%s" ' "$(xdotool getwindowname "$window" 2>/dev/null)"
+    done
+}
+
 # Asks the window manager to activate window $1 until it is the active one; on
 # a busy machine the first request may be answered late or not at all.
 activate_window() {

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes the Debian package with CPack in a scratch folder and checks it: its
-# control fields, that its dependencies name real packages and include the Qt 6
-# Widgets library and the font, that it holds only files under /usr; then
-# unpacks it into a scratch root, checks the installed files and starts the
-# installed program on a virtual X server.
+# control fields and description, that its dependencies name real packages and
+# include the Qt 6 libraries the programs link and the font, that it holds only
+# files under /usr; then unpacks it into a scratch root, checks the installed
+# files and starts each installed program, the calculator and the field
+# explorer, on a virtual X server, where its window must carry its caption and
+# the class its menu entry names.
 #
 #   debian_package_test.sh BUILD_DIR VERSION WINDOW_SMOKE_SCRIPT
 set -u
@@ -44,11 +46,16 @@ Architecture  $(dpkg --print-architecture)
 Section       science
 TABLE
 [[ -n $(dpkg-deb --field "$deb" Maintainer) ]] || fail "the package names no maintainer"
-[[ -n $(dpkg-deb --field "$deb" Description) ]] || fail "the package has no description"
+description=$(dpkg-deb --field "$deb" Description)
+[[ -n $description ]] || fail "the package has no description"
+# Debian's tools show the description as it is: no line beyond 80 characters.
+long=$(awk 'length($0) > 80' <<<"$description")
+[[ -z $long ]] || fail "the description has lines longer than 80 characters:"$'\n'"$long"
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "debian_package_test: Depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation; do
+# The explorer's charts and the profile tool's plots need Qt Charts besides Widgets.
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 fonts-liberation; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
 done
 # Each dependency is a package this machine has, where the program runs: no
@@ -62,10 +69,19 @@ outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '^\./usr/' | g
 
 dpkg-deb --extract "$deb" "$work/root"
 bash "$here/check_installed.sh" "$work/root" || fail "the unpacked package is incomplete or invalid"
-metainfo=$work/root/usr/share/metainfo/org.ostrakel.trazemo.metainfo.xml
-grep -q "<release version=\"$version\"" "$metainfo" 2>/dev/null ||
-    fail "the metadata lists no release $version, the package's version"
-bash "$smoke" "$work/root/usr/bin/Trazemo" || fail "the packaged program does not open its window"
+bash "$here/metainfo_version.sh" "$version" "$work"/root/usr/share/metainfo/*.metainfo.xml ||
+    fail "the metadata's newest release is not $version, the package's version"
+# Each program (the executable, its desktop id, its caption) opens its window.
+while read -r program id caption; do
+    [[ $description == *"$program"* ]] || fail "the description does not mention $program"
+    class=$(sed -n 's/^StartupWMClass=//p' "$work/root/usr/share/applications/$id.desktop" 2>/dev/null)
+    [[ -n $class ]] || fail "$id.desktop names no StartupWMClass"
+    bash "$smoke" "$work/root/usr/bin/$program" "$caption" "$class" ||
+        fail "the packaged $program does not open its window \"$caption\" of the class '$class'"
+done <<TABLE
+Trazemo             org.ostrakel.trazemo             Trazemo $version // Grupo Ostrakel
+trazemo-explorador  org.ostrakel.trazemo.explorador  Trazemo: explorador del campo
+TABLE
 
-((failures == 0)) && echo "debian_package_test: the package is complete and its program starts"
+((failures == 0)) && echo "debian_package_test: the package is complete and its programs start"
 ((failures == 0))

@@ -1,21 +1,36 @@
 #!/usr/bin/env bash
-# Draws the 32 x 32 icon again from the SVG and compares it, pixel by pixel,
-# with the PNG in the repository: fails when the SVG was changed and the PNG
-# not drawn again with scripts/render-icon.sh.
+# Draws every 32 x 32 icon again from its SVG and compares it, pixel by pixel,
+# with the PNG in the repository: fails when an SVG was changed and its PNG not
+# drawn again with scripts/render-icon.sh, or when an SVG has no PNG. Pixels,
+# not bytes: another version of rsvg-convert may encode the same picture
+# differently.
 #
 #   icon_is_current.sh SOURCE_DIR
 set -u
 source_dir=${1:?usage: icon_is_current.sh SOURCE_DIR}
-committed=$source_dir/desktop/icons/32x32/org.ostrakel.trazemo.png
+icons=$source_dir/desktop/icons
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+failures=0 checked=0
 
-bash "$source_dir/scripts/render-icon.sh" "$work/drawn.png" || exit 1
-# compare prints the number of differing pixels (alpha included) on stderr.
-differing=$(compare -metric AE "$committed" "$work/drawn.png" null: 2>&1)
-if [[ $differing != 0 ]]; then
-    echo "icon_is_current: FAILED: the PNG differs from the SVG in '$differing' pixels;" \
-         "run scripts/render-icon.sh and commit the PNG" >&2
-    exit 1
-fi
-echo "icon_is_current: the PNG is the SVG drawn at 32 x 32"
+bash "$source_dir/scripts/render-icon.sh" "$work" || exit 1
+for svg in "$icons"/scalable/*.svg; do
+    id=$(basename "$svg" .svg)
+    committed=$icons/32x32/$id.png
+    checked=$((checked + 1))
+    if [[ ! -f $committed || ! -f $work/$id.png ]]; then
+        echo "icon_is_current: FAILED: $id has no 32 x 32 PNG (committed: $committed; drawn: $work/$id.png)" >&2
+        failures=$((failures + 1))
+        continue
+    fi
+    # compare prints the number of differing pixels (alpha included) on stderr.
+    differing=$(compare -metric AE "$committed" "$work/$id.png" null: 2>&1)
+    if [[ $differing != 0 ]]; then
+        echo "icon_is_current: FAILED: $id.png differs from its SVG in '$differing' pixels;" \
+             "run scripts/render-icon.sh and commit the PNG" >&2
+        failures=$((failures + 1))
+    fi
+done
+((checked > 0)) || { echo "icon_is_current: FAILED: no SVG icon in $icons/scalable" >&2; exit 1; }
+((failures == 0)) && echo "icon_is_current: each of the $checked PNGs is its SVG drawn at 32 x 32"
+((failures == 0))
