@@ -8,6 +8,7 @@
 #include "explorer/convergence_tab.h"
 #include "explorer/job_progress.h"
 #include "explorer/profile_tab.h"
+#include "explorer/spanish_text.h"
 #include "explorer_fixture.h"
 #include "profile/field_map_plot.h"
 
@@ -136,3 +137,29 @@ TEST_F(ExplorerWindowTest, TheQuantityRecoloursTheMap) {
 }
 
 }  // namespace
+
+// Under a locale with the decimal comma the window shows commas everywhere
+// it writes a number, and still takes both separators.
+TEST(ExplorerWithTheDecimalComma, ShowsCommasAndTakesBothSeparators) {
+    ExplorerWindow window(',');
+    window.resize(1180, 760);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.inputs()->current()->text().toStdString(), "1,67");
+    EXPECT_EQ(window.inputs()->step()->text().toStdString(), "0,01");
+    QTableWidget& table = *window.probe()->table();
+    EXPECT_EQ(table.item(2, 1)->text().toStdString(), "6,935");  // Bz of the sheet at the centre
+    window.probe()->ro()->setText(QString());
+    QTest::keyClicks(window.probe()->ro(), QStringLiteral("2.5"));
+    EXPECT_EQ(window.probe()->Probe().roCm, 2.5);
+    MapView& view = *window.mapTab()->view();
+    QTest::mouseMove(&view, view.PixelOf({10, 0}).toPoint());
+    EXPECT_TRUE(window.mapTab()->pointer()->text().contains(QStringLiteral(" mT, Bz = ")));
+    EXPECT_TRUE(window.mapTab()->pointer()->text().contains(QLatin1Char(',')));
+    // The clicked point is shown with a comma in the probe's fields.
+    QTest::mouseClick(&view, Qt::LeftButton, {}, view.PixelOf({12.3456, -4.5678}).toPoint());
+    const ProbePoint probe = window.probe()->Probe();
+    EXPECT_EQ(window.probe()->zo()->text(), NumberText(probe.zoCm, ','));
+    EXPECT_NEAR(probe.zoCm, 12.35, 0.15);  // within a pixel or two, so not a whole number
+    EXPECT_TRUE(window.probe()->zo()->text().contains(QLatin1Char(',')));
+}
