@@ -163,3 +163,46 @@ TEST(ExplorerWithTheDecimalComma, ShowsCommasAndTakesBothSeparators) {
     EXPECT_NEAR(probe.zoCm, 12.35, 0.15);  // within a pixel or two, so not a whole number
     EXPECT_TRUE(window.probe()->zo()->text().contains(QLatin1Char(',')));
 }
+
+// Windings at the ends of the double range: every view still draws, and no
+// number shown is an infinity or a NaN; what cannot be computed says why.
+struct ExtremeCase {
+    const char* name;
+    const char *turns, *radius, *length, *current;
+};
+
+class ExtremeWindings : public ExplorerFixture, public testing::WithParamInterface<ExtremeCase> {};
+
+TEST_P(ExtremeWindings, DrawEveryViewWithoutInfinitiesOrNaNs) {
+    const ExtremeCase& c = GetParam();
+    Type(window->inputs()->turns(), QString::fromUtf8(c.turns));
+    Type(window->inputs()->radius(), QString::fromUtf8(c.radius));
+    Type(window->inputs()->length(), QString::fromUtf8(c.length));
+    Type(window->inputs()->current(), QString::fromUtf8(c.current));
+    Type(window->inputs()->step(), QStringLiteral("0.5"));
+    ASSERT_TRUE(window->mapTab()->view()->Map().has_value());
+    EXPECT_FALSE(window->mapTab()->view()->grab().isNull());
+    window->mapTab()->model()->setCurrentIndex(1);
+    ASSERT_TRUE(WaitUntil([&] { return !window->mapTab()->helixJob().isRunning(); }));
+    ASSERT_TRUE(WaitForProbeHelix());
+    for (int tab = 1; tab < 3; ++tab) {
+        window->tabs()->setCurrentIndex(tab);
+        ASSERT_TRUE(WaitUntil([&] {
+            return !window->profileTab()->helixJob().isRunning() && !window->convergenceTab()->job().isRunning();
+        }));
+        EXPECT_FALSE(window->grab().isNull());
+    }
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const QString cell = ProbeCell(row, column).toLower();
+            EXPECT_FALSE(cell.contains(QStringLiteral("inf")) || cell.contains(QStringLiteral("nan")) || cell.isEmpty())
+                << row << "," << column << ": " << cell.toStdString();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExtremeWindings,
+                         testing::Values(ExtremeCase{"overflowing_turns_times_current", "1e300", "8", "60", "1e10"},
+                                         ExtremeCase{"huge_coil", "0.001", "1e300", "1e300", "1"},
+                                         ExtremeCase{"tiny_coil", "1e9", "1e-300", "1e-300", "1"},
+                                         ExtremeCase{"flat_disc", "3420", "8", "1e-12", "1.67"}),
+                         [](const testing::TestParamInfo<ExtremeCase>& info) { return info.param.name; });
