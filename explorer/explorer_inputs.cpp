@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "compute/field_inputs.h"
 #include "compute/window_defaults.h"
 
 namespace trazemo::explorer {
@@ -33,9 +34,16 @@ QString InputsProblem(const ExplorerInputs& inputs) {
     if (!(w.radiusCm > 0) || !std::isfinite(w.radiusCm)) return QStringLiteral("El radio debe ser positivo.");
     if (!(w.lengthCm > 0) || !std::isfinite(w.lengthCm)) return QStringLiteral("La longitud debe ser positiva.");
     if (!std::isfinite(w.current)) return QStringLiteral("La corriente debe ser un número finito.");
+    // The current sheet of the same winding: its radius and length in metres
+    // and its surface current n·I, as the models take them.
+    if (!(Metres(w.radiusCm) > 0)) return QStringLiteral("El radio es tan pequeño que en metros es cero.");
+    if (!(Metres(w.lengthCm) > 0)) return QStringLiteral("La longitud es tan pequeña que en metros es cero.");
+    if (!std::isfinite(w.turns * w.current))
+        return QStringLiteral("Las vueltas por metro por la corriente dan una corriente superficial que se desborda.");
     if (!(inputs.step > 0) || !std::isfinite(inputs.step)) return QStringLiteral("El paso angular debe ser positivo.");
     if (!(SamplesPerPoint(inputs) <= kMaxSamplesPerPoint))
-        return QStringLiteral("El paso angular es tan fino que cada punto sumaría más de cien millones de muestras.");
+        return QStringLiteral("El paso angular es demasiado fino para estas vueltas por metro y esta longitud: "
+                              "cada punto sumaría más de cien millones de muestras.");
     return {};
 }
 

@@ -23,8 +23,9 @@ struct ProbePoint {
 };
 
 // What is wrong with the inputs, in Spanish, or an empty text: the models need
-// a positive number of turns, radius and length and a finite current, and the
-// sum a positive step that does not make a point's sum absurdly long.
+// a positive number of turns, radius and length (also in metres) and a finite
+// current and surface current n·I, and the sum a positive step that does not
+// make a point's sum absurdly long.
 QString InputsProblem(const ExplorerInputs& inputs);
 
 // The profile tool's options for the same winding and step, at the probe.

@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 
 #include "explorer/background_job.h"
@@ -53,6 +54,13 @@ ProbePanel::ProbePanel(QThreadPool& pool, char separator, QWidget* parent)
             table_->setItem(row, column, item);
         }
     form->addRow(table_);
+    // A reason is too long for its cell, which shows its start: the whole
+    // text stands under the table.
+    table_->setWordWrap(false);
+    reasons_ = new QLabel(this);
+    reasons_->setWordWrap(true);
+    reasons_->setAccessibleName(QStringLiteral("Por qué falta un valor"));
+    form->addRow(reasons_);
 
     connect(&helixJob_, &QFutureWatcherBase::finished, this, [this] {
         if (!helixJob_.isCanceled() && helixJob_.future().resultCount() > 0) ShowColumn(kHelixColumn, helixJob_.result());
@@ -85,11 +93,20 @@ void ProbePanel::FieldEdited() {
 
 void ProbePanel::ShowColumn(int column, const profile::ModelField& field) {
     const profile::Cell* cells[] = {&field.bt, &field.br, &field.bz, &field.b};
+    QStringList reasons;
     for (int row = 0; row < 4; ++row) {
         const QString text = CellText(*cells[row], separator_);
         table_->item(row, column)->setText(text);
         table_->item(row, column)->setToolTip(text);
+        if (!cells[row]->value && !cells[row]->reason.empty() && !reasons.contains(text)) reasons << text;
     }
+    reasonsOf_[column] = reasons.join(QStringLiteral("; "));
+    QStringList lines;
+    for (int c = 0; c < 3; ++c)
+        if (!reasonsOf_[c].isEmpty())
+            lines << table_->horizontalHeaderItem(c)->text().section(QLatin1Char('\n'), 0, 0) + QStringLiteral(": ") +
+                         reasonsOf_[c];
+    reasons_->setText(lines.join(QLatin1Char('\n')));
 }
 
 void ProbePanel::Recompute() {

@@ -9,6 +9,7 @@
 #include "explorer/explorer_inputs.h"
 #include "profile/models.h"
 
+class QLabel;
 class QTableWidget;
 class QThreadPool;
 
@@ -28,6 +29,7 @@ public:
     ProbePoint Probe() const { return probe_; }
 
     QTableWidget* table() const { return table_; }
+    QLabel* reasons() const { return reasons_; }
     NumberField* zo() const { return zo_; }
     NumberField* ro() const { return ro_; }
     // The helix's computation, for those that wait for it.
@@ -47,6 +49,8 @@ private:
     ProbePoint probe_;
     NumberField *zo_, *ro_;
     QTableWidget* table_;
+    QLabel* reasons_;
+    QString reasonsOf_[3];  // each model's reasons for its missing values
     QFutureWatcher<profile::ModelField> helixJob_;
 };
 

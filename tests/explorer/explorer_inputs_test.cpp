@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ProblemCase{"nan_length", {{3420, 8, kNaN, 1}, 0.01}, "longitud"},
                     ProblemCase{"infinite_current", {{3420, 8, 60, kInf}, 0.01}, "corriente"},
                     ProblemCase{"zero_step", {{3420, 8, 60, 1}, 0}, "paso"},
+                    ProblemCase{"radius_zero_in_metres", {{3420, 1e-323, 60, 1}, 0.01}, "radio"},
+                    ProblemCase{"length_zero_in_metres", {{3420, 8, 1e-323, 1}, 0.01}, "longitud"},
+                    ProblemCase{"surface_current_overflows", {{1e300, 8, 1e-298, 1e10}, 0.5}, "se desborda"},
                     // 2π·3420·0.6/1e-6 ≈ 1.3e10 samples a point
                     ProblemCase{"step_far_too_fine", {{3420, 8, 60, 1}, 1e-6}, "millones de muestras"},
                     ProblemCase{"fine_step_within_reach", {{3420, 8, 60, 1}, 1e-3}, nullptr}),

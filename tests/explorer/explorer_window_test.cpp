@@ -180,7 +180,10 @@ TEST_P(ExtremeWindings, DrawEveryViewWithoutInfinitiesOrNaNs) {
     Type(window->inputs()->length(), QString::fromUtf8(c.length));
     Type(window->inputs()->current(), QString::fromUtf8(c.current));
     Type(window->inputs()->step(), QStringLiteral("0.5"));
+    // The window took them.
     ASSERT_TRUE(window->mapTab()->view()->Map().has_value());
+    EXPECT_EQ(window->mapTab()->view()->Map()->winding.turns, *window->inputs()->turns()->Value());
+    EXPECT_EQ(window->mapTab()->view()->Map()->winding.lengthCm, *window->inputs()->length()->Value());
     EXPECT_FALSE(window->mapTab()->view()->grab().isNull());
     window->mapTab()->model()->setCurrentIndex(1);
     ASSERT_TRUE(WaitUntil([&] { return !window->mapTab()->helixJob().isRunning(); }));
@@ -200,9 +203,11 @@ TEST_P(ExtremeWindings, DrawEveryViewWithoutInfinitiesOrNaNs) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExtremeWindings,
-                         testing::Values(ExtremeCase{"overflowing_turns_times_current", "1e300", "8", "60", "1e10"},
-                                         ExtremeCase{"huge_coil", "0.001", "1e300", "1e300", "1"},
-                                         ExtremeCase{"tiny_coil", "1e9", "1e-300", "1e-300", "1"},
-                                         ExtremeCase{"flat_disc", "3420", "8", "1e-12", "1.67"}),
-                         [](const testing::TestParamInfo<ExtremeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExtremeWindings,
+    // n·L stays small enough for the sums' sample counts; n·I near the top of the double range first.
+    testing::Values(ExtremeCase{"enormous_field", "1e300", "8", "1e-298", "1e7"},
+                    ExtremeCase{"huge_coil", "1e-295", "1e300", "1e300", "1"},
+                    ExtremeCase{"tiny_coil", "1e9", "1e-300", "1e-300", "1"},
+                    ExtremeCase{"flat_disc", "3420", "8", "1e-12", "1.67"}),
+    [](const testing::TestParamInfo<ExtremeCase>& info) { return info.param.name; });

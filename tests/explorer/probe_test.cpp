@@ -1,6 +1,7 @@
 // The probe's table against the real trazemo-profile for the same winding,
 // point and models: the same texts, cell for cell (the reasons in Spanish).
 
+#include <QLabel>
 #include <QProcess>
 #include <sstream>
 
@@ -72,6 +73,12 @@ TEST_P(ProbeAgainstTheTool, ShowsTheSameNumbers) {
         EXPECT_EQ(ProbeCell(row, 2), idealCells[row] < 0 ? QStringLiteral("—") : shown(cells[idealCells[row]]))
             << "ideal row " << row;
     }
+    // Every reason stands whole under the table too.
+    for (std::size_t i = 2; i < cells.size(); ++i)
+        if (shown(cells[i]) != QStringLiteral("—") && !shown(cells[i]).front().isDigit() &&
+            !shown(cells[i]).startsWith(QLatin1Char('-')))
+            EXPECT_TRUE(window->probe()->reasons()->text().contains(shown(cells[i])))
+                << window->probe()->reasons()->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
