@@ -1,6 +1,7 @@
 #include "profile/profile_options.h"
 
 #include <QCommandLineParser>
+#include <cmath>
 #include <functional>
 
 #include "compute/errors.h"
@@ -194,9 +195,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                            .arg(options.stepSweep ? QStringLiteral("step-sweep") : QStringLiteral("models"));
         return result;
     }
-    // The map's field lines are the current sheet's.
-    if (options.IsGrid() && parser.isSet(plot) && (options.radiusCm == 0 || options.lengthCm == 0)) {
-        result.error = QStringLiteral("--plot of a grid expects a radius and a length above 0 for the field lines");
+    // The map's field lines are the current sheet's: the sheet must be one
+    // the models can build (a radius and length that stay above 0 in metres,
+    // a surface current n·I within the double range).
+    if (options.IsGrid() && parser.isSet(plot) &&
+        !(Metres(options.radiusCm) > 0 && Metres(options.lengthCm) > 0 &&
+          std::isfinite(options.turns * options.current))) {
+        result.error = QStringLiteral(
+            "--plot of a grid expects a radius and a length above 0 and a finite product of turns and current for the field lines");
         return result;
     }
 

@@ -54,7 +54,11 @@ TEST(CommandLine, BadArgumentsNameTheOptionAndWhatItExpects) {
         {{"--zo", "-30:30:7", "--ro", "-8:8:3", "--models", "ideal", "--plot", "m.png"},
          "--plot of a grid expects helix or sheet among the --models"},
         {{"--zo", "-30:30:7", "--ro", "-8:8:3", "--radius", "0", "--plot", "m.png"},
-         "--plot of a grid expects a radius and a length above 0 for the field lines"},
+         "--plot of a grid expects a radius and a length above 0 and a finite product of turns and current for the field lines"},
+        {{"--zo", "-30:30:7", "--ro", "-8:8:3", "--radius", "1e-323", "--plot", "m.png"},  // 0 in metres
+         "--plot of a grid expects a radius and a length above 0 and a finite product of turns and current for the field lines"},
+        {{"--zo", "-30:30:7", "--ro", "-8:8:3", "--turns", "1e300", "--current", "1e10", "--plot", "m.png"},
+         "--plot of a grid expects a radius and a length above 0 and a finite product of turns and current for the field lines"},
         {{"--zo", "5", "--plot", "p.svg"}, "--plot expects a range in --zo or --ro, or --step-sweep"},
         {{"--zo", "-30:30:7", "--models", "helix,coil"},
          "--models expects a comma-separated list of helix, sheet and ideal, not 'helix,coil'"},
