@@ -77,11 +77,8 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
 }
 
 ExplorerWindow::~ExplorerWindow() {
-    mapTab_->helixJob().cancel();
-    probe_->helixJob().cancel();
-    profileTab_->helixJob().cancel();
-    convergenceTab_->job().cancel();
-    pool_.waitForDone();
+    // The views cancel their jobs as they go; the pool then waits for them.
+    delete takeCentralWidget();
 }
 
 void ExplorerWindow::InputsChanged(const ExplorerInputs& inputs) {

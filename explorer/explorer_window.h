@@ -46,8 +46,9 @@ private:
     // The file dialog, then the export; a failure is shown in a message box.
     void AskAndExport(bool picture);
 
-    // The jobs' threads. The destructor cancels every job first, so that the
-    // pool's own destructor, which waits for them, returns at once.
+    // The jobs' threads. The destructor deletes the views first, which cancel
+    // their jobs, so that the pool's own destructor, which waits for them,
+    // returns at once.
     QThreadPool pool_;
     ExplorerInputs current_;
     InputsPanel* inputs_;

@@ -46,15 +46,6 @@ void InputsPanel::ShowDefaults() {
     problem_->clear();
 }
 
-std::optional<ExplorerInputs> InputsPanel::Inputs() const {
-    const auto turns = turns_->Value(), radius = radius_->Value(), length = length_->Value(),
-               current = current_->Value(), step = step_->Value();
-    if (!turns || !radius || !length || !current || !step) return std::nullopt;
-    ExplorerInputs inputs{{*turns, *radius, *length, *current}, *step};
-    if (!InputsProblem(inputs).isEmpty()) return std::nullopt;
-    return inputs;
-}
-
 void InputsPanel::FieldEdited() {
     for (NumberField* field : {turns_, radius_, length_, current_, step_}) {
         if (!field->Value()) {

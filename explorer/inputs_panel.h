@@ -18,9 +18,6 @@ class InputsPanel : public QGroupBox {
 public:
     InputsPanel(char separator, QWidget* parent = nullptr);
 
-    // The inputs as the fields stand, when they are valid.
-    std::optional<ExplorerInputs> Inputs() const;
-
     NumberField* turns() const { return turns_; }
     NumberField* radius() const { return radius_; }
     NumberField* length() const { return length_; }

@@ -81,7 +81,7 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     connect(view_, &MapView::ProbeChosen, this, &MapTab::ProbeChosen);
     connect(&helixJob_, &QFutureWatcherBase::finished, this, [this] {
         if (helixJob_.isCanceled() || helixJob_.future().resultCount() == 0) {
-            note_->setText(tr("Cálculo de la hélice cancelado: se muestra la lámina de corriente."));
+            ShowNote();
             return;
         }
         helixMap_ = helixJob_.result();
@@ -125,6 +125,10 @@ void MapTab::ShowMap() {
     options.quantity = kQuantities[quantity_->currentIndex()];
     options.model = helix ? profile::HelixModelText(inputs_.step) : profile::SheetModelText();
     view_->SetMap(map, options);
+    ShowNote();
+}
+
+void MapTab::ShowNote() {
     if (HelixChosen() && !helixMap_)
         note_->setText(helixJob_.isRunning() ? tr("Se muestra la lámina de corriente mientras se suma la hélice.")
                                              : tr("Cálculo de la hélice cancelado: se muestra la lámina de corriente."));

@@ -50,6 +50,8 @@ private:
     bool HelixChosen() const;
     void StartHelixMap();
     void ShowMap();
+    // Whether the sheet's map stands in for the helix's, and why.
+    void ShowNote();
     void ShowPointer(const ProbePoint& point);
 
     QThreadPool& pool_;

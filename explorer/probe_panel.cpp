@@ -16,6 +16,8 @@ namespace trazemo::explorer {
 namespace {
 
 enum Column { kHelixColumn, kSheetColumn, kIdealColumn };
+// The models' short names, in the order of the columns.
+const char* const kShortNames[] = {"hélice", "lámina", "ideal"};
 
 }  // namespace
 
@@ -104,8 +106,7 @@ void ProbePanel::ShowColumn(int column, const profile::ModelField& field) {
     QStringList lines;
     for (int c = 0; c < 3; ++c)
         if (!reasonsOf_[c].isEmpty())
-            lines << table_->horizontalHeaderItem(c)->text().section(QLatin1Char('\n'), 0, 0) + QStringLiteral(": ") +
-                         reasonsOf_[c];
+            lines << QString::fromUtf8(kShortNames[c]) + QStringLiteral(": ") + reasonsOf_[c];
     reasons_->setText(lines.join(QLatin1Char('\n')));
 }
 

@@ -65,8 +65,11 @@ ProfileTab::ProfileTab(QThreadPool& pool, QWidget* parent) : ProbeView(parent), 
 
     connect(direction_, &QComboBox::currentIndexChanged, this, &ProfileTab::ComputeNow);
     connect(&helixJob_, &QFutureWatcherBase::finished, this, [this] {
-        if (!helixJob_.isCanceled() && helixJob_.future().resultCount() > 0)
-            ShowPoints(helixJob_.result(), profile::ModelSet{true, true, true});
+        if (helixJob_.isCanceled() || helixJob_.future().resultCount() == 0) return;
+        // The same line as drawn, the helix joining the others.
+        profile::ProfileOptions withHelix = options_;
+        withHelix.models.helix = true;
+        ShowPoints(withHelix, helixJob_.result());
     });
 }
 
@@ -77,7 +80,7 @@ void ProfileTab::CancelJob() { helixJob_.cancel(); }
 void ProfileTab::Compute() {
     profile::ProfileOptions options = LineThroughProbe(Inputs(), Probe(), direction_->currentIndex() == 0, kLinePoints);
     options.models = profile::ModelSet{false, true, true};
-    ShowPoints(ComputeLine(options), options.models);
+    ShowPoints(options, ComputeLine(options));
     options.models.helix = true;
     helixJob_.setFuture(StartJob<std::vector<profile::ModelPoint>>(
         pool_, [options](QPromise<std::vector<profile::ModelPoint>>& promise) {
@@ -89,9 +92,8 @@ void ProfileTab::Compute() {
         }));
 }
 
-void ProfileTab::ShowPoints(std::vector<profile::ModelPoint> points, const profile::ModelSet& models) {
-    options_ = LineThroughProbe(Inputs(), Probe(), direction_->currentIndex() == 0, kLinePoints);
-    options_.models = models;
+void ProfileTab::ShowPoints(const profile::ProfileOptions& options, std::vector<profile::ModelPoint> points) {
+    options_ = options;
     points_ = std::move(points);
     auto* chart = new QChart;
     profile::BuildModelChart(*chart, options_, points_);

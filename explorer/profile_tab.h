@@ -40,7 +40,7 @@ public:
 private:
     void Compute() override;
     void CancelJob() override;
-    void ShowPoints(std::vector<profile::ModelPoint> points, const profile::ModelSet& models);
+    void ShowPoints(const profile::ProfileOptions& options, std::vector<profile::ModelPoint> points);
 
     QThreadPool& pool_;
     profile::ProfileOptions options_;

@@ -3,14 +3,14 @@
 #include <utility>
 
 #include "compute/errors.h"
-#include "compute/extended.h"
+#include "compute/field_inputs.h"
 #include "compute/number_text.h"
 #include "profile/field_grid.h"
 
 namespace trazemo::explorer {
 
 QString ShownMillitesla(double tesla, char separator) {
-    return QString::fromStdString(FormatThreeDecimals(Extended(tesla) * 1000, separator));
+    return QString::fromStdString(trazemo::MilliteslaText(tesla, separator));
 }
 
 QString NumberText(double value, char separator) { return QString::fromStdString(FloatToText(value, separator)); }

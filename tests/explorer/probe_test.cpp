@@ -74,11 +74,13 @@ TEST_P(ProbeAgainstTheTool, ShowsTheSameNumbers) {
             << "ideal row " << row;
     }
     // Every reason stands whole under the table too.
-    for (std::size_t i = 2; i < cells.size(); ++i)
+    for (std::size_t i = 2; i < cells.size(); ++i) {
         if (shown(cells[i]) != QStringLiteral("—") && !shown(cells[i]).front().isDigit() &&
-            !shown(cells[i]).startsWith(QLatin1Char('-')))
+            !shown(cells[i]).startsWith(QLatin1Char('-'))) {
             EXPECT_TRUE(window->probe()->reasons()->text().contains(shown(cells[i])))
                 << window->probe()->reasons()->text().toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
