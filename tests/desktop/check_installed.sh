@@ -12,12 +12,7 @@
 set -u
 root=${1:?usage: check_installed.sh ROOT}
 usr=$root/usr
-failures=0
-
-fail() {
-    echo "check_installed: FAILED: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/checks.sh" check_installed
 
 # File path, then a pattern that file(1)'s description of it must match.
 while read -r path kind; do
@@ -65,7 +60,4 @@ if ! report=$(appstreamcli validate-tree --no-net --strict "$root" 2>&1); then
     fail "appstreamcli rejects the installed metadata:"$'\n'"$report"
 fi
 
-if ((failures == 0)); then
-    echo "check_installed: the executables, menu entries, icons and metadata are installed and valid"
-fi
-((failures == 0))
+finish "the executables, menu entries, icons and metadata are installed and valid"

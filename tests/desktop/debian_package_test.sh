@@ -13,14 +13,8 @@ build=${1:?usage: debian_package_test.sh BUILD_DIR VERSION WINDOW_SMOKE_SCRIPT}
 version=${2:?the version the package must carry}
 smoke=${3:?the script that starts a program and waits for its window}
 here=$(dirname "$0")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "debian_package_test: FAILED: $*" >&2
-    failures=$((failures + 1))
-}
+source "$here/../support/checks.sh" debian_package_test
+scratch
 
 if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/log" 2>&1; then
     echo "debian_package_test: FAILED: cpack failed:" >&2
@@ -83,5 +77,4 @@ Trazemo             org.ostrakel.trazemo             Trazemo $version // Grupo O
 trazemo-explorador  org.ostrakel.trazemo.explorador  Trazemo: explorador del campo
 TABLE
 
-((failures == 0)) && echo "debian_package_test: the package is complete and its programs start"
-((failures == 0))
+finish "the package is complete and its programs start"

@@ -9,9 +9,9 @@
 set -u
 source_dir=${1:?usage: icon_is_current.sh SOURCE_DIR}
 icons=$source_dir/desktop/icons
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0 checked=0
+source "$(dirname "$0")/../support/checks.sh" icon_is_current
+scratch
+checked=0
 
 bash "$source_dir/scripts/render-icon.sh" "$work" || exit 1
 for svg in "$icons"/scalable/*.svg; do
@@ -19,18 +19,14 @@ for svg in "$icons"/scalable/*.svg; do
     committed=$icons/32x32/$id.png
     checked=$((checked + 1))
     if [[ ! -f $committed || ! -f $work/$id.png ]]; then
-        echo "icon_is_current: FAILED: $id has no 32 x 32 PNG (committed: $committed; drawn: $work/$id.png)" >&2
-        failures=$((failures + 1))
+        fail "$id has no 32 x 32 PNG (committed: $committed; drawn: $work/$id.png)"
         continue
     fi
     # compare prints the number of differing pixels (alpha included) on stderr.
     differing=$(compare -metric AE "$committed" "$work/$id.png" null: 2>&1)
     if [[ $differing != 0 ]]; then
-        echo "icon_is_current: FAILED: $id.png differs from its SVG in '$differing' pixels;" \
-             "run scripts/render-icon.sh and commit the PNG" >&2
-        failures=$((failures + 1))
+        fail "$id.png differs from its SVG in '$differing' pixels; run scripts/render-icon.sh and commit the PNG"
     fi
 done
-((checked > 0)) || { echo "icon_is_current: FAILED: no SVG icon in $icons/scalable" >&2; exit 1; }
-((failures == 0)) && echo "icon_is_current: each of the $checked PNGs is its SVG drawn at 32 x 32"
-((failures == 0))
+((checked > 0)) || fail "no SVG icon in $icons/scalable"
+finish "each of the $checked PNGs is its SVG drawn at 32 x 32"

@@ -10,14 +10,8 @@ set -u
 program=${1:?usage: screenshot_test.sh PROGRAM CAPTURE_SCRIPT}
 capture=${2:?usage: screenshot_test.sh PROGRAM CAPTURE_SCRIPT}
 title='Trazemo: explorador del campo'
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "screenshot_test: FAILED: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/checks.sh" screenshot_test
+scratch
 
 if ! report=$(bash "$capture" "$program" "$work/explorer.png" --title "^$title\$"); then
     echo "screenshot_test: FAILED: the capture failed" >&2
@@ -39,5 +33,4 @@ echo "screenshot_test: ${width}x${height}, $colours colours, standard deviation 
 # viridis colours, thousands.
 ((colours >= 2000)) || fail "the picture has only $colours colours: no field map is drawn"
 
-((failures == 0)) && echo "screenshot_test: the picture shows the explorer's window with its map"
-((failures == 0))
+finish "the picture shows the explorer's window with its map"

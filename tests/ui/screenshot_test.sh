@@ -7,14 +7,8 @@
 set -u
 program=${1:?usage: screenshot_test.sh PROGRAM CAPTURE_SCRIPT}
 capture=${2:?usage: screenshot_test.sh PROGRAM CAPTURE_SCRIPT}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "screenshot_test: FAILED: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/checks.sh" screenshot_test
+scratch
 
 # Output file, then the script's extra argument.
 while read -r name option; do
@@ -33,5 +27,4 @@ if ((failures == 0)); then
     [[ $differing =~ ^[0-9]+$ ]] && ((differing > 200)) ||
         fail "the window looks the same after Calcular ($differing pixels differ)"
 fi
-((failures == 0)) && echo "screenshot_test: both screenshots show the framed window"
-((failures == 0))
+finish "both screenshots show the framed window"
