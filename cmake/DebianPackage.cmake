@@ -26,8 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://ostrakel.org/trazemo/")
 # dpkg-shlibdeps finds the Qt 6 and C++ libraries the executable links to; the
 # window's font falls back to Liberation Sans, whose metrics its layout was made for;
-# the explorer shows Qt's own texts in Spanish from Qt's translations.
+# the explorer shows Qt's own texts in Spanish from Qt's translations; GSL fits
+# the models to measured points (named also here, should it ever be linked statically).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n, libgsl27")
 
 include(CPack)

@@ -15,17 +15,18 @@ namespace {
 // handed out in blocks, so that handing them back costs little beside them.
 constexpr std::int64_t kQuickBlock = 256;
 
-FieldPoint ComputePoint(const FieldRequest& request, double zoCm, double roCm, const SumControl& control) {
+FieldPoint ComputePoint(const Winding& winding, ModelSet models, double zoCm, double roCm,
+                        const SumControl& control) {
     FieldPoint point;
     point.zoCm = zoCm;
     point.roCm = roCm;
-    if (request.models.helix) {
-        HelixPoint helix = HelixAt(request.winding, zoCm, roCm, control);
+    if (models.helix) {
+        HelixPoint helix = HelixAt(winding, zoCm, roCm, control);
         point.helix = helix.field;
         point.helixSamples = helix.samples;
     }
-    if (request.models.sheet) point.sheet = SheetAt(request.winding, zoCm, roCm);
-    if (request.models.ideal) point.ideal = IdealAt(request.winding, zoCm, roCm);
+    if (models.sheet) point.sheet = SheetAt(winding, zoCm, roCm);
+    if (models.ideal) point.ideal = IdealAt(winding, zoCm, roCm);
     return point;
 }
 
@@ -38,11 +39,18 @@ const Field& FieldPoint::Of(Model model) const {
 bool ComputeFields(const FieldRequest& request, const std::stop_token& stop,
                    const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
     const PointSet& points = request.points;
-    const std::int64_t count = points.Count();
+    return ComputeFieldsAt(
+        request.winding, request.models, points.Count(),
+        [&](std::int64_t i) { return std::pair(points.ZoAt(i), points.RoAt(i)); }, stop, deliver);
+}
+
+bool ComputeFieldsAt(const Winding& winding, ModelSet models, std::int64_t count, const PointAt& pointAt,
+                     const std::stop_token& stop,
+                     const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
     SumControl control;
     control.threads = count == 1 ? 0 : 1;
     control.stop = stop;
-    const std::int64_t block = request.models.helix ? 1 : kQuickBlock;
+    const std::int64_t block = models.helix ? 1 : kQuickBlock;
     const std::int64_t blocks = (count + block - 1) / block;
     using Block = std::vector<FieldPoint>;
     std::int64_t delivered = 0;
@@ -53,8 +61,10 @@ bool ComputeFields(const FieldRequest& request, const std::stop_token& stop,
             const std::int64_t end = std::min(count, (b + 1) * block);
             result.reserve(std::size_t(end - b * block));
             try {
-                for (std::int64_t i = b * block; i < end; ++i)
-                    result.push_back(ComputePoint(request, points.ZoAt(i), points.RoAt(i), control));
+                for (std::int64_t i = b * block; i < end; ++i) {
+                    const auto [zoCm, roCm] = pointAt(i);
+                    result.push_back(ComputePoint(winding, models, zoCm, roCm, control));
+                }
             } catch (const Stopped&) {
                 // Stopped: the loop hands back nothing more.
             }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <stop_token>
+#include <utility>
 
 #include "models/field.h"
 #include "models/field_request.h"
@@ -27,5 +28,12 @@ struct FieldPoint {
 // ProblemFor for every model asked for.
 bool ComputeFields(const FieldRequest& request, const std::stop_token& stop,
                    const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
+
+// The same over any `count` points, the i-th at pointAt(i) = (Zo, Ro) in cm:
+// a lab's measured points, in the file's order.
+using PointAt = std::function<std::pair<double, double>(std::int64_t index)>;
+bool ComputeFieldsAt(const Winding& winding, ModelSet models, std::int64_t count, const PointAt& pointAt,
+                     const std::stop_token& stop,
+                     const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
 
 }  // namespace trazemo::models

@@ -16,6 +16,7 @@ packages=(
   libgtest-dev libgmock-dev         # unit tests
   libboost-math-dev                 # the tests' independent elliptic integrals (Boost.Math, header-only)
   libsleef-dev                      # vector sine and cosine of the fast field sum
+  libgsl-dev                        # GSL's nonlinear least squares: the fit to a lab's measured points
   libbenchmark-dev                  # the field sum's benchmark (bench/)
   xvfb xauth x11-utils              # the test that opens the real window
   fonts-liberation                  # a sans-serif face close to the window's font

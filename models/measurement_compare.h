@@ -1,0 +1,54 @@
+#pragma once
+// The models beside a lab's measured points: each model at every point of the
+// table with the winding's current and the model's adjustment (where the
+// winding's middle sits on the file's Zo axis, a constant field added), the
+// measured value and its residual from the first model.
+
+#include <cstdint>
+#include <functional>
+#include <stop_token>
+
+#include "models/field.h"
+#include "models/field_run.h"
+#include "models/measurement_table.h"
+#include "models/model.h"
+#include "models/winding.h"
+
+namespace trazemo::models {
+
+// What is adjusted beside the winding's current to match a lab's points: the
+// model is evaluated at Zo − offset (the probe's scale does not start at the
+// winding's middle) and `background` is added to the measured quantity (the
+// probe's zero and the Earth's field).
+struct Adjustment {
+    double offsetCm = 0;
+    double backgroundMilliTesla = 0;
+};
+
+// The measured quantity's component of a field.
+const Component& QuantityIn(const Field& field, MeasuredQuantity quantity);
+Component& QuantityIn(Field& field, MeasuredQuantity quantity);
+
+struct Comparison {
+    Winding winding;  // its current the given or fitted one
+    ModelSet models;  // the first of them is compared with the points
+    Adjustment adjustment;
+};
+
+struct ComparedPoint {
+    // The models at the file's (Zo, Ro), evaluated at Zo − offset, with the
+    // background added to the measured quantity's component of each.
+    FieldPoint fields;
+    const Measurement* measured = nullptr;  // the table's point
+    // Measured minus the first model, in T as every component; missing with
+    // the model's reason where the model has no value.
+    Component residual;
+};
+
+// Calls deliver(index, point) for every point of the table in its order, as
+// ComputeFields does. The winding must pass ProblemFor for every model asked
+// for. Returns whether every point was delivered (false once stopped).
+bool CompareWithMeasurements(const MeasurementTable& table, const Comparison& comparison, const std::stop_token& stop,
+                             const std::function<void(std::int64_t index, const ComparedPoint& point)>& deliver);
+
+}  // namespace trazemo::models

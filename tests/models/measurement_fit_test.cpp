@@ -1,0 +1,264 @@
+// The fit of a model to a lab's points: made-up measurements from the sheet
+// with a known current, offset and background and Gaussian noise give those
+// values back within their uncertainties, and over many seeds the pulls have
+// unit spread, with the uncertainties given and with them scaled by the
+// residuals; a decimal-comma file and a plain CSV give the same fit; the helix
+// fits too, with its progress and a stop; and a fit that cannot be made says why.
+#include "models/measurement_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+#include "tests/support/synthetic_lab.h"
+
+using namespace trazemo::models;
+using trazemo::test_support::SyntheticLab;
+using trazemo::test_support::SyntheticTable;
+using trazemo::test_support::TableText;
+
+namespace {
+
+const FitChoice kAll{true, true, true};
+
+FitResult Fit(const MeasurementTable& table, FitChoice free, const Winding& start, Model model = Model::Sheet,
+              const FitControl& control = {}) {
+    const FitOutcome outcome = FitMeasurements(table, {start, model, free}, control);
+    EXPECT_FALSE(outcome.error) << FitErrorText(*outcome.error, Language::English);
+    return outcome.result.value_or(FitResult{});
+}
+
+// The fit starts from another current than the true one.
+Winding StartOf(const SyntheticLab& lab) {
+    Winding start = lab.truth;
+    start.current = 1;
+    return start;
+}
+
+double TrueValue(const SyntheticLab& lab, FitParameter parameter) {
+    switch (parameter) {
+    case FitParameter::Current: return lab.truth.current;
+    case FitParameter::Offset: return lab.adjustment.offsetCm;
+    case FitParameter::Background: return lab.adjustment.backgroundMilliTesla;
+    }
+    return 0;
+}
+
+double Pull(const SyntheticLab& lab, const FittedParameter& fitted) {
+    return (fitted.value - TrueValue(lab, fitted.parameter)) / fitted.uncertainty;
+}
+
+}  // namespace
+
+TEST(MeasurementFit, RecoversTheCurrentOffsetAndBackground) {
+    const SyntheticLab lab;
+    const FitResult result = Fit(SyntheticTable(lab, 7), kAll, StartOf(lab));
+    ASSERT_EQ(result.parameters.size(), 3u);
+    EXPECT_EQ(result.parameters[0].parameter, FitParameter::Current);
+    EXPECT_EQ(result.parameters[1].parameter, FitParameter::Offset);
+    EXPECT_EQ(result.parameters[2].parameter, FitParameter::Background);
+    for (const FittedParameter& fitted : result.parameters) {
+        EXPECT_LT(std::fabs(Pull(lab, fitted)), 4) << NamesOf(fitted.parameter).id << " " << fitted.value;
+        EXPECT_GT(fitted.uncertainty, 0);
+    }
+    // The noise is the uncertainty given: χ²/ν near 1 for 58 degrees of freedom.
+    EXPECT_NEAR(result.chi2PerDof, 1, 0.6);
+    EXPECT_EQ(result.points, 61);
+    EXPECT_EQ(result.winding.current, result.parameters[0].value);
+    EXPECT_EQ(result.adjustment.offsetCm, result.parameters[1].value);
+    EXPECT_EQ(result.adjustment.backgroundMilliTesla, result.parameters[2].value);
+    // The uncertainties are those of the noise: a current of 1.67 A measured
+    // to 0.01 mT of about 7 mT at 61 points is known to a few parts in 10⁴.
+    EXPECT_LT(result.parameters[0].uncertainty, 1e-3);
+}
+
+// A fixed parameter keeps its value; the others are fitted alone.
+TEST(MeasurementFit, FixedParametersKeepTheirValues) {
+    SyntheticLab lab;
+    lab.adjustment = {0, 0};
+    const FitResult result = Fit(SyntheticTable(lab, 11), FitChoice{}.With(FitParameter::Current), StartOf(lab));
+    ASSERT_EQ(result.parameters.size(), 1u);
+    EXPECT_LT(std::fabs(Pull(lab, result.parameters[0])), 4);
+    EXPECT_EQ(result.adjustment.offsetCm, 0);
+    EXPECT_EQ(result.adjustment.backgroundMilliTesla, 0);
+}
+
+struct PullCase {
+    const char* name;
+    bool withUncertainty;
+    MeasuredQuantity quantity;
+    double roCm;
+};
+
+class Pulls : public testing::TestWithParam<PullCase> {};
+
+// Over 200 seeds each parameter's pull (fitted − true)/uncertainty has mean 0
+// and spread 1, within what 200 draws allow: the mean to ±0.25 (3.5σ), the
+// spread to ±0.18 (3.5σ, with the Student spread of 58 degrees of freedom
+// when the uncertainties come from the residuals).
+TEST_P(Pulls, HaveUnitSpread) {
+    SyntheticLab lab;
+    lab.withUncertainty = GetParam().withUncertainty;
+    lab.quantity = GetParam().quantity;
+    lab.roCm = GetParam().roCm;
+    if (lab.quantity == MeasuredQuantity::Br) lab.noiseMilliTesla = 0.002;
+    constexpr int kSeeds = 200;
+    std::vector<double> pulls[3];
+    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+        const FitResult result = Fit(SyntheticTable(lab, seed), kAll, StartOf(lab));
+        ASSERT_EQ(result.parameters.size(), 3u);
+        for (int k = 0; k < 3; ++k) pulls[k].push_back(Pull(lab, result.parameters[std::size_t(k)]));
+    }
+    for (int k = 0; k < 3; ++k) {
+        const double mean = std::accumulate(pulls[k].begin(), pulls[k].end(), 0.0) / kSeeds;
+        double squares = 0;
+        for (const double pull : pulls[k]) squares += (pull - mean) * (pull - mean);
+        const double spread = std::sqrt(squares / (kSeeds - 1));
+        EXPECT_NEAR(mean, 0, 0.25) << NamesOf(kFitParameters[k]).id;
+        EXPECT_NEAR(spread, 1, 0.18) << NamesOf(kFitParameters[k]).id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MeasurementFit, Pulls,
+                         testing::Values(PullCase{"BzOnTheAxisWithU", true, MeasuredQuantity::Bz, 0},
+                                         PullCase{"BzOnTheAxisScaledByTheResiduals", false, MeasuredQuantity::Bz, 0},
+                                         PullCase{"BrOffTheAxisWithU", true, MeasuredQuantity::Br, -5},
+                                         PullCase{"BOffTheAxisScaled", false, MeasuredQuantity::B, 4}),
+                         [](const testing::TestParamInfo<PullCase>& info) { return info.param.name; });
+
+// The same points written by a Spanish spreadsheet (semicolons, decimal
+// commas) and as a plain CSV read as the same table and give the same fit.
+TEST(MeasurementFit, ADecimalCommaFileAndAPlainCsvGiveTheSameFit) {
+    const SyntheticLab lab;
+    const MeasurementTable made = SyntheticTable(lab, 3);
+    const TableReading plain = ReadMeasurementText(TableText(made, ',', '.'), "plain.csv");
+    const TableReading spanish = ReadMeasurementText(TableText(made, ';', ','), "spanish.csv");
+    ASSERT_TRUE(plain.table && spanish.table);
+    ASSERT_NE(TableText(made, ';', ',').find("0,"), std::string::npos);
+    const FitResult a = Fit(*plain.table, kAll, StartOf(lab));
+    const FitResult b = Fit(*spanish.table, kAll, StartOf(lab));
+    ASSERT_EQ(a.parameters.size(), 3u);
+    ASSERT_EQ(b.parameters.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(a.parameters[k].value, b.parameters[k].value);
+        EXPECT_EQ(a.parameters[k].uncertainty, b.parameters[k].uncertainty);
+    }
+    EXPECT_EQ(a.chi2PerDof, b.chi2PerDof);
+    EXPECT_LT(std::fabs(Pull(lab, a.parameters[0])), 4);
+}
+
+// A short, coarse helix: its own points fitted by the helix give its current
+// back; the fit tells its passes over the points, and a stop ends it.
+TEST(MeasurementFit, TheHelixFitsWithProgressAndStops) {
+    const Winding coil{200, 2, 10, 0.8, 0.05};
+    MeasurementTable table;
+    for (int i = 0; i < 12; ++i) {
+        const double zo = -9 + 1.5 * i;
+        table.points.push_back({zo, 1, *HelixAt(coil, zo, 1).field.bz.value * 1000, 0, i + 2});
+    }
+    Winding start = coil;
+    start.current = 0.5;
+    int passes = 0;
+    std::int64_t lastDone = 0;
+    FitControl control;
+    control.onProgress = [&](int pass, std::int64_t done, std::int64_t total) {
+        EXPECT_EQ(total, 12);
+        passes = pass;
+        lastDone = done;
+    };
+    const FitResult result = Fit(table, FitChoice{}.With(FitParameter::Current).With(FitParameter::Background), start,
+                                 Model::Helix, control);
+    ASSERT_EQ(result.parameters.size(), 2u);
+    EXPECT_NEAR(result.parameters[0].value, 0.8, 1e-9);
+    EXPECT_NEAR(result.parameters[1].value, 0, 1e-9);
+    // The current and background only scale and shift the field: one pass.
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(lastDone, 12);
+
+    std::stop_source stop;
+    control.stop = stop.get_token();
+    control.onProgress = [&](int, std::int64_t done, std::int64_t) {
+        if (done == 3) stop.request_stop();
+    };
+    const FitOutcome stopped = FitMeasurements(table, {start, Model::Helix, kAll}, control);
+    ASSERT_TRUE(stopped.error);
+    EXPECT_EQ(stopped.error->problem, FitProblem::Stopped);
+}
+
+struct Unfittable {
+    const char* name;
+    Model model;
+    FitChoice free;
+    std::vector<Measurement> points;
+    FitProblem problem;
+    const char* english;
+};
+
+class FitRefused : public testing::TestWithParam<Unfittable> {};
+
+TEST_P(FitRefused, SaysWhy) {
+    const Unfittable& c = GetParam();
+    MeasurementTable table;
+    table.points = c.points;
+    const FitOutcome outcome = FitMeasurements(table, {DefaultWinding(), c.model, c.free});
+    EXPECT_FALSE(outcome.result);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->problem, c.problem);
+    EXPECT_EQ(FitErrorText(*outcome.error, Language::English), c.english);
+    EXPECT_FALSE(FitErrorText(*outcome.error, Language::Spanish).empty());
+}
+
+const std::vector<Measurement> kThree{{0, 0, 7, 0, 2}, {10, 0, 6.5, 0, 3}, {20, 0, 5, 0, 4}};
+
+INSTANTIATE_TEST_SUITE_P(
+    MeasurementFit, FitRefused,
+    testing::Values(
+        Unfittable{"NothingFree", Model::Sheet, {}, kThree, FitProblem::NothingFree, "the fit has no parameter to adjust"},
+        Unfittable{"TooFewPoints", Model::Sheet, kAll, kThree, FitProblem::TooFewPoints,
+                   "the fit needs more points than parameters"},
+        Unfittable{"OnTheSheet", Model::Sheet, FitChoice{}.With(FitParameter::Current),
+                   {{0, 0, 7, 0, 2}, {5, 8, 3, 0, 3}}, FitProblem::NoModelValue,
+                   "the model has no value at the point of line 3: on the current sheet: Bz jumps across it"},
+        Unfittable{"FormulaOffTheAxis", Model::Ideal, FitChoice{}.With(FitParameter::Current),
+                   {{0, 0, 7, 0, 2}, {0, 0, 7, 0, 3}, {5, 1, 3, 0, 9}}, FitProblem::NoModelValue,
+                   "the model has no value at the point of line 9 (off the axis)"},
+        // Every point alike: the current and the background cannot be told apart.
+        Unfittable{"OnePlaceOnly", Model::Sheet, FitChoice{}.With(FitParameter::Current).With(FitParameter::Background),
+                   {{3, 1, 7, 0, 2}, {3, 1, 7.1, 0, 3}, {3, 1, 6.9, 0, 4}}, FitProblem::Undetermined,
+                   "the points do not determine the fitted parameters"}),
+    [](const testing::TestParamInfo<Unfittable>& info) { return info.param.name; });
+
+TEST(MeasurementFit, AWindingTheModelCannotBuildIsRefused) {
+    Winding flat = DefaultWinding();
+    flat.radiusCm = 0;
+    MeasurementTable table;
+    table.points = kThree;
+    const FitOutcome outcome = FitMeasurements(table, {flat, Model::Sheet, FitChoice{}.With(FitParameter::Current)});
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(FitErrorText(*outcome.error, Language::English), "the model cannot be built: the radius must be above 0");
+}
+
+// The models beside the points: the background in the measured component
+// of every model, the residual from the first, the file's Zo kept.
+TEST(MeasurementCompare, ResidualsAreFromTheFirstModelWithTheAdjustment) {
+    MeasurementTable table;
+    table.points = kThree;
+    const Comparison comparison{DefaultWinding(), ModelSet::All(), {2.5, 0.1}};
+    std::vector<ComparedPoint> compared;
+    ASSERT_TRUE(CompareWithMeasurements(table, comparison, {},
+                                        [&](std::int64_t, const ComparedPoint& p) { compared.push_back(p); }));
+    ASSERT_EQ(compared.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const ComparedPoint& p = compared[i];
+        EXPECT_EQ(p.fields.zoCm, kThree[i].zoCm);
+        EXPECT_EQ(p.measured, &table.points[i]);
+        const Field sheet = SheetAt(DefaultWinding(), kThree[i].zoCm - 2.5, 0);
+        EXPECT_NEAR(*p.fields.sheet.bz.value, *sheet.bz.value + 1e-4, 1e-15);
+        EXPECT_EQ(*p.fields.sheet.br.value, *sheet.br.value);  // not the measured quantity
+        const Field helix = HelixAt(DefaultWinding(), kThree[i].zoCm - 2.5, 0).field;
+        EXPECT_NEAR(*p.fields.helix.bz.value, *helix.bz.value + 1e-4, 1e-15);
+        // The helix is the first model asked for.
+        EXPECT_NEAR(*p.residual.value, kThree[i].milliTesla / 1000 - *p.fields.helix.bz.value, 1e-15);
+    }
+}

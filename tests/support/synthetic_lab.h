@@ -1,0 +1,64 @@
+#pragma once
+// A lab's measurements made up from the current sheet: a winding with a known
+// current, its middle at a known offset, a known background, and Gaussian
+// noise of a known spread from a fixed seed; and such a table as the text a
+// spreadsheet writes.
+
+#include <random>
+#include <string>
+
+#include "compute/number_text.h"
+#include "models/measurement_compare.h"
+#include "models/measurement_table.h"
+#include "models/model_field.h"
+
+namespace trazemo::test_support {
+
+struct SyntheticLab {
+    models::Winding truth = models::DefaultWinding();  // the true current
+    models::Adjustment adjustment{1.7, 0.045};          // the true offset and background
+    double noiseMilliTesla = 0.01;
+    bool withUncertainty = true;  // the table carries u_mT = the noise's spread
+    double fromCm = -45, toCm = 45, roCm = 0;
+    int count = 61;
+    models::MeasuredQuantity quantity = models::MeasuredQuantity::Bz;
+};
+
+inline models::MeasurementTable SyntheticTable(const SyntheticLab& lab, unsigned seed) {
+    std::mt19937_64 random(seed);
+    std::normal_distribution<double> noise(0, lab.noiseMilliTesla);
+    models::MeasurementTable table;
+    table.quantity = lab.quantity;
+    table.hasUncertainty = lab.withUncertainty;
+    const models::Axis zo = models::Axis::Range(lab.fromCm, lab.toCm, lab.count);
+    for (int i = 0; i < lab.count; ++i) {
+        models::Measurement point;
+        point.zoCm = zo.Value(i);
+        point.roCm = lab.roCm;
+        const models::Field field = models::SheetAt(lab.truth, point.zoCm - lab.adjustment.offsetCm, lab.roCm);
+        point.milliTesla = *models::QuantityIn(field, lab.quantity).value * 1000 +
+                           lab.adjustment.backgroundMilliTesla + noise(random);
+        point.uncertaintyMilliTesla = lab.withUncertainty ? lab.noiseMilliTesla : 0;
+        point.line = i + 2;
+        table.points.push_back(point);
+    }
+    return table;
+}
+
+// The table as a file's text: a header and a line a point, cells apart by
+// `separator`, numbers with `decimal` as their decimal mark.
+inline std::string TableText(const models::MeasurementTable& table, char separator, char decimal) {
+    const std::string s(1, separator);
+    std::string text = "zo_cm" + s + "ro_cm" + s + models::QuantityColumn(table.quantity);
+    if (table.hasUncertainty) text += s + "u_mT";
+    text += '\n';
+    for (const models::Measurement& point : table.points) {
+        text += FloatToText(point.zoCm, decimal) + s + FloatToText(point.roCm, decimal) + s +
+                FloatToText(point.milliTesla, decimal);
+        if (table.hasUncertainty) text += s + FloatToText(point.uncertaintyMilliTesla, decimal);
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace trazemo::test_support
