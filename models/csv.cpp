@@ -54,6 +54,11 @@ void AppendCalculatorColumns(std::string& out, const FieldPoint& point, bool ful
 std::string CoordinateText(double value) { return FloatToText(value, kPoint); }
 void AppendCoordinate(std::string& out, double value) { out += FloatToText(value, kPoint); }
 
+void AppendMilliteslaValue(std::string& out, double milliTesla, bool fullDigits) {
+    if (fullDigits) AppendAllDigits(out, milliTesla);
+    else out += FormatThreeDecimals(milliTesla, kPoint);
+}
+
 void AppendComponent(std::string& out, const Component& c, bool fullDigits, bool percent) {
     if (!c.value) {
         out += ReasonText(c.reason, Language::English);

@@ -34,6 +34,9 @@ void AppendCsvLine(std::string& out, const CsvColumns& columns, const FieldPoint
 std::string CoordinateText(double value);
 void AppendCoordinate(std::string& out, double value);
 
+// A value already in mT (a measured one) with three decimals or all digits.
+void AppendMilliteslaValue(std::string& out, double milliTesla, bool fullDigits);
+
 // A component's cell: mT (or per cent) with three decimals or all digits, else its reason.
 void AppendComponent(std::string& out, const Component& component, bool fullDigits, bool percent = false);
 

@@ -29,28 +29,39 @@ Component& QuantityIn(Field& field, MeasuredQuantity quantity) {
     return const_cast<Component&>(QuantityIn(std::as_const(field), quantity));
 }
 
+bool AdjustedFields(const Comparison& comparison, MeasuredQuantity quantity, std::int64_t count,
+                    const PointAt& pointAt, const std::stop_token& stop,
+                    const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
+    const double offset = comparison.adjustment.offsetCm;
+    const double background = comparison.adjustment.backgroundMilliTesla;
+    return ComputeFieldsAt(
+        comparison.winding, comparison.models, count,
+        [&](std::int64_t i) {
+            const auto [zoCm, roCm] = pointAt(i);
+            return std::pair(zoCm - offset, roCm);
+        },
+        stop, [&](std::int64_t i, const FieldPoint& field) {
+            FieldPoint point = field;
+            point.zoCm = pointAt(i).first;
+            for (Field* f : {&point.helix, &point.sheet, &point.ideal}) {
+                Component& c = QuantityIn(*f, quantity);
+                c = WithBackground(c, background);
+            }
+            deliver(i, point);
+        });
+}
+
 bool CompareWithMeasurements(const MeasurementTable& table, const Comparison& comparison, const std::stop_token& stop,
                              const std::function<void(std::int64_t index, const ComparedPoint& point)>& deliver) {
     const std::vector<Measurement>& points = table.points;
-    const double offset = comparison.adjustment.offsetCm;
-    const double background = comparison.adjustment.backgroundMilliTesla;
     const Model first = comparison.models.First().value_or(Model::Sheet);
-    return ComputeFieldsAt(
-        comparison.winding, comparison.models, std::int64_t(points.size()),
-        [&](std::int64_t i) { return std::pair(points[std::size_t(i)].zoCm - offset, points[std::size_t(i)].roCm); },
-        stop, [&](std::int64_t i, const FieldPoint& field) {
+    return AdjustedFields(
+        comparison, table.quantity, std::int64_t(points.size()),
+        [&](std::int64_t i) { return std::pair(points[std::size_t(i)].zoCm, points[std::size_t(i)].roCm); }, stop,
+        [&](std::int64_t i, const FieldPoint& field) {
             ComparedPoint point;
             point.measured = &points[std::size_t(i)];
             point.fields = field;
-            point.fields.zoCm = point.measured->zoCm;
-            for (const Model model : kModels) {
-                if (!comparison.models.Has(model)) continue;
-                Field& f = model == Model::Helix  ? point.fields.helix
-                           : model == Model::Sheet ? point.fields.sheet
-                                                   : point.fields.ideal;
-                Component& c = QuantityIn(f, table.quantity);
-                c = WithBackground(c, background);
-            }
             const Component& model = QuantityIn(point.fields.Of(first), table.quantity);
             point.residual = model.value ? Component::Finite(double(
                                                (Extended(point.measured->milliTesla) - Extended(*model.value) * 1000) /

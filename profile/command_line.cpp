@@ -23,7 +23,9 @@ void AddOptions(QCommandLineParser& parser) {
         "by default; sheet is exact and far faster), one line a point, row by row: one row per Zo,\n"
         "from the first Zo to the last, and in each row Ro from the first to the last. A negative Ro\n"
         "is the point at T = 180 degrees. --plot then draws the map of the first model asked for\n"
-        "(helix, else sheet): --quantity, the field lines, the wires and --uniformity."));
+        "(helix, else sheet): --quantity, the field lines, the wires and --uniformity. --measured puts\n"
+        "a lab's measured points beside the models (sheet by default), with their residuals; --fit\n"
+        "adjusts the current, the winding's offset along Zo and a background to them."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     parser.addHelpOption();
     parser.addVersionOption();
@@ -46,6 +48,24 @@ void AddOptions(QCommandLineParser& parser) {
                     "Convergence at one point: the helix sum for COUNT angle steps from FROM to TO rad, evenly "
                     "spaced on a logarithmic scale, against the current sheet and the finest step.",
                     "FROM:TO:COUNT"),
+        ValueOption("measured",
+                    "The points from a lab's table FILE instead of --zo and --ro: a header naming zo_cm, "
+                    "optionally ro_cm, one of bz_mT, br_mT and b_mT, and optionally u_mT (each point's standard "
+                    "uncertainty), separated by commas, semicolons or tabs (with semicolons or tabs a decimal comma "
+                    "is read); '#' lines are comments. Each line adds measured_mT and residual_mT (measured minus "
+                    "the first model's), in the file's order. The models default to sheet.",
+                    "FILE"),
+        ValueOption("fit",
+                    "With --measured: fit the first model to the measured points by weighted least squares "
+                    "(weights 1/u^2 with u_mT, else uniform with the uncertainties scaled by the residuals), "
+                    "adjusting a comma-separated LIST of current (A, starting from --current), offset (cm: where "
+                    "the winding's middle sits on the file's Zo axis) and background (mT added to the model). The "
+                    "lines then use the fitted values.",
+                    "LIST"),
+        ValueOption("fit-report",
+                    "With --fit: write parameter,value,uncertainty,unit into FILE, a line per fitted parameter, "
+                    "then chi2_per_dof and points.",
+                    "FILE"),
         ValueOption("digits", "3 for three decimals as the window shows them (default), or full.", "D"),
         ValueOption("plot",
                     "Also plot Br, Bz and |B| (each model's, or the step sweep's differences) into FILE.svg or "
@@ -68,7 +88,8 @@ CommandLine ParseCommandLine(const QStringList& commandLine) {
     if (!options::ParseCommon(parser, commandLine, "trazemo-profile", result.print, result.error)) return result;
     Arguments arguments(parser);
     ProfileOptions options;
-    if (ReadWinding(arguments, options) && ReadPoints(arguments, options) && ReadModels(arguments, options) &&
+    if (ReadWinding(arguments, options) && ReadPoints(arguments, options) && ReadMeasured(arguments, options) &&
+        ReadModels(arguments, options) &&
         ReadOutput(arguments, options) && CheckSampleCount(arguments, options))
         result.options = options;
     else

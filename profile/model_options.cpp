@@ -23,6 +23,8 @@ bool ReadModels(Arguments& arguments, ProfileOptions& options) {
         set = *parsed;
     }
     if (options.IsGrid() && !set.Any()) set.helix = true;
+    // The measured points are compared with the exact sheet unless told otherwise.
+    if (!options.measuredFile.isEmpty() && !set.Any()) set.sheet = true;
     options.relative = arguments.IsSet("relative");
     if (options.relative && !(set.helix && (set.sheet || set.ideal)))
         return arguments.Fail(QStringLiteral("--relative expects --models with helix and sheet or ideal"));

@@ -1,6 +1,7 @@
 #pragma once
 // The command line's options read by concern, each into the options: the
-// winding, the points (and the step sweep), the models, the output. Each
+// winding, the points (and the step sweep), the measured points and their
+// fit, the models, the output. Each
 // returns false once it has recorded an error in the arguments.
 
 #include <optional>
@@ -16,6 +17,8 @@ using options::Arguments;
 
 bool ReadWinding(Arguments& arguments, ProfileOptions& options);
 bool ReadPoints(Arguments& arguments, ProfileOptions& options);
+// The measured points instead of --zo and --ro, the fit and its report.
+bool ReadMeasured(Arguments& arguments, ProfileOptions& options);
 bool ReadModels(Arguments& arguments, ProfileOptions& options);
 bool ReadOutput(Arguments& arguments, ProfileOptions& options);
 // Last, once everything else is read: the sum's sample count fits its counter.
@@ -32,5 +35,9 @@ std::optional<models::StepSweep> ParseStepSweep(std::string_view text);
 // "helix,sheet,ideal" or any subset, in any order; nothing for an empty list
 // or an unknown name.
 std::optional<models::ModelSet> ParseModels(std::string_view text);
+
+// "current,offset,background" or any subset, in any order; nothing for an
+// empty list or an unknown name.
+std::optional<models::FitChoice> ParseFitChoice(std::string_view text);
 
 }  // namespace trazemo::profile

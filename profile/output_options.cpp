@@ -57,8 +57,9 @@ bool ReadOutput(Arguments& arguments, ProfileOptions& options) {
         const QString lower = options.plotFile.toLower();
         if (!lower.endsWith(QStringLiteral(".svg")) && !lower.endsWith(QStringLiteral(".png")))
             return arguments.Expected("plot", QStringLiteral("a file name ending in .svg or .png"));
-        if (!options.Points().zo.swept && !options.Points().ro.swept && !options.stepSweep)
-            return arguments.Fail(QStringLiteral("--plot expects a range in --zo or --ro, or --step-sweep"));
+        if (!options.Points().zo.swept && !options.Points().ro.swept && !options.stepSweep &&
+            options.measuredFile.isEmpty())
+            return arguments.Fail(QStringLiteral("--plot expects a range in --zo or --ro, --step-sweep or --measured"));
     }
     return ReadPlotSize(arguments, options) && ReadMap(arguments, options);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What trazemo-profile is asked to do, read from its command line: the
 // request for the models (winding, points, models), the convergence mode, the
-// CSV's form and the plot.
+// lab's measured points and their fit, the CSV's form and the plot.
 
 #include <QSize>
 #include <QString>
@@ -10,6 +10,7 @@
 
 #include "models/csv.h"
 #include "models/field_request.h"
+#include "models/measurement_fit.h"
 #include "models/point_set.h"
 #include "plot/field_map_plot.h"
 
@@ -23,6 +24,9 @@ struct ProfileOptions {
     bool relative = false;
     bool fullDigits = false;
     std::optional<models::StepSweep> stepSweep;  // the convergence mode, at one point
+    QString measuredFile;                        // the points from a lab's table, beside the models
+    std::optional<models::FitChoice> fit;        // the parameters fitted to the measured points
+    QString fitReportFile;                       // empty: no report
     QString plotFile;          // empty: no plot
     QSize plotSize{900, 600};  // for a grid: empty unless given, the map's own size
     plot::MapQuantity mapQuantity = plot::MapQuantity::B;

@@ -11,33 +11,20 @@
 #include "plot/field_map_plot.h"
 #include "plot/model_plot.h"
 #include "plot/profile_plot.h"
+#include "profile/measured_run.h"
 #include "profile/profile_options.h"
 #include "profile/terminal_progress.h"
+#include "profile/tool_output.h"
 
 namespace trazemo::profile {
 
 namespace {
 
-constexpr const char* kName = "trazemo-profile";
 // The CSV goes out in chunks of about this many bytes.
 constexpr std::size_t kChunk = 1 << 16;
 
 std::string Coordinates(double zoCm, double roCm) {
     return "Zo = " + models::CoordinateText(zoCm) + " cm, Ro = " + models::CoordinateText(roCm) + " cm";
-}
-
-plot::PictureFile PictureOf(const ProfileOptions& options) { return {options.plotFile, options.plotSize, '.'}; }
-
-// Draws the plot once the table is written; a failure is reported and makes
-// the exit status 1.
-void Plot(const std::function<void()>& prepareGraphics, std::ostream& err, int& status,
-          const std::function<bool(QString&)>& write) {
-    if (prepareGraphics) prepareGraphics();
-    QString error;
-    if (!write(error)) {
-        err << kName << ": " << error.toStdString() << '\n';
-        status = kSomePointsFailed;
-    }
 }
 
 // The helix sum for every step at one point, then the table: the finest step,
@@ -95,6 +82,7 @@ int RunProfileTool(const QStringList& arguments, std::ostream& out, std::ostream
     }
     const ProfileOptions& options = *commandLine.options;
     if (options.stepSweep) return RunConvergence(options, out, err, showProgress, prepareGraphics);
+    if (!options.measuredFile.isEmpty()) return RunMeasured(options, out, err, showProgress, prepareGraphics);
 
     const models::FieldRequest& request = options.request;
     const models::CsvColumns columns = options.Columns();

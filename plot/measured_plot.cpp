@@ -1,0 +1,307 @@
+#include "plot/measured_plot.h"
+
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "plot/chart_file.h"
+#include "plot/picture_text.h"
+
+namespace trazemo::plot {
+
+namespace {
+
+using models::MeasuredQuantity;
+using models::Model;
+
+// The measured panel's share of the picture's height; the residuals have the rest.
+constexpr qreal kUpperShare = 0.62;
+const QColor kMeasured(0x20, 0x20, 0x20);
+
+QColor ColorOf(Model model) {
+    switch (model) {
+    case Model::Helix: return QColor(0x1f, 0x77, 0xb4);
+    case Model::Sheet: return QColor(0xd6, 0x27, 0x28);
+    case Model::Ideal: return QColor(0x2c, 0xa0, 0x2c);
+    }
+    return Qt::black;
+}
+
+Qt::PenStyle StyleOf(Model model) {
+    return model == Model::Helix ? Qt::SolidLine : model == Model::Sheet ? Qt::DashLine : Qt::DotLine;
+}
+
+QString QuantityName(MeasuredQuantity quantity) {
+    return quantity == MeasuredQuantity::Bz ? QStringLiteral("Bz")
+           : quantity == MeasuredQuantity::Br ? QStringLiteral("Br")
+                                              : QStringLiteral("|B|");
+}
+
+double Along(const MeasuredLine& line, double zoCm, double roCm) { return line.alongZo ? zoCm : roCm; }
+
+// "1,6712 ± 0,0004": the uncertainty to two significant digits, the value to
+// the same decimal place.
+QString WithUncertainty(double value, double uncertainty, char separator) {
+    if (!(uncertainty > 0)) return PictureNumber(value, separator);
+    const double unit = std::pow(10.0, std::floor(std::log10(uncertainty)) - 1);
+    auto rounded = [&](double v) { return std::round(v / unit) * unit; };
+    return QStringLiteral("%1 ± %2").arg(PictureNumber(rounded(value), separator),
+                                          PictureNumber(rounded(uncertainty), separator));
+}
+
+QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char separator) {
+    auto number = [separator](double value) { return PictureNumber(value, separator); };
+    const models::Winding& w = data.comparison.winding;
+    QString text = QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm")
+                       .arg(number(w.turns), number(w.radiusCm), number(w.lengthCm));
+    if (!data.fit || !data.fit->parameters.size() || data.fit->parameters.front().parameter != models::FitParameter::Current)
+        text += QStringLiteral(", corriente %1 A").arg(number(w.current));
+    if (line.fixed)
+        text += QStringLiteral(", %1 = %2 cm").arg(line.alongZo ? QStringLiteral("Ro") : QStringLiteral("Zo"),
+                                                   number(line.fixedValue));
+    if (!data.fit) return text;
+    QStringList values;
+    for (const models::FittedParameter& fitted : data.fit->parameters) {
+        const models::FitParameterNames& names = models::NamesOf(fitted.parameter);
+        values << QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(names.spanish),
+                                                 WithUncertainty(fitted.value, fitted.uncertainty, separator),
+                                                 QLatin1String(names.unit));
+    }
+    values << QStringLiteral("χ²/ν %1").arg(WithUncertainty(data.fit->chi2PerDof, 0, separator).left(6));
+    return text + QStringLiteral("<br>ajuste: ") + values.join(QStringLiteral(", "));
+}
+
+QScatterSeries* Markers(const QString& name, qreal size) {
+    auto* markers = new QScatterSeries;
+    markers->setName(name);
+    markers->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    markers->setMarkerSize(size);
+    markers->setColor(kMeasured);
+    markers->setBorderColor(kMeasured);
+    return markers;
+}
+
+// Invisible points at the error bars' ends, so that the axes span them.
+void SpanBars(QChart& chart, const QList<QPointF>& ends) {
+    auto* span = new QScatterSeries;
+    span->setMarkerSize(0.1);
+    span->setColor(Qt::transparent);
+    span->setBorderColor(Qt::transparent);
+    span->append(ends);
+    chart.addSeries(span);
+    LeaveOutOfLegend(chart, span);
+}
+
+// One error bar: where it is drawn, in the chart's own values.
+struct Bar {
+    QChart* chart;
+    double x, low, high;
+};
+
+// The models' measured quantity along the line: the curve when there is one,
+// else their values at the points, in order along the line.
+void AddModels(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line) {
+    std::vector<const models::FieldPoint*> fields;
+    if (!data.curve.empty())
+        for (const models::FieldPoint& point : data.curve) fields.push_back(&point);
+    else
+        for (const models::ComparedPoint& point : data.points) fields.push_back(&point.fields);
+    std::stable_sort(fields.begin(), fields.end(), [&](const models::FieldPoint* a, const models::FieldPoint* b) {
+        return Along(line, a->zoCm, a->roCm) < Along(line, b->zoCm, b->roCm);
+    });
+    for (const Model model : models::kModels) {
+        if (!data.comparison.models.Has(model)) continue;
+        auto* series = new QLineSeries;
+        series->setName(QString::fromUtf8(models::NamesOf(model).spanish));
+        series->setPen(QPen(ColorOf(model), 2, StyleOf(model)));
+        for (const models::FieldPoint* point : fields) {
+            const models::Component& c = models::QuantityIn(point->Of(model), data.table->quantity);
+            if (c.value) series->append(Along(line, point->zoCm, point->roCm), *c.value * 1000);
+        }
+        chart.addSeries(series);
+    }
+}
+
+void Style(QChart& chart, char separator) {
+    UseSeparator(chart, separator);
+    chart.setBackgroundBrush(Qt::white);
+    chart.setAnimationOptions(QChart::NoAnimation);
+}
+
+void BuildUpper(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line, char separator,
+                std::vector<Bar>& bars) {
+    Style(chart, separator);
+    chart.setTitle(MeasuredPlotTitle(data) + QStringLiteral("<br><small>") + Subtitle(data, line, separator) +
+                   QStringLiteral("</small>"));
+    AddModels(chart, data, line);
+    const bool withU = data.table->hasUncertainty;
+    QScatterSeries* measured =
+        Markers(QStringLiteral("medidas de %1%2")
+                    .arg(QuantityName(data.table->quantity), withU ? QStringLiteral(" (barras: ±u)") : QString()),
+                7);
+    QList<QPointF> ends;
+    for (const models::ComparedPoint& point : data.points) {
+        const models::Measurement& m = *point.measured;
+        const double x = Along(line, m.zoCm, m.roCm);
+        measured->append(x, m.milliTesla);
+        if (!withU) continue;
+        bars.push_back({&chart, x, m.milliTesla - m.uncertaintyMilliTesla, m.milliTesla + m.uncertaintyMilliTesla});
+        ends << QPointF(x, bars.back().low) << QPointF(x, bars.back().high);
+    }
+    chart.addSeries(measured);
+    if (withU) SpanBars(chart, ends);
+    chart.legend()->setAlignment(Qt::AlignBottom);
+    AttachFieldAxes(chart, QString());
+    chart.axes(Qt::Horizontal).front()->setTitleVisible(false);
+    static_cast<QValueAxis*>(chart.axes(Qt::Vertical).front())
+        ->setTitleText(QStringLiteral("%1 (mT)").arg(QuantityName(data.table->quantity)));
+}
+
+void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line, char separator,
+                    int ticks, std::vector<Bar>& bars) {
+    Style(chart, separator);
+    // Close under the panel above, its own title short.
+    chart.setMargins(QMargins(10, 0, 10, 4));
+    const Model first = data.comparison.models.First().value_or(Model::Sheet);
+    chart.setTitle(QStringLiteral("<small>Residuos: medida − %1</small>")
+                       .arg(QString::fromUtf8(models::NamesOf(first).spanishShort)));
+    chart.legend()->hide();
+    QScatterSeries* residuals = Markers(QStringLiteral("residuos"), 6);
+    double xMin = INFINITY, xMax = -INFINITY, extent = 0;
+    for (const models::ComparedPoint& point : data.points) {
+        const models::Measurement& m = *point.measured;
+        const double x = Along(line, m.zoCm, m.roCm);
+        xMin = std::min(xMin, x);
+        xMax = std::max(xMax, x);
+        if (!point.residual.value) continue;
+        const double r = *point.residual.value * 1000;
+        residuals->append(x, r);
+        const double u = m.uncertaintyMilliTesla;
+        extent = std::max(extent, std::fabs(r) + u);
+        if (data.table->hasUncertainty) bars.push_back({&chart, x, r - u, r + u});
+    }
+    auto* zero = new QLineSeries;
+    zero->setPen(QPen(Qt::gray, 1));
+    zero->append(xMin, 0);
+    zero->append(xMax, 0);
+    chart.addSeries(zero);
+    chart.addSeries(residuals);
+    auto* xAxis = new QValueAxis;
+    xAxis->setTitleText(LineAxisTitle(line.alongZo));
+    auto* yAxis = new QValueAxis;
+    yAxis->setTitleText(QStringLiteral("Residuo (mT)"));
+    chart.addAxis(xAxis, Qt::AlignBottom);
+    chart.addAxis(yAxis, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart.series()) {
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    }
+    if (xMin < xMax) xAxis->setRange(xMin, xMax);
+    xAxis->setTickCount(ticks);
+    // Symmetric about 0, so that a bias shows as a shift.
+    if (!(extent > 0)) extent = 1e-3;
+    yAxis->setRange(-1.1 * extent, 1.1 * extent);
+    yAxis->applyNiceNumbers();
+    yAxis->setTickCount(5);
+    xAxis->setLabelFormat(QStringLiteral("%.6g"));
+    yAxis->setLabelFormat(QStringLiteral("%.6g"));
+}
+
+// Both panels' plot areas between the same left and right edges, so that
+// their x axes line up: the narrower labels' panel gets a wider margin.
+void AlignPlotAreas(QChart& upper, QChart& lower) {
+    // The charts lay themselves out on their own; here and now.
+    upper.layout()->activate();
+    lower.layout()->activate();
+    const QRectF a = upper.plotArea(), b = lower.plotArea();
+    const qreal left = std::max(a.left(), b.left()), right = std::min(a.right(), b.right());
+    for (auto [chart, area] : {std::pair(&upper, a), std::pair(&lower, b)}) {
+        QMargins margins = chart->margins();
+        margins.setLeft(margins.left() + int(std::lround(left - area.left())));
+        margins.setRight(margins.right() + int(std::lround(area.right() - right)));
+        chart->setMargins(margins);
+        chart->layout()->activate();
+    }
+}
+
+}  // namespace
+
+MeasuredLine LineOf(const models::MeasurementTable& table) {
+    const auto& points = table.points;
+    auto same = [&](auto coordinate) {
+        return std::all_of(points.begin(), points.end(),
+                           [&](const models::Measurement& m) { return coordinate(m) == coordinate(points.front()); });
+    };
+    auto zo = [](const models::Measurement& m) { return m.zoCm; };
+    auto ro = [](const models::Measurement& m) { return m.roCm; };
+    MeasuredLine line;
+    line.alongZo = !(same(zo) && !same(ro));
+    line.fixed = line.alongZo ? same(ro) : same(zo);
+    line.fixedValue = points.empty() ? 0 : line.alongZo ? points.front().roCm : points.front().zoCm;
+    line.from = INFINITY;
+    line.to = -INFINITY;
+    for (const models::Measurement& m : points) {
+        line.from = std::min(line.from, Along(line, m.zoCm, m.roCm));
+        line.to = std::max(line.to, Along(line, m.zoCm, m.roCm));
+    }
+    return line;
+}
+
+QString MeasuredPlotTitle(const MeasuredPlotData& data) {
+    return QStringLiteral("Medidas y modelos a lo largo de %1")
+        .arg(LineOf(*data.table).alongZo ? QStringLiteral("Zo") : QStringLiteral("Ro"));
+}
+
+bool WriteMeasuredPlot(const MeasuredPlotData& data, const PictureFile& picture, QString& error) {
+    const MeasuredLine line = LineOf(*data.table);
+    std::vector<Bar> bars;
+    QChart upper, lower;
+    BuildUpper(upper, data, line, picture.separator, bars);
+    const int ticks = static_cast<QValueAxis*>(upper.axes(Qt::Horizontal).front())->tickCount();
+    BuildResiduals(lower, data, line, picture.separator, ticks, bars);
+
+    QGraphicsScene scene;
+    scene.addItem(&upper);
+    scene.addItem(&lower);
+    const QSizeF size(picture.size);
+    const qreal split = std::round(size.height() * kUpperShare);
+    for (auto [chart, area] : {std::pair(&upper, QRectF(0, 0, size.width(), split)),
+                               std::pair(&lower, QRectF(0, split, size.width(), size.height() - split))}) {
+        chart->setGeometry(area);
+        chart->setMinimumSize(area.size());
+        chart->setMaximumSize(area.size());
+    }
+    AlignPlotAreas(upper, lower);
+    const QRectF whole(QPointF(0, 0), size);
+    const bool written = WritePicture(picture.file, picture.size, MeasuredPlotTitle(data), [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene.render(&painter, whole, whole);
+        // Qt Charts draws no error bars: each is a line with short caps, in
+        // the chart's coordinates, clipped to its plot area.
+        painter.setPen(QPen(kMeasured, 1));
+        for (const Bar& bar : bars) {
+            const QPointF origin = bar.chart->pos();
+            painter.save();
+            painter.setClipRect(bar.chart->plotArea().translated(origin));
+            const QPointF low = bar.chart->mapToPosition(QPointF(bar.x, bar.low)) + origin;
+            const QPointF high = bar.chart->mapToPosition(QPointF(bar.x, bar.high)) + origin;
+            painter.drawLine(low, high);
+            painter.drawLine(low - QPointF(3, 0), low + QPointF(3, 0));
+            painter.drawLine(high - QPointF(3, 0), high + QPointF(3, 0));
+            painter.restore();
+        }
+    });
+    scene.removeItem(&upper);
+    scene.removeItem(&lower);
+    if (!written) error = QStringLiteral("cannot write the plot to '%1'").arg(picture.file);
+    return written;
+}
+
+}  // namespace trazemo::plot

@@ -1,0 +1,45 @@
+#pragma once
+// A lab's measured points over the models' curves along the file's varying
+// coordinate, with their error bars, and their residuals from the first
+// model in a panel below; in Spanish.
+
+#include <QString>
+#include <vector>
+
+#include "models/field_run.h"
+#include "models/measurement_compare.h"
+#include "models/measurement_fit.h"
+#include "models/measurement_table.h"
+#include "plot/profile_plot.h"
+
+class QChart;
+
+namespace trazemo::plot {
+
+// The line the points lie along: Zo unless every point has the same Zo and
+// the Ro vary; the other coordinate fixed when every point shares it.
+struct MeasuredLine {
+    bool alongZo = true;
+    double from = 0, to = 0;   // the varying coordinate's extent
+    bool fixed = false;        // every point at the same other coordinate
+    double fixedValue = 0;
+};
+MeasuredLine LineOf(const models::MeasurementTable& table);
+
+struct MeasuredPlotData {
+    const models::MeasurementTable* table = nullptr;
+    models::Comparison comparison;            // the winding, the models, the adjustment drawn
+    const models::FitResult* fit = nullptr;   // the fit's values, when there was one
+    std::vector<models::ComparedPoint> points;  // the table's, in its order
+    // The models along the line, with the adjustment, at the file's
+    // coordinates; empty when the points do not share the other coordinate
+    // (the curves then join the models' values at the points).
+    std::vector<models::FieldPoint> curve;
+};
+
+QString MeasuredPlotTitle(const MeasuredPlotData& data);
+
+// Needs a QApplication. On failure returns false with the reason in `error`.
+bool WriteMeasuredPlot(const MeasuredPlotData& data, const PictureFile& picture, QString& error);
+
+}  // namespace trazemo::plot

@@ -1,0 +1,126 @@
+#include "profile/measured_run.h"
+
+#include <QByteArray>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "models/measurement_csv.h"
+#include "models/measurement_fit.h"
+#include "models/measurement_table.h"
+#include "plot/chart_file.h"
+#include "plot/measured_plot.h"
+#include "profile/profile_tool.h"
+#include "profile/terminal_progress.h"
+#include "profile/tool_output.h"
+
+namespace trazemo::profile {
+
+namespace {
+
+constexpr std::size_t kChunk = 1 << 16;
+// The models' curves in a plot: finer than most labs' points.
+constexpr int kCurvePoints = 400;
+
+constexpr models::Language kEnglish = models::Language::English;
+
+// The fit with the progress bar counting each pass over the points.
+models::FitOutcome Fit(const ProfileOptions& options, const models::MeasurementTable& table, std::ostream& err,
+                       bool showProgress) {
+    TerminalProgress progress(err, showProgress, std::int64_t(table.points.size()));
+    models::FitControl control;
+    control.onProgress = [&](int, std::int64_t done, std::int64_t total) {
+        progress.SetTotal(total);
+        progress.Update(done);
+    };
+    const models::FitRequest request{options.request.winding, *options.request.models.First(), *options.fit};
+    return models::FitMeasurements(table, request, control);
+}
+
+// The models along the file's line, when its points share the other coordinate.
+std::vector<models::FieldPoint> Curve(const plot::MeasuredPlotData& data) {
+    std::vector<models::FieldPoint> curve;
+    const plot::MeasuredLine line = plot::LineOf(*data.table);
+    if (!line.fixed || !(line.from < line.to)) return curve;
+    const models::Axis along = models::Axis::Range(line.from, line.to, kCurvePoints);
+    models::AdjustedFields(
+        data.comparison, data.table->quantity, kCurvePoints,
+        [&](std::int64_t i) {
+            const double x = along.Value(int(i));
+            return line.alongZo ? std::pair(x, line.fixedValue) : std::pair(line.fixedValue, x);
+        },
+        {}, [&](std::int64_t, const models::FieldPoint& point) { curve.push_back(point); });
+    return curve;
+}
+
+}  // namespace
+
+int RunMeasured(const ProfileOptions& options, std::ostream& out, std::ostream& err, bool showProgress,
+                const std::function<void()>& prepareGraphics) {
+    const std::string path = options.measuredFile.toLocal8Bit().toStdString();
+    const models::TableReading reading = models::ReadMeasurementFile(path);
+    if (reading.error) {
+        err << kName << ": " << models::TableErrorText(*reading.error, kEnglish) << '\n';
+        return kBadArguments;
+    }
+    const models::MeasurementTable& table = *reading.table;
+    const models::ModelSet& models = options.request.models;
+
+    plot::MeasuredPlotData kept;
+    kept.table = &table;
+    kept.comparison = {options.request.winding, models, {}};
+    std::optional<models::FitResult> fit;
+    if (options.fit) {
+        const models::FitOutcome outcome = Fit(options, table, err, showProgress);
+        if (outcome.error) {
+            err << kName << ": " << path << ": " << models::FitErrorText(*outcome.error, kEnglish) << '\n';
+            return kSomePointsFailed;
+        }
+        fit = outcome.result;
+        kept.comparison.winding = fit->winding;
+        kept.comparison.adjustment = fit->adjustment;
+        kept.fit = &*fit;
+    }
+
+    const bool plot = !options.plotFile.isEmpty();
+    if (plot) kept.points.reserve(table.points.size());
+    const models::CsvColumns columns = options.Columns();
+    int status = kSuccess;
+    std::string csv = models::MeasuredCsvHeader(columns) + '\n';
+    {
+        TerminalProgress progress(err, showProgress, std::int64_t(table.points.size()));
+        models::CompareWithMeasurements(table, kept.comparison, {}, [&](std::int64_t index, const models::ComparedPoint& point) {
+            models::AppendMeasuredCsvLine(csv, columns, point);
+            csv += '\n';
+            if (csv.size() >= kChunk) {
+                out.write(csv.data(), std::streamsize(csv.size()));
+                csv.clear();
+            }
+            if (models.helix && !point.fields.helix.bt.value) {
+                progress.Report(std::string(kName) + ": " + path + ", line " + std::to_string(point.measured->line) +
+                                ": " + models::ReasonText(point.fields.helix.bt.reason, kEnglish));
+                status = kSomePointsFailed;
+            }
+            if (plot) kept.points.push_back(point);
+            progress.Update(index + 1);
+        });
+    }
+    out.write(csv.data(), std::streamsize(csv.size()));
+    out.flush();
+
+    if (fit && !options.fitReportFile.isEmpty()) {
+        const std::string report = models::FitReportCsv(*fit, options.fullDigits);
+        if (!plot::WriteWhole(options.fitReportFile, QByteArray::fromStdString(report))) {
+            err << kName << ": cannot write the fit report to '" << options.fitReportFile.toStdString() << "'\n";
+            status = kSomePointsFailed;
+        }
+    }
+    if (plot) {
+        kept.curve = Curve(kept);
+        Plot(prepareGraphics, err, status,
+             [&](QString& error) { return plot::WriteMeasuredPlot(kept, PictureOf(options), error); });
+    }
+    return status;
+}
+
+}  // namespace trazemo::profile

@@ -1,0 +1,22 @@
+#pragma once
+// What every mode of trazemo-profile writes besides its CSV: the program's
+// name before each message, and the plot drawn once the table is written.
+
+#include <QString>
+#include <functional>
+#include <ostream>
+
+#include "plot/profile_plot.h"
+#include "profile/profile_options.h"
+
+namespace trazemo::profile {
+
+inline constexpr const char* kName = "trazemo-profile";
+
+plot::PictureFile PictureOf(const ProfileOptions& options);
+
+// Draws the plot with `write`; a failure is reported and makes the exit status 1.
+void Plot(const std::function<void()>& prepareGraphics, std::ostream& err, int& status,
+          const std::function<bool(QString&)>& write);
+
+}  // namespace trazemo::profile
