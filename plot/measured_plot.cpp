@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/inductance_csv.h"
 #include "plot/chart_file.h"
 #include "plot/picture_text.h"
 
@@ -74,7 +75,8 @@ QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char se
                                                  WithUncertainty(fitted.value, fitted.uncertainty, separator),
                                                  QLatin1String(names.unit));
     }
-    values << QStringLiteral("χ²/ν %1").arg(WithUncertainty(data.fit->chi2PerDof, 0, separator).left(6));
+    values << QStringLiteral("χ²/ν %1")
+                  .arg(QString::fromStdString(models::SignificantText(data.fit->chi2PerDof, 3, separator)));
     return text + QStringLiteral("<br>ajuste: ") + values.join(QStringLiteral(", "));
 }
 

@@ -80,7 +80,7 @@ TEST(CommandLine, BadArgumentsNameTheOptionAndWhatItExpects) {
          "--plot of a grid expects a radius and a length above 0 and a finite product of turns and current for the field lines"},
         {{"--zo", "-30:30:7", "--ro", "-8:8:3", "--turns", "1e300", "--current", "1e10", "--plot", "m.png"},
          "--plot of a grid expects a radius and a length above 0 and a finite product of turns and current for the field lines"},
-        {{"--zo", "5", "--plot", "p.svg"}, "--plot expects a range in --zo or --ro, or --step-sweep"},
+        {{"--zo", "5", "--plot", "p.svg"}, "--plot expects a range in --zo or --ro, --step-sweep or --measured"},
         {{"--zo", "-30:30:7", "--models", "helix,coil"},
          "--models expects a comma-separated list of helix, sheet and ideal, not 'helix,coil'"},
         {{"--zo", "-30:30:7", "--models", ""}, "--models expects a comma-separated list of helix, sheet and ideal, not ''"},

@@ -60,4 +60,25 @@ run --ro 0:20:5 --step 0.1 --models helix,sheet,ideal --plot "$work/models.svg"
 [ ! -s "$work/err" ] || fail "standard error with --models: $(cat "$work/err")"
 grep -q "lámina de corriente (exacta)" "$work/models.svg" || fail "the model plot's legend"
 
+# A lab's measured points: a bad line refuses the file with its name and
+# line, status 2 and nothing written; a good file is fitted, its report and
+# its plot written.
+printf 'zo_cm;bz_mT;u_mT\r\n-20;6,3;0,05\r\n0;6,95;0\r\n' >"$work/bad.csv"
+run --measured "$work/bad.csv" --fit current --fit-report "$work/bad-report.csv"
+[ "$status" -eq 2 ] || fail "a bad measured file: status $status"
+[ ! -s "$work/out" ] || fail "a bad measured file: wrote to standard output"
+[ ! -e "$work/bad-report.csv" ] || fail "a bad measured file: wrote the report"
+[ "$(cat "$work/err")" = "trazemo-profile: $work/bad.csv, line 3: the uncertainty '0' is not above 0" ] ||
+    fail "a bad measured file: $(cat "$work/err")"
+printf '# probe\nzo_cm,bz_mT,u_mT\n-30,3.45,0.02\n-20,6.29,0.02\n-10,6.72,0.02\n0,6.95,0.02\n10,6.79,0.02\n20,6.41,0.02\n30,3.61,0.02\n' \
+    >"$work/lab.csv"
+run --measured "$work/lab.csv" --fit current,offset --fit-report "$work/report.csv" --plot "$work/lab.png"
+[ "$status" -eq 0 ] || fail "a measured file with a fit: status $status: $(cat "$work/err")"
+[ "$(head -1 "$work/out")" = "zo_cm,ro_cm,br_sheet_mT,bz_sheet_mT,b_sheet_mT,measured_mT,residual_mT" ] ||
+    fail "measured header: $(head -1 "$work/out")"
+[ "$(wc -l <"$work/out")" -eq 8 ] || fail "expected 7 measured points"
+[ "$(cut -d, -f1,4 "$work/report.csv" | tr '\n' ' ')" = "parameter,unit current,A offset,cm chi2_per_dof, points, " ] ||
+    fail "the fit report: $(cat "$work/report.csv")"
+[ "$(head -c 8 "$work/lab.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "the measured plot is not a PNG"
+
 finish "trazemo-profile behaves as a command-line tool"

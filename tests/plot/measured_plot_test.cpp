@@ -1,0 +1,130 @@
+// The measured points' chart: the line the file's points lie along, and what
+// the chart says in Spanish: its title, the fit's values with the reader's
+// decimal separator, the legend of the points and the models, the residuals'
+// panel; and a file it cannot write.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "models/inductance_csv.h"
+#include "models/measurement_fit.h"
+#include "plot/measured_plot.h"
+#include "tests/plot/svg_text.h"
+
+using namespace trazemo;
+using namespace trazemo::models;
+using namespace trazemo::plot;
+using trazemo::plot::tests::FileText;
+using trazemo::plot::tests::SvgTexts;
+
+namespace {
+
+MeasurementTable TableOf(std::vector<Measurement> points, bool withU = true) {
+    MeasurementTable table;
+    table.hasUncertainty = withU;
+    table.points = std::move(points);
+    return table;
+}
+
+struct LineCase {
+    const char* name;
+    std::vector<Measurement> points;
+    bool alongZo, fixed;
+    double from, to, fixedValue;
+};
+
+class MeasuredLines : public testing::TestWithParam<LineCase> {};
+
+TEST_P(MeasuredLines, FollowTheVaryingCoordinate) {
+    const LineCase& c = GetParam();
+    const MeasuredLine line = LineOf(TableOf(c.points));
+    EXPECT_EQ(line.alongZo, c.alongZo);
+    EXPECT_EQ(line.fixed, c.fixed);
+    EXPECT_EQ(line.from, c.from);
+    EXPECT_EQ(line.to, c.to);
+    if (c.fixed) {
+        EXPECT_EQ(line.fixedValue, c.fixedValue);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MeasuredPlot, MeasuredLines,
+                         testing::Values(LineCase{"AlongZo", {{5, 2}, {-3, 2}, {1, 2}}, true, true, -3, 5, 2},
+                                         LineCase{"AlongRo", {{4, 0}, {4, -6}, {4, 3}}, false, true, -6, 3, 4},
+                                         LineCase{"BothVary", {{0, 0}, {2, 1}, {-1, 3}}, true, false, -1, 2, 0},
+                                         LineCase{"OnePoint", {{7, 1}}, true, true, 7, 7, 1}),
+                         [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+
+// The models at the points and along the line, as the profile tool passes them.
+MeasuredPlotData DataOf(const MeasurementTable& table, const FitResult* fit) {
+    MeasuredPlotData data;
+    data.table = &table;
+    data.comparison = {fit ? fit->winding : DefaultWinding(), ModelSet::Only(Model::Sheet).With(Model::Ideal),
+                       fit ? fit->adjustment : Adjustment{}};
+    data.fit = fit;
+    EXPECT_TRUE(CompareWithMeasurements(table, data.comparison, {},
+                                        [&](std::int64_t, const ComparedPoint& p) { data.points.push_back(p); }));
+    EXPECT_TRUE(AdjustedFields(
+        data.comparison, table.quantity, 50, [](std::int64_t i) { return std::pair(-40 + 80.0 * double(i) / 49, 0.0); },
+        {}, [&](std::int64_t, const FieldPoint& p) { data.curve.push_back(p); }));
+    return data;
+}
+
+QStringList TextsOf(const MeasuredPlotData& data, char separator) {
+    QTemporaryDir dir;
+    const PictureFile picture{dir.filePath(QStringLiteral("medidas.svg")), QSize(900, 650), separator};
+    QString error;
+    EXPECT_TRUE(WriteMeasuredPlot(data, picture, error)) << error.toStdString();
+    return SvgTexts(FileText(picture.file));
+}
+
+const MeasurementTable kAxial = TableOf({{-30, 0, 3.45, 0.02, 2},
+                                         {-20, 0, 6.29, 0.02, 3},
+                                         {-10, 0, 6.72, 0.02, 4},
+                                         {0, 0, 6.95, 0.02, 5},
+                                         {10, 0, 6.79, 0.02, 6},
+                                         {20, 0, 6.41, 0.02, 7},
+                                         {30, 0, 3.61, 0.02, 8}});
+
+}  // namespace
+
+TEST(MeasuredPlot, SaysWhatItShowsInSpanish) {
+    const QStringList texts = TextsOf(DataOf(kAxial, nullptr), '.');
+    const QString all = texts.join(QLatin1Char('\n'));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Medidas y modelos a lo largo de Zo"))) << all.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("medidas de Bz (barras: ±u)"))) << all.toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(NamesOf(Model::Sheet).spanish))) << all.toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(NamesOf(Model::Ideal).spanish))) << all.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Residuos: medida − lámina"))) << all.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Residuo (mT)"))) << all.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Zo: posición axial desde el centro (cm)"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("corriente 1.67 A"))) << all.toStdString();
+}
+
+// The fit's values to their uncertainty's second digit, with a decimal comma.
+TEST(MeasuredPlot, ShowsTheFitsValuesWithTheirUncertainties) {
+    const FitOutcome fit = FitMeasurements(kAxial, {DefaultWinding(), Model::Sheet, FitChoice{}.With(FitParameter::Current).With(FitParameter::Offset)});
+    ASSERT_TRUE(fit.result);
+    FitResult shown = *fit.result;
+    shown.parameters[0].value = 1.6712345;
+    shown.parameters[0].uncertainty = 0.00043;
+    const QString all = TextsOf(DataOf(kAxial, &shown), ',').join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("ajuste: corriente 1,67123 ± 0,00043 A, desplazamiento "))) << all.toStdString();
+    // χ²/ν to three significant digits, rounded.
+    const QString chi2 = QString::fromStdString(SignificantText(shown.chi2PerDof, 3, ','));
+    EXPECT_TRUE(all.contains(QStringLiteral("χ²/ν ") + chi2)) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("corriente 1,67 A"))) << all.toStdString();
+}
+
+TEST(MeasuredPlot, WithoutUncertaintiesTheLegendHasNoBars) {
+    MeasurementTable table = kAxial;
+    table.hasUncertainty = false;
+    for (Measurement& m : table.points) m.uncertaintyMilliTesla = 0;
+    const QStringList texts = TextsOf(DataOf(table, nullptr), '.');
+    EXPECT_TRUE(texts.contains(QStringLiteral("medidas de Bz"))) << texts.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(MeasuredPlot, AFileItCannotWriteIsAnError) {
+    QString error;
+    EXPECT_FALSE(WriteMeasuredPlot(DataOf(kAxial, nullptr), {QStringLiteral("/nonexistent/folder/m.png")}, error));
+    EXPECT_EQ(error, QStringLiteral("cannot write the plot to '/nonexistent/folder/m.png'"));
+}
