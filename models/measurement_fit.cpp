@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "models/field_run.h"
+#include "models/model_field.h"
 
 namespace trazemo::models {
 
@@ -137,18 +138,29 @@ private:
         const auto& points = table_.points;
         const std::int64_t total = std::int64_t(points.size());
         bool whole = true;
-        const bool done = ComputeFieldsAt(
-            unit_, ModelSet::Only(request_.model), total,
-            [&](std::int64_t i) { return std::pair(points[std::size_t(i)].zoCm - offset, points[std::size_t(i)].roCm); },
-            control_.stop, [&](std::int64_t i, const FieldPoint& point) {
-                const Component& c = QuantityIn(point.Of(request_.model), table_.quantity);
-                if (c.value) shape[std::size_t(i)] = *c.value * 1000;
-                else if (whole) {
-                    whole = false;
-                    Fail(FitError{FitProblem::NoModelValue, points[std::size_t(i)].line, c.reason, std::nullopt});
-                }
-                if (control_.onProgress) control_.onProgress(pass_, i + 1, total);
-            });
+        auto take = [&](std::int64_t i, const Field& field) {
+            const Component& c = QuantityIn(field, table_.quantity);
+            if (c.value) shape[std::size_t(i)] = *c.value * 1000;
+            else if (whole) {
+                whole = false;
+                Fail(FitError{FitProblem::NoModelValue, points[std::size_t(i)].line, c.reason, std::nullopt});
+            }
+            if (control_.onProgress) control_.onProgress(pass_, i + 1, total);
+        };
+        bool done = true;
+        if (request_.model == Model::Helix) {
+            done = ComputeFieldsAt(
+                unit_, ModelSet::Only(Model::Helix), total,
+                [&](std::int64_t i) { return std::pair(points[std::size_t(i)].zoCm - offset, points[std::size_t(i)].roCm); },
+                control_.stop, [&](std::int64_t i, const FieldPoint& point) { take(i, point.helix); });
+        } else {
+            // The sheet's or the formula's points take about a microsecond
+            // each: on the calling thread, with no threads to start per pass.
+            for (std::int64_t i = 0; i < total && (done = !control_.stop.stop_requested()); ++i) {
+                const Measurement& m = points[std::size_t(i)];
+                take(i, FieldAt(request_.model, unit_, m.zoCm - offset, m.roCm));
+            }
+        }
         if (!done) {
             Fail(FitError{FitProblem::Stopped, 0, Reason::None, std::nullopt});
             return false;
