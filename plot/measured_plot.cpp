@@ -107,26 +107,38 @@ struct Bar {
     double x, low, high;
 };
 
-// The models' measured quantity along the line: the curve when there is one,
-// else their values at the points, in order along the line.
+// The models' measured quantity along the line: the curve, when there is one,
+// and their values at the points, in order along the line.
 void AddModels(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line) {
+    // The points' own values too: they lie on the curve, and the formula has
+    // values only where a point is on the axis.
     std::vector<const models::FieldPoint*> fields;
-    if (!data.curve.empty())
-        for (const models::FieldPoint& point : data.curve) fields.push_back(&point);
-    else
-        for (const models::ComparedPoint& point : data.points) fields.push_back(&point.fields);
+    for (const models::FieldPoint& point : data.curve) fields.push_back(&point);
+    for (const models::ComparedPoint& point : data.points) fields.push_back(&point.fields);
     std::stable_sort(fields.begin(), fields.end(), [&](const models::FieldPoint* a, const models::FieldPoint* b) {
         return Along(line, a->zoCm, a->roCm) < Along(line, b->zoCm, b->roCm);
     });
     for (const Model model : models::kModels) {
         if (!data.comparison.models.Has(model)) continue;
-        auto* series = new QLineSeries;
-        series->setName(QString::fromUtf8(models::NamesOf(model).spanish));
-        series->setPen(QPen(ColorOf(model), 2, StyleOf(model)));
+        QList<QPointF> values;
         for (const models::FieldPoint* point : fields) {
             const models::Component& c = models::QuantityIn(point->Of(model), data.table->quantity);
-            if (c.value) series->append(Along(line, point->zoCm, point->roCm), *c.value * 1000);
+            if (c.value) values.append(QPointF(Along(line, point->zoCm, point->roCm), *c.value * 1000));
         }
+        // A single value (the formula's on the axis, across it) is a dot.
+        QXYSeries* series = nullptr;
+        if (values.size() == 1) {
+            auto* dot = new QScatterSeries;
+            dot->setMarkerSize(10);
+            dot->setColor(ColorOf(model));
+            dot->setBorderColor(ColorOf(model));
+            series = dot;
+        } else {
+            series = new QLineSeries;
+            series->setPen(QPen(ColorOf(model), 2, StyleOf(model)));
+        }
+        series->setName(QString::fromUtf8(models::NamesOf(model).spanish));
+        series->append(values);
         chart.addSeries(series);
     }
 }
@@ -160,6 +172,9 @@ void BuildUpper(QChart& chart, const MeasuredPlotData& data, const MeasuredLine&
     chart.addSeries(measured);
     if (withU) SpanBars(chart, ends);
     chart.legend()->setAlignment(Qt::AlignBottom);
+    QMargins margins = chart.margins();
+    margins.setBottom(0);  // the residuals' panel follows at once
+    chart.setMargins(margins);
     AttachFieldAxes(chart, QString());
     chart.axes(Qt::Horizontal).front()->setTitleVisible(false);
     static_cast<QValueAxis*>(chart.axes(Qt::Vertical).front())
