@@ -56,7 +56,11 @@ void FitSheet(benchmark::State& state, models::FitChoice free) {
 }
 
 void BM_FitSheetCurrentOffsetBackground(benchmark::State& state) { FitSheet(state, {true, true, true}); }
-BENCHMARK(BM_FitSheetCurrentOffsetBackground)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitSheetCurrentOffsetBackground)
+    ->Arg(1000)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FitSheetCurrent(benchmark::State& state) { FitSheet(state, {true, false, false}); }
 BENCHMARK(BM_FitSheetCurrent)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);

@@ -29,8 +29,8 @@ Component& QuantityIn(Field& field, MeasuredQuantity quantity) {
     return const_cast<Component&>(QuantityIn(std::as_const(field), quantity));
 }
 
-bool AdjustedFields(const Comparison& comparison, MeasuredQuantity quantity, std::int64_t count,
-                    const PointAt& pointAt, const std::stop_token& stop,
+bool AdjustedFields(const Comparison& comparison, MeasuredQuantity quantity, std::int64_t count, const PointAt& pointAt,
+                    const std::stop_token& stop,
                     const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
     const double offset = comparison.adjustment.offsetCm;
     const double background = comparison.adjustment.backgroundMilliTesla;
@@ -40,7 +40,8 @@ bool AdjustedFields(const Comparison& comparison, MeasuredQuantity quantity, std
             const auto [zoCm, roCm] = pointAt(i);
             return std::pair(zoCm - offset, roCm);
         },
-        stop, [&](std::int64_t i, const FieldPoint& field) {
+        stop,
+        [&](std::int64_t i, const FieldPoint& field) {
             FieldPoint point = field;
             point.zoCm = pointAt(i).first;
             for (Field* f : {&point.helix, &point.sheet, &point.ideal}) {
@@ -63,10 +64,10 @@ bool CompareWithMeasurements(const MeasurementTable& table, const Comparison& co
             point.measured = &points[std::size_t(i)];
             point.fields = field;
             const Component& model = QuantityIn(point.fields.Of(first), table.quantity);
-            point.residual = model.value ? Component::Finite(double(
-                                               (Extended(point.measured->milliTesla) - Extended(*model.value) * 1000) /
-                                               1000))
-                                         : Component::Missing(model.reason);
+            point.residual =
+                model.value ? Component::Finite(
+                                  double((Extended(point.measured->milliTesla) - Extended(*model.value) * 1000) / 1000))
+                            : Component::Missing(model.reason);
             deliver(i, point);
         });
 }

@@ -48,8 +48,8 @@ struct ComparedPoint {
 // The models with the comparison's current and adjustment at any points of
 // the file's coordinates (the i-th at pointAt(i)), the background added to
 // the measured quantity's component: the curves drawn beside the points.
-bool AdjustedFields(const Comparison& comparison, MeasuredQuantity quantity, std::int64_t count,
-                    const PointAt& pointAt, const std::stop_token& stop,
+bool AdjustedFields(const Comparison& comparison, MeasuredQuantity quantity, std::int64_t count, const PointAt& pointAt,
+                    const std::stop_token& stop,
                     const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
 
 // Calls deliver(index, point) for every point of the table in its order, as

@@ -151,7 +151,9 @@ private:
         if (request_.model == Model::Helix) {
             done = ComputeFieldsAt(
                 unit_, ModelSet::Only(Model::Helix), total,
-                [&](std::int64_t i) { return std::pair(points[std::size_t(i)].zoCm - offset, points[std::size_t(i)].roCm); },
+                [&](std::int64_t i) {
+                    return std::pair(points[std::size_t(i)].zoCm - offset, points[std::size_t(i)].roCm);
+                },
                 control_.stop, [&](std::int64_t i, const FieldPoint& point) { take(i, point.helix); });
         } else {
             // The sheet's or the formula's points take about a microsecond
@@ -211,9 +213,9 @@ bool FitChoice::Has(FitParameter parameter) const {
 
 FitChoice FitChoice::With(FitParameter parameter) const {
     FitChoice choice = *this;
-    (parameter == FitParameter::Current ? choice.current
+    (parameter == FitParameter::Current  ? choice.current
      : parameter == FitParameter::Offset ? choice.offset
-                                          : choice.background) = true;
+                                         : choice.background) = true;
     return choice;
 }
 
@@ -233,8 +235,7 @@ std::string FitErrorText(const FitError& error, Language language) {
         if (error.reason == Reason::None) return text + (english ? " (off the axis)" : " (fuera del eje)");
         return text + ": " + ReasonText(error.reason, language);
     }
-    case FitProblem::NoConvergence:
-        return english ? "the fit does not converge" : "el ajuste no converge";
+    case FitProblem::NoConvergence: return english ? "the fit does not converge" : "el ajuste no converge";
     case FitProblem::Undetermined:
         return english ? "the points do not determine the fitted parameters"
                        : "los puntos no determinan los parámetros ajustados";

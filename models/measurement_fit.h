@@ -69,19 +69,19 @@ struct FitResult {
 };
 
 enum class FitProblem : std::uint8_t {
-    NothingFree,    // no parameter to fit
-    TooFewPoints,   // no more points than free parameters
-    Winding,        // the model cannot be built from the winding
-    NoModelValue,   // the model has no value at a point (on the sheet, off the axis for the formula, a fault)
+    NothingFree,   // no parameter to fit
+    TooFewPoints,  // no more points than free parameters
+    Winding,       // the model cannot be built from the winding
+    NoModelValue,  // the model has no value at a point (on the sheet, off the axis for the formula, a fault)
     NoConvergence,
-    Undetermined,   // the points do not tell the parameters apart
+    Undetermined,  // the points do not tell the parameters apart
     Stopped,
 };
 
 struct FitError {
     FitProblem problem = FitProblem::NothingFree;
-    std::int64_t line = 0;                        // NoModelValue: the point's line in the file
-    Reason reason = Reason::None;                 // NoModelValue: why the model has no value there
+    std::int64_t line = 0;                         // NoModelValue: the point's line in the file
+    Reason reason = Reason::None;                  // NoModelValue: why the model has no value there
     std::optional<WindingProblem> windingProblem;  // Winding
 };
 

@@ -26,7 +26,9 @@ constexpr ColumnName kColumns[] = {
 bool IsMeasured(Column column) { return column == Column::Bz || column == Column::Br || column == Column::B; }
 
 MeasuredQuantity QuantityOf(Column column) {
-    return column == Column::Br ? MeasuredQuantity::Br : column == Column::B ? MeasuredQuantity::B : MeasuredQuantity::Bz;
+    return column == Column::Br  ? MeasuredQuantity::Br
+           : column == Column::B ? MeasuredQuantity::B
+                                 : MeasuredQuantity::Bz;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -38,9 +40,8 @@ std::string_view Trimmed(std::string_view text) {
 
 bool SameName(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(x) == lower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::optional<Column> ColumnByName(std::string_view name) {
@@ -84,7 +85,8 @@ public:
             if (!(columns_.empty() ? ReadHeader(text) : ReadPoint(text))) return Refused();
         }
         if (input.bad()) return Fail(TableProblem::CannotRead, 0);
-        if (columns_.empty() || table_.points.empty()) return Fail(TableProblem::EmptyTable, std::max<std::int64_t>(lineNumber_, 1));
+        if (columns_.empty() || table_.points.empty())
+            return Fail(TableProblem::EmptyTable, std::max<std::int64_t>(lineNumber_, 1));
         return TableReading{std::move(table_), std::nullopt};
     }
 
@@ -183,7 +185,8 @@ constexpr Words kWords[] = {
     {TableProblem::MissingCell, "a cell is missing", "falta una celda"},
     {TableProblem::ExtraCell, "a cell more than the header names ('%')",
      "una celda más de las que nombra la cabecera («%»)"},
-    {TableProblem::UncertaintyNotPositive, "the uncertainty '%' is not above 0", "la incertidumbre «%» no es positiva"},
+    {TableProblem::UncertaintyNotPositive, "the uncertainty '%' is not above 0",
+     "la incertidumbre «%» no es positiva"},
     {TableProblem::UnknownColumn, "unknown column '%' (zo_cm, ro_cm, bz_mT, br_mT, b_mT, u_mT)",
      "columna desconocida «%» (zo_cm, ro_cm, bz_mT, br_mT, b_mT, u_mT)"},
     {TableProblem::RepeatedColumn, "the column '%' is named twice", "la columna «%» aparece dos veces"},
@@ -239,7 +242,8 @@ TableReading ReadMeasurementText(std::string_view text, const std::string& fileN
 TableReading ReadMeasurementFile(const std::string& path) {
     std::error_code ignored;
     std::ifstream input(path, std::ios::binary);
-    if (!input || std::filesystem::is_directory(path, ignored)) return TableReader(path).Fail(TableProblem::CannotRead, 0);
+    if (!input || std::filesystem::is_directory(path, ignored))
+        return TableReader(path).Fail(TableProblem::CannotRead, 0);
     return ReadMeasurementTable(input, path);
 }
 

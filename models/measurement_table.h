@@ -42,19 +42,19 @@ struct MeasurementTable {
 };
 
 enum class TableProblem : std::uint8_t {
-    CannotRead,            // the file cannot be opened or read
-    NotANumber,            // text where a number belongs, or a number beyond the double range
-    TwoSeparators,         // two decimal separators in one number
-    MissingCell,           // fewer cells than the header names, or an empty one
-    ExtraCell,             // more cells than the header names
+    CannotRead,     // the file cannot be opened or read
+    NotANumber,     // text where a number belongs, or a number beyond the double range
+    TwoSeparators,  // two decimal separators in one number
+    MissingCell,    // fewer cells than the header names, or an empty one
+    ExtraCell,      // more cells than the header names
     UncertaintyNotPositive,
     UnknownColumn,
     RepeatedColumn,
     NoZoColumn,
     NoMeasuredColumn,
     TwoMeasuredColumns,
-    EmptyTable,            // no header, or a header and no points
-    TooManyPoints,         // beyond kMaxMeasuredPoints
+    EmptyTable,     // no header, or a header and no points
+    TooManyPoints,  // beyond kMaxMeasuredPoints
 };
 
 struct TableError {

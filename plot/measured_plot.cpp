@@ -40,7 +40,7 @@ Qt::PenStyle StyleOf(Model model) {
 }
 
 QString QuantityName(MeasuredQuantity quantity) {
-    return quantity == MeasuredQuantity::Bz ? QStringLiteral("Bz")
+    return quantity == MeasuredQuantity::Bz   ? QStringLiteral("Bz")
            : quantity == MeasuredQuantity::Br ? QStringLiteral("Br")
                                               : QStringLiteral("|B|");
 }
@@ -54,7 +54,7 @@ QString WithUncertainty(double value, double uncertainty, char separator) {
     const double unit = std::pow(10.0, std::floor(std::log10(uncertainty)) - 1);
     auto rounded = [&](double v) { return std::round(v / unit) * unit; };
     return QStringLiteral("%1 ± %2").arg(PictureNumber(rounded(value), separator),
-                                          PictureNumber(rounded(uncertainty), separator));
+                                         PictureNumber(rounded(uncertainty), separator));
 }
 
 QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char separator) {
@@ -62,21 +62,22 @@ QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char se
     const models::Winding& w = data.comparison.winding;
     QString text = QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm")
                        .arg(number(w.turns), number(w.radiusCm), number(w.lengthCm));
-    if (!data.fit || !data.fit->parameters.size() || data.fit->parameters.front().parameter != models::FitParameter::Current)
+    if (!data.fit || !data.fit->parameters.size() ||
+        data.fit->parameters.front().parameter != models::FitParameter::Current)
         text += QStringLiteral(", corriente %1 A").arg(number(w.current));
     if (line.fixed)
-        text += QStringLiteral(", %1 = %2 cm").arg(line.alongZo ? QStringLiteral("Ro") : QStringLiteral("Zo"),
-                                                   number(line.fixedValue));
+        text += QStringLiteral(", %1 = %2 cm")
+                    .arg(line.alongZo ? QStringLiteral("Ro") : QStringLiteral("Zo"), number(line.fixedValue));
     if (!data.fit) return text;
     QStringList values;
     for (const models::FittedParameter& fitted : data.fit->parameters) {
         const models::FitParameterNames& names = models::NamesOf(fitted.parameter);
-        values << QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(names.spanish),
-                                                 WithUncertainty(fitted.value, fitted.uncertainty, separator),
-                                                 QLatin1String(names.unit));
+        values << QStringLiteral("%1 %2 %3")
+                      .arg(QString::fromUtf8(names.spanish),
+                           WithUncertainty(fitted.value, fitted.uncertainty, separator), QLatin1String(names.unit));
     }
-    values << QStringLiteral("χ²/ν %1")
-                  .arg(QString::fromStdString(models::SignificantText(data.fit->chi2PerDof, 3, separator)));
+    values << QStringLiteral("χ²/ν %1").arg(
+        QString::fromStdString(models::SignificantText(data.fit->chi2PerDof, 3, separator)));
     return text + QStringLiteral("<br>ajuste: ") + values.join(QStringLiteral(", "));
 }
 
@@ -181,8 +182,8 @@ void BuildUpper(QChart& chart, const MeasuredPlotData& data, const MeasuredLine&
         ->setTitleText(QStringLiteral("%1 (mT)").arg(QuantityName(data.table->quantity)));
 }
 
-void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line, char separator,
-                    int ticks, std::vector<Bar>& bars) {
+void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line, char separator, int ticks,
+                    std::vector<Bar>& bars) {
     Style(chart, separator);
     // Close under the panel above, its own title short.
     chart.setMargins(QMargins(10, 0, 10, 4));

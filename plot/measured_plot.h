@@ -20,16 +20,16 @@ namespace trazemo::plot {
 // the Ro vary; the other coordinate fixed when every point shares it.
 struct MeasuredLine {
     bool alongZo = true;
-    double from = 0, to = 0;   // the varying coordinate's extent
-    bool fixed = false;        // every point at the same other coordinate
+    double from = 0, to = 0;  // the varying coordinate's extent
+    bool fixed = false;       // every point at the same other coordinate
     double fixedValue = 0;
 };
 MeasuredLine LineOf(const models::MeasurementTable& table);
 
 struct MeasuredPlotData {
     const models::MeasurementTable* table = nullptr;
-    models::Comparison comparison;            // the winding, the models, the adjustment drawn
-    const models::FitResult* fit = nullptr;   // the fit's values, when there was one
+    models::Comparison comparison;              // the winding, the models, the adjustment drawn
+    const models::FitResult* fit = nullptr;     // the fit's values, when there was one
     std::vector<models::ComparedPoint> points;  // the table's, in its order
     // The models along the line, with the adjustment, at the file's
     // coordinates; empty when the points do not share the other coordinate

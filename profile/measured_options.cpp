@@ -7,7 +7,8 @@ std::optional<models::FitChoice> ParseFitChoice(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
-        const std::optional<models::FitParameter> parameter = models::FitParameterById(text.substr(start, comma - start));
+        const std::optional<models::FitParameter> parameter =
+            models::FitParameterById(text.substr(start, comma - start));
         if (!parameter) return std::nullopt;
         choice = choice.With(*parameter);
         start = comma + 1;
@@ -22,14 +23,16 @@ bool ReadMeasured(Arguments& arguments, ProfileOptions& options) {
         return true;
     }
     if (arguments.IsSet("zo") || arguments.IsSet("ro") || arguments.IsSet("step-sweep"))
-        return arguments.Fail(QStringLiteral("--measured expects no --zo, --ro or --step-sweep beside it: the "
-                                             "points are the file's"));
+        return arguments.Fail(
+            QStringLiteral("--measured expects no --zo, --ro or --step-sweep beside it: the "
+                           "points are the file's"));
     options.measuredFile = arguments.Value("measured");
     if (options.measuredFile.isEmpty()) return arguments.Expected("measured", QStringLiteral("a file name"));
     if (arguments.IsSet("fit")) {
         options.fit = ParseFitChoice(arguments.Text("fit"));
         if (!options.fit)
-            return arguments.Expected("fit", QStringLiteral("a comma-separated list of current, offset and background"));
+            return arguments.Expected("fit",
+                                      QStringLiteral("a comma-separated list of current, offset and background"));
     }
     if (arguments.IsSet("fit-report")) {
         if (!options.fit) return arguments.Fail(QStringLiteral("--fit-report expects --fit"));

@@ -89,21 +89,23 @@ int RunMeasured(const ProfileOptions& options, std::ostream& out, std::ostream& 
     std::string csv = models::MeasuredCsvHeader(columns) + '\n';
     {
         TerminalProgress progress(err, showProgress, std::int64_t(table.points.size()));
-        models::CompareWithMeasurements(table, kept.comparison, {}, [&](std::int64_t index, const models::ComparedPoint& point) {
-            models::AppendMeasuredCsvLine(csv, columns, point);
-            csv += '\n';
-            if (csv.size() >= kChunk) {
-                out.write(csv.data(), std::streamsize(csv.size()));
-                csv.clear();
-            }
-            if (models.helix && !point.fields.helix.bt.value) {
-                progress.Report(std::string(kName) + ": " + path + ", line " + std::to_string(point.measured->line) +
-                                ": " + models::ReasonText(point.fields.helix.bt.reason, kEnglish));
-                status = kSomePointsFailed;
-            }
-            if (plot) kept.points.push_back(point);
-            progress.Update(index + 1);
-        });
+        models::CompareWithMeasurements(
+            table, kept.comparison, {}, [&](std::int64_t index, const models::ComparedPoint& point) {
+                models::AppendMeasuredCsvLine(csv, columns, point);
+                csv += '\n';
+                if (csv.size() >= kChunk) {
+                    out.write(csv.data(), std::streamsize(csv.size()));
+                    csv.clear();
+                }
+                if (models.helix && !point.fields.helix.bt.value) {
+                    progress.Report(std::string(kName) + ": " + path + ", line " +
+                                    std::to_string(point.measured->line) + ": " +
+                                    models::ReasonText(point.fields.helix.bt.reason, kEnglish));
+                    status = kSomePointsFailed;
+                }
+                if (plot) kept.points.push_back(point);
+                progress.Update(index + 1);
+            });
     }
     out.write(csv.data(), std::streamsize(csv.size()));
     out.flush();

@@ -48,8 +48,9 @@ long=$(awk 'length($0) > 80' <<<"$description")
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "debian_package_test: Depends: $depends"
-# The explorer's charts and the profile tool's plots need Qt Charts besides Widgets.
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 fonts-liberation; do
+# The explorer's charts and the profile tool's plots need Qt Charts besides
+# Widgets; the fit to measured points needs GSL.
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 fonts-liberation libgsl27; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
 done
 # Each dependency is a package this machine has, where the program runs: no

@@ -52,7 +52,8 @@ TEST(MeasurementTable, DecimalCommasWithSemicolonsOrTabs) {
     const MeasurementTable plain = Read("# sonda Hall\nzo_cm,ro_cm,br_mT,u_mT\n-1.5,2,0.25,0.01\n\n3,2.5,1e-3,0.02\n");
     const MeasurementTable semicolons =
         Read("\xEF\xBB\xBF# sonda Hall\r\nZo_cm; Ro_cm ;BR_mT;u_mT\r\n-1,5;2;0,25;0,01\r\n  \r\n3;2,5;1E-3;0.02\r\n");
-    const MeasurementTable tabs = Read("# sonda Hall\nzo_cm\tro_cm\tbr_mT\tu_mT\n-1,5\t2\t0,25\t0,01\n\n3\t2,5\t1e-3\t0,02");
+    const MeasurementTable tabs =
+        Read("# sonda Hall\nzo_cm\tro_cm\tbr_mT\tu_mT\n-1,5\t2\t0,25\t0,01\n\n3\t2,5\t1e-3\t0,02");
     for (const MeasurementTable* other : {&semicolons, &tabs}) {
         EXPECT_EQ(other->quantity, MeasuredQuantity::Br);
         ASSERT_EQ(other->points.size(), plain.points.size());
@@ -91,7 +92,8 @@ TEST_P(RefusedTable, NamesTheFileTheLineAndTheReason) {
 }
 
 const BadTable kBadTables[] = {
-    {"TextInANumber", "zo_cm,bz_mT\n1,2\n# c\n3,abc\n", 4, TableProblem::NotANumber, "lab.csv, line 4: 'abc' is not a number"},
+    {"TextInANumber", "zo_cm,bz_mT\n1,2\n# c\n3,abc\n", 4, TableProblem::NotANumber,
+     "lab.csv, line 4: 'abc' is not a number"},
     {"NumberAndText", "zo_cm;bz_mT\n1;2 mT\n", 2, TableProblem::NotANumber, "lab.csv, line 2: '2 mT' is not a number"},
     {"LoneSeparator", "zo_cm,bz_mT\n.,2\n", 2, TableProblem::NotANumber, "lab.csv, line 2: '.' is not a number"},
     {"BeyondTheDoubleRange", "zo_cm,bz_mT\n1,1e999\n", 2, TableProblem::NotANumber,
@@ -102,7 +104,8 @@ const BadTable kBadTables[] = {
      "lab.csv, line 2: '1.2.3' has two decimal separators"},
     {"DecimalCommaWithCommas", "zo_cm,bz_mT\n1,5,2\n", 2, TableProblem::ExtraCell,
      "lab.csv, line 2: a cell more than the header names ('2')"},
-    {"MissingCell", "zo_cm,ro_cm,bz_mT\n1,2,3\n\n1,2\n", 4, TableProblem::MissingCell, "lab.csv, line 4: a cell is missing"},
+    {"MissingCell", "zo_cm,ro_cm,bz_mT\n1,2,3\n\n1,2\n", 4, TableProblem::MissingCell,
+     "lab.csv, line 4: a cell is missing"},
     {"EmptyCell", "zo_cm,ro_cm,bz_mT\n1,,3\n", 2, TableProblem::MissingCell, "lab.csv, line 2: a cell is missing"},
     {"ExtraCell", "zo_cm,bz_mT\r\n1,2,3\r\n", 2, TableProblem::ExtraCell,
      "lab.csv, line 2: a cell more than the header names ('3')"},

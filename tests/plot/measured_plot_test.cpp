@@ -102,13 +102,15 @@ TEST(MeasuredPlot, SaysWhatItShowsInSpanish) {
 
 // The fit's values to their uncertainty's second digit, with a decimal comma.
 TEST(MeasuredPlot, ShowsTheFitsValuesWithTheirUncertainties) {
-    const FitOutcome fit = FitMeasurements(kAxial, {DefaultWinding(), Model::Sheet, FitChoice{}.With(FitParameter::Current).With(FitParameter::Offset)});
+    const FitOutcome fit = FitMeasurements(
+        kAxial, {DefaultWinding(), Model::Sheet, FitChoice{}.With(FitParameter::Current).With(FitParameter::Offset)});
     ASSERT_TRUE(fit.result);
     FitResult shown = *fit.result;
     shown.parameters[0].value = 1.6712345;
     shown.parameters[0].uncertainty = 0.00043;
     const QString all = TextsOf(DataOf(kAxial, &shown), ',').join(QLatin1Char('\n'));
-    EXPECT_TRUE(all.contains(QStringLiteral("ajuste: corriente 1,67123 ± 0,00043 A, desplazamiento "))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("ajuste: corriente 1,67123 ± 0,00043 A, desplazamiento ")))
+        << all.toStdString();
     // χ²/ν to three significant digits, rounded.
     const QString chi2 = QString::fromStdString(SignificantText(shown.chi2PerDof, 3, ','));
     EXPECT_TRUE(all.contains(QStringLiteral("χ²/ν ") + chi2)) << all.toStdString();

@@ -96,8 +96,8 @@ TEST_F(Measured, TheFitsReportAndTheLinesUseTheFittedValues) {
     auto report = Report(Path("report.csv"));
     ASSERT_EQ(report.size(), 5u);
     const std::pair<const char*, double> expected[] = {{"current", truth.truth.current},
-                                                      {"offset", truth.adjustment.offsetCm},
-                                                      {"background", truth.adjustment.backgroundMilliTesla}};
+                                                       {"offset", truth.adjustment.offsetCm},
+                                                       {"background", truth.adjustment.backgroundMilliTesla}};
     const char* units[] = {"A", "cm", "mT"};
     for (int k = 0; k < 3; ++k) {
         const std::vector<std::string>& row = report[expected[k].first];
@@ -161,7 +161,8 @@ TEST_P(MeasuredRefusal, WritesNothingAndSaysWhy) {
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("report.csv"))));
     std::string message = refusal.message;
-    if (const std::size_t at = message.find("PATH"); at != std::string::npos) message.replace(at, 4, path.toStdString());
+    if (const std::size_t at = message.find("PATH"); at != std::string::npos)
+        message.replace(at, 4, path.toStdString());
     EXPECT_EQ(run.err, "trazemo-profile: " + message + "\n");
 }
 
@@ -170,21 +171,42 @@ const char* const kGood = "zo_cm,bz_mT\n0,6.9\n10,6.8\n20,6\n";
 INSTANTIATE_TEST_SUITE_P(
     Measured, MeasuredRefusal,
     testing::Values(
-        Refusal{"WithZo", {"--measured", "FILE", "--zo", "3"}, kGood, 2,
+        Refusal{"WithZo",
+                {"--measured", "FILE", "--zo", "3"},
+                kGood,
+                2,
                 "--measured expects no --zo, --ro or --step-sweep beside it: the points are the file's (see --help)"},
-        Refusal{"WithRo", {"--measured", "FILE", "--ro", "0:1:3"}, kGood, 2,
+        Refusal{"WithRo",
+                {"--measured", "FILE", "--ro", "0:1:3"},
+                kGood,
+                2,
                 "--measured expects no --zo, --ro or --step-sweep beside it: the points are the file's (see --help)"},
-        Refusal{"FitWithoutPoints", {"--fit", "current"}, nullptr, 2,
+        Refusal{"FitWithoutPoints",
+                {"--fit", "current"},
+                nullptr,
+                2,
                 "--fit and --fit-report expect --measured (see --help)"},
-        Refusal{"UnknownParameter", {"--measured", "FILE", "--fit", "current,radius"}, kGood, 2,
+        Refusal{"UnknownParameter",
+                {"--measured", "FILE", "--fit", "current,radius"},
+                kGood,
+                2,
                 "--fit expects a comma-separated list of current, offset and background, not 'current,radius' "
                 "(see --help)"},
-        Refusal{"TextInTheFile", {"--measured", "FILE", "--fit", "current"}, "zo_cm;bz_mT\n0;6,9\n# x\n1;6,9 mT\n", 2,
+        Refusal{"TextInTheFile",
+                {"--measured", "FILE", "--fit", "current"},
+                "zo_cm;bz_mT\n0;6,9\n# x\n1;6,9 mT\n",
+                2,
                 "PATH, line 4: '6,9 mT' is not a number"},
         Refusal{"NoFile", {"--measured", "FILE"}, nullptr, 2, "PATH: cannot be read"},
-        Refusal{"TooFewPoints", {"--measured", "FILE", "--fit", "current,offset,background"}, kGood, 1,
+        Refusal{"TooFewPoints",
+                {"--measured", "FILE", "--fit", "current,offset,background"},
+                kGood,
+                1,
                 "PATH: the fit needs more points than parameters"},
-        Refusal{"OnTheSheet", {"--measured", "FILE", "--fit", "current"}, "zo_cm,ro_cm,bz_mT\n0,0,6.9\n0,8,3\n", 1,
+        Refusal{"OnTheSheet",
+                {"--measured", "FILE", "--fit", "current"},
+                "zo_cm,ro_cm,bz_mT\n0,0,6.9\n0,8,3\n",
+                1,
                 "PATH: the model has no value at the point of line 3: on the current sheet: Bz jumps across it"}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
@@ -217,12 +239,11 @@ TEST_F(Measured, TheHelixFitsItsOwnField) {
     const models::Winding coil{200, 2, 10, 0.8, 0.01};
     std::string text = "zo_cm,ro_cm,bz_mT\n";
     for (const double zo : {-6.0, -2.0, 0.0, 3.0, 7.0})
-        text += FloatToText(zo, '.') + ",1," +
-                FloatToText(*models::HelixAt(coil, zo, 1).field.bz.value * 1000, '.') + "\n";
+        text +=
+            FloatToText(zo, '.') + ",1," + FloatToText(*models::HelixAt(coil, zo, 1).field.bz.value * 1000, '.') + "\n";
     const QString lab = Write("lab.csv", text);
-    const ToolRun run = RunTool({"--measured", lab, "--models", "helix", "--turns", "200", "--length", "10",
-                                 "--radius", "2", "--step", "0.01", "--fit", "current", "--fit-report",
-                                 Path("report.csv")});
+    const ToolRun run = RunTool({"--measured", lab, "--models", "helix", "--turns", "200", "--length", "10", "--radius",
+                                 "2", "--step", "0.01", "--fit", "current", "--fit-report", Path("report.csv")});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NEAR(Number(Report(Path("report.csv"))["current"][1]), 0.8, 1e-9);
     const std::vector<std::string> lines = run.Lines();

@@ -16,7 +16,7 @@ namespace trazemo::test_support {
 
 struct SyntheticLab {
     models::Winding truth = models::DefaultWinding();  // the true current
-    models::Adjustment adjustment{1.7, 0.045};          // the true offset and background
+    models::Adjustment adjustment{1.7, 0.045};         // the true offset and background
     double noiseMilliTesla = 0.01;
     bool withUncertainty = true;  // the table carries u_mT = the noise's spread
     double fromCm = -45, toCm = 45, roCm = 0;
@@ -36,8 +36,8 @@ inline models::MeasurementTable SyntheticTable(const SyntheticLab& lab, unsigned
         point.zoCm = zo.Value(i);
         point.roCm = lab.roCm;
         const models::Field field = models::SheetAt(lab.truth, point.zoCm - lab.adjustment.offsetCm, lab.roCm);
-        point.milliTesla = *models::QuantityIn(field, lab.quantity).value * 1000 +
-                           lab.adjustment.backgroundMilliTesla + noise(random);
+        point.milliTesla =
+            *models::QuantityIn(field, lab.quantity).value * 1000 + lab.adjustment.backgroundMilliTesla + noise(random);
         point.uncertaintyMilliTesla = lab.withUncertainty ? lab.noiseMilliTesla : 0;
         point.line = i + 2;
         table.points.push_back(point);
