@@ -34,6 +34,10 @@ constexpr double kStepTolerance = 1e-10;
 // uncertainties are good to some 7 digits, ample for one or two shown.
 constexpr double kOffsetStep = 1e-7;
 
+FitError ErrorOf(FitProblem problem, std::int64_t line = 0) {
+    return FitError{problem, line, Reason::None, std::nullopt};
+}
+
 struct GslVector {
     std::unique_ptr<gsl_vector, decltype(&gsl_vector_free)> v;
     explicit GslVector(std::size_t n) : v(gsl_vector_alloc(n), &gsl_vector_free) {}
@@ -73,14 +77,13 @@ public:
 
     // f_i = model_i − measured_i in mT (GSL weighs them).
     int Residuals(const gsl_vector* x, gsl_vector* f) {
-        if (!ShapeAt(Value(x, FitParameter::Offset))) return GSL_EBADFUNC;
+        if (!Finite(x) || !ShapeAt(Value(x, FitParameter::Offset))) return GSL_EBADFUNC;
         const double current = Value(x, FitParameter::Current);
         const double scale = table_.quantity == MeasuredQuantity::B ? std::fabs(current) : current;
         const double background = Value(x, FitParameter::Background);
         for (std::size_t i = 0; i < shape_.size(); ++i) {
             const double r = scale * shape_[i] + background - table_.points[i].milliTesla;
-            if (!std::isfinite(r))
-                return Fail(FitError{FitProblem::NoModelValue, table_.points[i].line, Reason::Overflow, std::nullopt});
+            if (!std::isfinite(r)) return Fail(ErrorOf(FitProblem::NoConvergence));
             gsl_vector_set(f, i, r);
         }
         return GSL_SUCCESS;
@@ -92,7 +95,7 @@ public:
     // nothing useful for a background or an offset that is nearly 0.)
     int Jacobian(const gsl_vector* x, gsl_matrix* jacobian) {
         const double offset = Value(x, FitParameter::Offset);
-        if (!ShapeAt(offset)) return GSL_EBADFUNC;
+        if (!Finite(x) || !ShapeAt(offset)) return GSL_EBADFUNC;
         const double current = Value(x, FitParameter::Current);
         const bool magnitude = table_.quantity == MeasuredQuantity::B;
         const double scale = magnitude ? std::fabs(current) : current;
@@ -108,9 +111,7 @@ public:
                 double d = 1;  // the background's
                 if (free_[k] == FitParameter::Current) d = slope * shape_[i];
                 if (free_[k] == FitParameter::Offset) d = scale * (shifted_[i] - shape_[i]) / step;
-                if (!std::isfinite(d))
-                    return Fail(
-                        FitError{FitProblem::NoModelValue, table_.points[i].line, Reason::Overflow, std::nullopt});
+                if (!std::isfinite(d)) return Fail(ErrorOf(FitProblem::NoConvergence));
                 gsl_matrix_set(jacobian, i, k, d);
             }
         return GSL_SUCCESS;
@@ -119,6 +120,23 @@ public:
     const std::optional<FitError>& Failure() const { return failure_; }
 
 private:
+    // A step beyond the double range (points far beyond any winding's field)
+    // ends the fit before the models are asked for a point at infinity.
+    bool Finite(const gsl_vector* x) {
+        for (std::size_t k = 0; k < free_.size(); ++k)
+            if (!std::isfinite(gsl_vector_get(x, k))) {
+                Fail(ErrorOf(FitProblem::NoConvergence));
+                return false;
+            }
+        const double offset = Value(x, FitParameter::Offset);
+        for (const Measurement& m : table_.points)
+            if (!std::isfinite(m.zoCm - offset) || !std::isfinite(m.zoCm - offset - kOffsetStep * std::fabs(offset))) {
+                Fail(ErrorOf(FitProblem::NoConvergence));
+                return false;
+            }
+        return true;
+    }
+
     int Fail(const FitError& error) {
         if (!failure_) failure_ = error;
         return GSL_EBADFUNC;
@@ -190,7 +208,7 @@ int Jacobian(const gsl_vector* x, void* problem, gsl_matrix* jacobian) {
 }
 
 FitOutcome Refused(FitError error) { return FitOutcome{std::nullopt, error}; }
-FitOutcome Refused(FitProblem problem) { return Refused(FitError{problem, 0, Reason::None, std::nullopt}); }
+FitOutcome Refused(FitProblem problem) { return Refused(ErrorOf(problem)); }
 
 }  // namespace
 
@@ -235,6 +253,10 @@ std::string FitErrorText(const FitError& error, Language language) {
         if (error.reason == Reason::None) return text + (english ? " (off the axis)" : " (fuera del eje)");
         return text + ": " + ReasonText(error.reason, language);
     }
+    case FitProblem::UncertaintyTooSmall:
+        return english ? "the uncertainty at line " + std::to_string(error.line) + " is too small to weigh the point"
+                       : "la incertidumbre de la línea " + std::to_string(error.line) +
+                             " es demasiado pequeña para dar peso al punto";
     case FitProblem::NoConvergence: return english ? "the fit does not converge" : "el ajuste no converge";
     case FitProblem::Undetermined:
         return english ? "the points do not determine the fitted parameters"
@@ -270,7 +292,9 @@ FitOutcome FitMeasurements(const MeasurementTable& table, const FitRequest& requ
     for (std::size_t k = 0; k < p; ++k) gsl_vector_set(start.get(), k, problem.Start(problem.Free()[k]));
     for (std::size_t i = 0; i < n; ++i) {
         const double u = table.points[i].uncertaintyMilliTesla;
-        gsl_vector_set(weights.get(), i, table.hasUncertainty ? 1 / (u * u) : 1.0);
+        const double weight = table.hasUncertainty ? 1 / (u * u) : 1.0;
+        if (!std::isfinite(weight)) return Refused(ErrorOf(FitProblem::UncertaintyTooSmall, table.points[i].line));
+        gsl_vector_set(weights.get(), i, weight);
     }
     int status = gsl_multifit_nlinear_winit(start.get(), weights.get(), &fdf, workspace.get());
     int info = 0;

@@ -69,10 +69,11 @@ struct FitResult {
 };
 
 enum class FitProblem : std::uint8_t {
-    NothingFree,   // no parameter to fit
-    TooFewPoints,  // no more points than free parameters
-    Winding,       // the model cannot be built from the winding
-    NoModelValue,  // the model has no value at a point (on the sheet, off the axis for the formula, a fault)
+    NothingFree,          // no parameter to fit
+    TooFewPoints,         // no more points than free parameters
+    Winding,              // the model cannot be built from the winding
+    NoModelValue,         // the model has no value at a point (on the sheet, off the axis for the formula, a fault)
+    UncertaintyTooSmall,  // 1/u² beyond the double range
     NoConvergence,
     Undetermined,  // the points do not tell the parameters apart
     Stopped,
@@ -80,7 +81,7 @@ enum class FitProblem : std::uint8_t {
 
 struct FitError {
     FitProblem problem = FitProblem::NothingFree;
-    std::int64_t line = 0;                         // NoModelValue: the point's line in the file
+    std::int64_t line = 0;                         // NoModelValue, UncertaintyTooSmall: the point's line
     Reason reason = Reason::None;                  // NoModelValue: why the model has no value there
     std::optional<WindingProblem> windingProblem;  // Winding
 };

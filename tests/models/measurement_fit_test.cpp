@@ -201,6 +201,7 @@ TEST_P(FitRefused, SaysWhy) {
     const Unfittable& c = GetParam();
     MeasurementTable table;
     table.points = c.points;
+    table.hasUncertainty = c.points.front().uncertaintyMilliTesla > 0;
     const FitOutcome outcome = FitMeasurements(table, {DefaultWinding(), c.model, c.free});
     EXPECT_FALSE(outcome.result);
     ASSERT_TRUE(outcome.error);
@@ -230,6 +231,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, 0, 7, 0, 2}, {0, 0, 7, 0, 3}, {5, 1, 3, 0, 9}},
                    FitProblem::NoModelValue,
                    "the model has no value at the point of line 9 (off the axis)"},
+        Unfittable{"UncertaintyTooSmall",
+                   Model::Sheet,
+                   FitChoice{}.With(FitParameter::Current),
+                   {{0, 0, 7, 0.1, 2}, {5, 0, 7, 1e-300, 3}},
+                   FitProblem::UncertaintyTooSmall,
+                   "the uncertainty at line 3 is too small to weigh the point"},
+        // Values beyond any field: the offset runs off to infinity, and the
+        // fit stops before asking the sheet for a point there.
+        Unfittable{"Diverging",
+                   Model::Sheet,
+                   kAll,
+                   {{0, 0, 1e300, 0, 2}, {10, 0, 1e307, 0, 3}, {20, 0, -1e308, 0, 4}, {30, 0, 5, 0, 5}},
+                   FitProblem::NoConvergence,
+                   "the fit does not converge"},
         // Every point alike: the current and the background cannot be told apart.
         Unfittable{"OnePlaceOnly",
                    Model::Sheet,
