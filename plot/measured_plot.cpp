@@ -51,10 +51,18 @@ double Along(const MeasuredLine& line, double zoCm, double roCm) { return line.a
 // the same decimal place.
 QString WithUncertainty(double value, double uncertainty, char separator) {
     if (!(uncertainty > 0)) return PictureNumber(value, separator);
-    const double unit = std::pow(10.0, std::floor(std::log10(uncertainty)) - 1);
-    auto rounded = [&](double v) { return std::round(v / unit) * unit; };
-    return QStringLiteral("%1 ± %2").arg(PictureNumber(rounded(value), separator),
-                                         PictureNumber(rounded(uncertainty), separator));
+    const int place = int(std::floor(std::log10(uncertainty))) - 1;  // of the uncertainty's second digit
+    const double unit = std::pow(10.0, place);
+    auto rounded = [&](double v) {
+        // The general form drops trailing zeros: "1.70", not "1.7", beside "0.13".
+        QString text = PictureNumber(std::round(v / unit) * unit, separator);
+        if (place >= 0 || text.contains(QLatin1Char('E'))) return text;
+        const qsizetype mark = text.indexOf(QLatin1Char(separator));
+        const qsizetype decimals = mark < 0 ? 0 : text.size() - mark - 1;
+        if (mark < 0) text += QLatin1Char(separator);
+        return text + QString(-place - decimals, QLatin1Char('0'));
+    };
+    return QStringLiteral("%1 ± %2").arg(rounded(value), rounded(uncertainty));
 }
 
 QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char separator) {
@@ -177,7 +185,12 @@ void BuildUpper(QChart& chart, const MeasuredPlotData& data, const MeasuredLine&
     margins.setBottom(0);  // the residuals' panel follows at once
     chart.setMargins(margins);
     AttachFieldAxes(chart, QString());
-    chart.axes(Qt::Horizontal).front()->setTitleVisible(false);
+    auto* xAxis = static_cast<QValueAxis*>(chart.axes(Qt::Horizontal).front());
+    xAxis->setTitleVisible(false);
+    if (!(line.from < line.to)) {  // one place: a centimetre each side, ticks half a centimetre apart
+        xAxis->setRange(line.from - 1, line.to + 1);
+        xAxis->setTickCount(5);
+    }
     static_cast<QValueAxis*>(chart.axes(Qt::Vertical).front())
         ->setTitleText(QStringLiteral("%1 (mT)").arg(QuantityName(data.table->quantity)));
 }
@@ -221,7 +234,7 @@ void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredL
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
     }
-    if (xMin < xMax) xAxis->setRange(xMin, xMax);
+    xAxis->setRange(xMin < xMax ? xMin : xMin - 1, xMin < xMax ? xMax : xMax + 1);
     xAxis->setTickCount(ticks);
     // Symmetric about 0, so that a bias shows as a shift.
     if (!(extent > 0)) extent = 1e-3;

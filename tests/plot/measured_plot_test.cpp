@@ -108,8 +108,10 @@ TEST(MeasuredPlot, ShowsTheFitsValuesWithTheirUncertainties) {
     FitResult shown = *fit.result;
     shown.parameters[0].value = 1.6712345;
     shown.parameters[0].uncertainty = 0.00043;
+    shown.parameters[1].value = 1.999;  // its zeros kept to the uncertainty's place
+    shown.parameters[1].uncertainty = 0.25;
     const QString all = TextsOf(DataOf(kAxial, &shown), ',').join(QLatin1Char('\n'));
-    EXPECT_TRUE(all.contains(QStringLiteral("ajuste: corriente 1,67123 ± 0,00043 A, desplazamiento ")))
+    EXPECT_TRUE(all.contains(QStringLiteral("ajuste: corriente 1,67123 ± 0,00043 A, desplazamiento 2,00 ± 0,25 cm")))
         << all.toStdString();
     // χ²/ν to three significant digits, rounded.
     const QString chi2 = QString::fromStdString(SignificantText(shown.chi2PerDof, 3, ','));
