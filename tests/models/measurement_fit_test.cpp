@@ -73,6 +73,22 @@ TEST(MeasurementFit, RecoversTheCurrentOffsetAndBackground) {
     EXPECT_LT(result.parameters[0].uncertainty, 1e-3);
 }
 
+// Points without noise give the values they were made with, to far below
+// any lab's uncertainty, from a start 40 % off in the current and 1.7 cm
+// off in the offset: the forward difference in the offset and the exact
+// columns of the current and the background lead the solver home.
+TEST(MeasurementFit, ExactPointsGiveTheirValuesBack) {
+    SyntheticLab lab;
+    lab.noiseMilliTesla = 0;
+    lab.withUncertainty = false;
+    const FitResult result = Fit(SyntheticTable(lab, 1), kAll, StartOf(lab));
+    ASSERT_EQ(result.parameters.size(), 3u);
+    EXPECT_NEAR(result.parameters[0].value, lab.truth.current, 1e-9);
+    EXPECT_NEAR(result.parameters[1].value, lab.adjustment.offsetCm, 1e-7);
+    EXPECT_NEAR(result.parameters[2].value, lab.adjustment.backgroundMilliTesla, 1e-9);
+    for (const FittedParameter& fitted : result.parameters) EXPECT_LT(fitted.uncertainty, 1e-8);
+}
+
 // A fixed parameter keeps its value; the others are fitted alone.
 TEST(MeasurementFit, FixedParametersKeepTheirValues) {
     SyntheticLab lab;
