@@ -46,8 +46,9 @@ struct GslVector {
 
 // What the residual function works on. The model's value is the current
 // times the field at unit current, at Zo − offset, plus the background: the
-// field is linear in the current, and a pass over the points (the costly
-// part, for the helix a sum per point) is needed only when the offset moves.
+// field is linear in the current, and a pass over the points (what takes
+// the time, for the helix a sum per point) is needed only when the offset
+// moves.
 class Problem {
 public:
     Problem(const MeasurementTable& table, const FitRequest& request, const FitControl& control)
