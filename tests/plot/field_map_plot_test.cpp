@@ -258,7 +258,7 @@ TEST(FieldMapPlot, WireMarksStandOnTheWindingAsInTheSchematic) {
     const MapLayout layout = FieldMapLayout(DefaultMap().grid, QSize(700, 1000));
     const std::vector<WireMark> marks = WireMarks(kDefault, layout);
     ASSERT_GE(marks.size(), 8u);
-    const double radius = WireMarkRadius(layout);
+    const double radius = WireMarkRadius(kDefault, layout);
     std::vector<double> left, right;
     for (const WireMark& mark : marks) {
         EXPECT_EQ(std::abs(mark.rCm), 8);
