@@ -54,19 +54,27 @@ protected:
 
 TEST_F(Export, TheMapsPictureAndItsPoints) {
     const trazemo::models::FieldMap map = *window->mapTab()->view()->Map();
-    ExpectPictures("mapa.png", "mapa.svg", trazemo::plot::DefaultMapSize(map.grid));
+    ExpectPictures("mapa.png", "mapa.svg", trazemo::plot::DefaultMapSize(*window->mapTab()->view()->Options().region));
     QString error;
     ASSERT_TRUE(window->ExportDataTo(File("mapa.csv"), error)) << error.toStdString();
-    const QStringList lines = Lines(File("mapa.csv"));
+    QStringList lines = Lines(File("mapa.csv"));
+    // First what the file holds, in comment lines.
+    QStringList comments;
+    while (!lines.isEmpty() && lines.front().startsWith(QLatin1Char('#'))) comments << lines.takeFirst();
     ASSERT_EQ(lines.size(), map.grid.Count() + 1);
     // The command line's header for a grid of the sheet.
     EXPECT_EQ(lines[0].toStdString(), "zo_cm,ro_cm,br_sheet_mT,bz_sheet_mT,b_sheet_mT");
-    // The middle point is the centre: |B| there as the probe's sheet column shows it.
+    // The middle point is the centre: |B| there as the probe's sheet column shows it, with all its digits.
     const QStringList centre = lines[1 + map.grid.Count() / 2].split(QLatin1Char(','));
     ASSERT_EQ(centre.size(), 5);
     EXPECT_EQ(centre[0], QStringLiteral("0"));
     EXPECT_EQ(centre[1], QStringLiteral("0"));
-    EXPECT_EQ(centre[4], ProbeCell(3, 1));
+    EXPECT_NEAR(centre[4].toDouble(), ProbeCell(3, 1).toDouble(), 0.0005);
+    EXPECT_GT(centre[4].size(), 8) << centre[4].toStdString();
+    const QString said = comments.join(QLatin1Char('\n'));
+    for (const char* part : {"modelo: lámina de corriente", "3420 vueltas/m", "radio 8 cm", "longitud 60 cm",
+                             "corriente 1.67 A", "paso ", "unidades", "mT", "cm"})
+        EXPECT_TRUE(said.contains(QString::fromUtf8(part))) << part << " not in\n" << said.toStdString();
 }
 
 TEST_F(Export, TheProfilesChartAndItsThreeModels) {
