@@ -59,6 +59,15 @@ double TickStep(const MapLayout& layout, char separator, const QFontMetricsF& me
     return step;
 }
 
+double PitchPixels(const models::Winding& winding, const MapLayout& layout) {
+    return 100 / winding.turns * layout.pixelsPerCm;
+}
+
+// Far enough apart for a mark of 1.5 pixels' radius each, with room between.
+bool TurnsStandApart(const models::Winding& winding, const MapLayout& layout) {
+    return PitchPixels(winding, layout) >= 5 * 1.5;
+}
+
 }  // namespace
 
 double NiceAtLeast(double value) {
@@ -126,8 +135,7 @@ double WireMarkRadius(const models::Winding& winding, const MapLayout& layout) {
     // A thin coil's inside stays visible between its two columns of marks.
     radius = std::min(radius, std::max(1.5, 0.2 * winding.radiusCm * layout.pixelsPerCm));
     // Turns far enough apart to be told apart are drawn each in its place, no wider than their spacing allows.
-    const double pitchPixels = 100 / winding.turns * layout.pixelsPerCm;
-    if (pitchPixels >= 5 * 1.5) radius = std::min(radius, std::max(1.5, 0.3 * pitchPixels));
+    if (TurnsStandApart(winding, layout)) radius = std::min(radius, 0.3 * PitchPixels(winding, layout));
     return radius;
 }
 
@@ -135,9 +143,12 @@ std::vector<WireMark> WireMarks(const models::Winding& winding, const MapLayout&
     std::vector<WireMark> marks;
     const double radius = WireMarkRadius(winding, layout);
     const double lengthPixels = winding.lengthCm * layout.pixelsPerCm;
-    // About five mark radii apart: a row of separate wires, not a wall; at
-    // most one per turn.
-    const double count = std::max(2.0, std::floor(std::min(lengthPixels / (5 * radius), winding.turns * winding.lengthCm / 100)));
+    const double turns = std::floor(winding.turns * winding.lengthCm / 100);
+    // About five mark radii apart: a row of separate wires, not a wall; once
+    // the turns stand apart, one for each.
+    const double count = std::max(2.0, TurnsStandApart(winding, layout)
+                                           ? turns
+                                           : std::floor(std::min(lengthPixels / (5 * radius), turns)));
     if (!std::isfinite(count)) return marks;
     const double spacing = winding.lengthCm / count, half = winding.lengthCm / 2;
     // Only the marks inside the map, and not more than fit along its height.
