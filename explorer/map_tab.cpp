@@ -1,6 +1,7 @@
 #include "explorer/map_tab.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -70,17 +71,15 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     choices->addSpacing(12);
     choices->addWidget(modelLabel);
     choices->addWidget(model_);
-    choices->addSpacing(12);
-    choices->addWidget(scaleLabel);
-    choices->addWidget(scale_);
     choices->addStretch(1);
-    choices->addWidget(showAll_);
-
     view_ = new MapView;
     pointer_ = new QLabel;
     pointer_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // A long readout is cut at the map's width rather than widening the window.
+    // A long readout wraps at the map's width rather than widening the window;
+    // two lines always, so that the map keeps its size.
+    pointer_->setWordWrap(true);
     pointer_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    pointer_->setFixedHeight(2 * pointer_->fontMetrics().lineSpacing() + 2);
     SetSpokenText(*pointer_, tr("Pase el puntero sobre el mapa para leer el campo; un clic fija la sonda."));
     note_ = new QLabel;
     note_->setWordWrap(true);
@@ -88,17 +87,28 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     // Two lines always: the map keeps its size as the note comes and goes.
     note_->setFixedHeight(2 * note_->fontMetrics().lineSpacing() + 2);
     progress_ = new JobProgress(helixJob_.Watcher(), [this] { helixJob_.Cancel(); }, tr("Mapa de la hélice:"));
-    // Its room is kept while it is hidden, so that the map does not jump.
-    QSizePolicy keep = progress_->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    progress_->setSizePolicy(keep);
+
+    auto* viewChoices = new QHBoxLayout;
+    viewChoices->addWidget(scaleLabel);
+    viewChoices->addWidget(scale_);
+    viewChoices->addSpacing(12);
+    viewChoices->addWidget(showAll_);
+    viewChoices->addStretch(1);
+    // The helix's progress lies over the foot of the map (its legend) while
+    // the sums run: it comes and goes without moving or shrinking the map.
+    auto* mapArea = new QGridLayout;
+    mapArea->addWidget(view_, 0, 0);
+    mapArea->addWidget(progress_, 0, 0, Qt::AlignBottom);
+    progress_->setAutoFillBackground(true);
+    progress_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);  // as wide as the map, never wider
+    if (progress_->layout()) progress_->layout()->setContentsMargins(6, 3, 6, 3);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
-    layout->addWidget(view_, 1);
+    layout->addLayout(viewChoices);
+    layout->addLayout(mapArea, 1);
     layout->addWidget(pointer_);
     layout->addWidget(note_);
-    layout->addWidget(progress_);
 
     connect(quantity_, &QComboBox::currentIndexChanged, this, &MapTab::ShowMap);
     connect(scale_, &QComboBox::currentIndexChanged, this, &MapTab::ShowMap);
@@ -120,8 +130,9 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
         view_->setAccessibleDescription(PointText(point));
     });
     connect(view_, &MapView::ProbeChosen, this, &MapTab::ProbeChosen);
-    connect(view_, &MapView::ZoomRequested, this, [this](const ProbePoint& about, double factor) {
-        ShowRegion(ZoomedRegion(region_, about.roCm, about.zoCm, factor, WholeRegion(inputs_)));
+    connect(view_, &MapView::ZoomRequested, this, [this](const ProbePoint& about, const MapRegion& region) {
+        // Within the bounds, the point about which it zooms kept in place.
+        ShowRegion(ZoomedRegion(region, about.roCm, about.zoCm, 1, WholeRegion(inputs_)));
     });
     connect(view_, &MapView::PanRequested, this, [this](double dr, double dz) {
         ShowRegion(PannedRegion(region_, dr, dz, WholeRegion(inputs_)));

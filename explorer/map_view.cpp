@@ -29,7 +29,7 @@ constexpr double kZoomStep = 1.25, kKeyZoomStep = 1.5;
 MapView::MapView(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(360, 320);
+    setMinimumSize(360, 260);  // a low picture draws its titles and legend in one line each
     setAccessibleName(QStringLiteral("Mapa del campo"));
     setAccessibleDescription(QStringLiteral(
         "Las flechas mueven el cursor por la malla; Intro o Espacio fija la sonda en él; + y − acercan y alejan, "
@@ -162,11 +162,21 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
 void MapView::wheelEvent(QWheelEvent* event) {
     const double notches = event->angleDelta().y() / 120.0;
     if (notches == 0 || !map_) return;
-    const std::optional<ProbePoint> about = PointAt(event->position());
     const plot::MapLayout layout = Layout();
-    const ProbePoint centre{(layout.zMin + layout.zMax) / 2, (layout.rMin + layout.rMax) / 2};
-    emit ZoomRequested(about.value_or(centre), std::pow(kZoomStep, notches));
+    ZoomAbout(layout.map.contains(event->position()) ? event->position() : layout.map.center(),
+              std::pow(kZoomStep, notches));
     event->accept();
+}
+
+void MapView::ZoomAbout(QPointF pixel, double factor) {
+    const plot::MapLayout layout = Layout();
+    const double perCm = layout.pixelsPerCm * factor;
+    const double r = layout.rMin + (pixel.x() - layout.map.left()) / layout.pixelsPerCm;
+    const double z = layout.zMin + (layout.map.bottom() - pixel.y()) / layout.pixelsPerCm;
+    // The room around the pixel at the new scale: the zoomed map fills it.
+    const plot::MapRegion region{r - (pixel.x() - layout.room.left()) / perCm, r + (layout.room.right() - pixel.x()) / perCm,
+                                 z - (layout.room.bottom() - pixel.y()) / perCm, z + (pixel.y() - layout.room.top()) / perCm};
+    emit ZoomRequested(ProbePoint{z, r}, region);
 }
 
 void MapView::leaveEvent(QEvent*) { emit PointerLeft(); }
@@ -191,9 +201,8 @@ void MapView::MoveCursor(int rows, int columns) {
 
 void MapView::ZoomAboutCursor(double factor) {
     if (!map_) return;
-    const plot::MapLayout layout = Layout();
-    const ProbePoint centre{(layout.zMin + layout.zMax) / 2, (layout.rMin + layout.rMax) / 2};
-    emit ZoomRequested(CursorPoint().value_or(centre), factor);
+    const std::optional<ProbePoint> cursor = CursorPoint();
+    ZoomAbout(cursor ? PixelOf(*cursor) : Layout().map.center(), factor);
 }
 
 void MapView::PanByFraction(double acrossFraction, double upFraction) {

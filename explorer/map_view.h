@@ -42,8 +42,9 @@ signals:
     void CursorMoved(const trazemo::explorer::ProbePoint& point);
     void PointerLeft();
     void ProbeChosen(const trazemo::explorer::ProbePoint& point);
-    // factor > 1 zooms in about the point, which stays where it is drawn.
-    void ZoomRequested(const trazemo::explorer::ProbePoint& about, double factor);
+    // A region zoomed about a point, which stays where it is drawn: the
+    // whole room of the picture at the new scale (> 1: closer).
+    void ZoomRequested(const trazemo::explorer::ProbePoint& about, const trazemo::plot::MapRegion& region);
     void PanRequested(double drCm, double dzCm);
     void WholeRequested();
 
@@ -60,6 +61,7 @@ protected:
 private:
     plot::MapLayout Layout() const;
     void MoveCursor(int rows, int columns);
+    void ZoomAbout(QPointF pixel, double factor);
     void ZoomAboutCursor(double factor);
     void PanByFraction(double acrossFraction, double upFraction);
 

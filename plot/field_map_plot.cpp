@@ -198,19 +198,24 @@ QFont FittingFont(const QString& text, double width, int largest, int smallest, 
     return Font(smallest, bold);
 }
 
-// The first of the texts that fits `width` at a readable size, at that size;
-// the last, elided, when none does.
+// The first of the texts that fits `width` at a readable size (11 pixels or
+// `largest`), else the first that fits at `smallest`, else the last, elided.
 void DrawFitting(QPainter& painter, const QRectF& box, const QStringList& texts, int largest, int smallest,
                  bool bold = false) {
-    for (const QString& text : texts) {
-        const QFont font = FittingFont(text, box.width(), largest, smallest, bold);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= box.width() || &text == &texts.back()) {
-            painter.setFont(font);
-            painter.drawText(box, Qt::AlignCenter,
-                             QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width()));
-            return;
+    auto fits = [&](const QString& text, const QFont& font) {
+        return QFontMetricsF(font).horizontalAdvance(text) <= box.width();
+    };
+    auto draw = [&](const QString& text, const QFont& font) {
+        painter.setFont(font);
+        painter.drawText(box, Qt::AlignCenter, QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width()));
+    };
+    const int readable = std::max(smallest, std::min(largest, 11));
+    for (const int least : {readable, smallest})
+        for (const QString& text : texts) {
+            const QFont font = FittingFont(text, box.width(), largest, least, bold);
+            if (fits(text, font)) return draw(text, font);
         }
-    }
+    draw(texts.back(), Font(smallest, bold));
 }
 
 void DrawAxes(QPainter& painter, const MapLayout& layout, char separator, QSizeF size) {
@@ -242,7 +247,7 @@ void DrawAxes(QPainter& painter, const MapLayout& layout, char separator, QSizeF
     }
     // The axes' titles, shorter where the picture is narrow or the map low.
     const double width = std::max(40.0, size.width() - 8);
-    DrawFitting(painter, QRectF(4, layout.map.bottom() + 24, width, 20),
+    DrawFitting(painter, QRectF(4, layout.map.bottom() + (layout.compact ? 21 : 24), width, layout.compact ? 18 : 20),
                 {QStringLiteral("Ro (cm): a la izquierda T = 180°, a la derecha T = 0°"),
                  QStringLiteral("Ro (cm): izquierda T = 180°, derecha T = 0°"), QStringLiteral("Ro (cm)")},
                 13, 11);
@@ -293,32 +298,40 @@ void DrawColourBar(QPainter& painter, const ColourScale& scale, MapQuantity quan
                      name + (scale.logarithmic ? QStringLiteral(" (mT, log.)") : QStringLiteral(" (mT)")));
 }
 
-void DrawTitles(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, QSizeF size) {
+void DrawTitles(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, QSizeF size, bool compact) {
     const Winding& w = map.winding;
     painter.setPen(Qt::black);
     // A narrow picture takes a smaller font, then shorter words, never a cut title.
     const double width = std::max(40.0, size.width() - 8);
     const QString quantity = QuantityName(options.quantity);
-    DrawFitting(painter, QRectF(4, 8, width, 26),
+    DrawFitting(painter, compact ? QRectF(4, 4, width, 24) : QRectF(4, 8, width, 26),
                 {QStringLiteral("Campo magnético del solenoide en el plano R–Z: ") + quantity,
                  QStringLiteral("Campo magnético en el plano R–Z: ") + quantity,
                  QStringLiteral("Campo en el plano R–Z: ") + quantity},
-                17, 12, true);
+                compact ? 15 : 17, 11, true);
     const QString turns = PictureNumber(w.turns, options.separator), radius = PictureNumber(w.radiusCm, options.separator),
                   length = PictureNumber(w.lengthCm, options.separator),
                   current = PictureNumber(w.current, options.separator);
-    DrawFitting(painter, QRectF(4, 36, width, 20),
-                {QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm, corriente %4 A")
-                     .arg(turns, radius, length, current),
-                 QStringLiteral("%1 vueltas/m, a = %2 cm, L = %3 cm, I = %4 A").arg(turns, radius, length, current)},
-                13, 10);
-    DrawFitting(painter, QRectF(4, 55, width, 20), {QStringLiteral("Modelo: ") + MapModelText(map, options.separator)},
-                13, 10);
+    const QString winding =
+        QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm, corriente %4 A").arg(turns, radius, length, current);
+    const QString shortWinding =
+        QStringLiteral("%1 vueltas/m, a = %2 cm, L = %3 cm, I = %4 A").arg(turns, radius, length, current);
+    const QString model = MapModelText(map, options.separator);
+    if (compact) {
+        const QString shortModel = map.model == models::Model::Helix ? model : QStringLiteral("lámina de corriente");
+        DrawFitting(painter, QRectF(4, 29, width, 18),
+                    {winding + QStringLiteral("; ") + model, shortWinding + QStringLiteral("; ") + model,
+                     shortWinding + QStringLiteral("; ") + shortModel},
+                    12, 9);
+        return;
+    }
+    DrawFitting(painter, QRectF(4, 36, width, 20), {winding, shortWinding}, 13, 10);
+    DrawFitting(painter, QRectF(4, 55, width, 20), {QStringLiteral("Modelo: ") + model}, 13, 10);
 }
 
 // The legend under the axis title, what the lines and the grey mean: its
 // items in rows as wide as the picture allows, the last row at the bottom.
-void DrawLegend(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, QSizeF size) {
+void DrawLegend(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, QSizeF size, bool compact) {
     enum class Kind { FieldLine, Uniformity, Missing };
     struct Item {
         QString text;
@@ -326,7 +339,9 @@ void DrawLegend(QPainter& painter, const FieldMap& map, const MapPlotOptions& op
     };
     std::vector<Item> items;
     if (options.fluxTubes > 0)
-        items.push_back({QStringLiteral("líneas de campo: ψ = ρ·Aφ a pasos iguales de flujo"), Kind::FieldLine});
+        items.push_back({compact ? QStringLiteral("líneas de campo: ψ = ρ·Aφ")
+                                 : QStringLiteral("líneas de campo: ψ = ρ·Aφ a pasos iguales de flujo"),
+                         Kind::FieldLine});
     if (options.uniformityPercent && map.centre)
         items.push_back({QStringLiteral("|B| a menos del %1 % del centro").arg(PictureNumber(*options.uniformityPercent, options.separator)),
                          Kind::Uniformity});
@@ -340,7 +355,7 @@ void DrawLegend(QPainter& painter, const FieldMap& map, const MapPlotOptions& op
     std::vector<std::vector<const Item*>> rows;
     double used = 0;
     for (const Item& item : items) {
-        if (rows.empty() || used + kGap + width(item) > size.width() - 12) {
+        if (rows.empty() || (!compact && used + kGap + width(item) > size.width() - 12)) {
             rows.emplace_back();
             used = -kGap;
         }
@@ -351,7 +366,7 @@ void DrawLegend(QPainter& painter, const FieldMap& map, const MapPlotOptions& op
         double total = -kGap;
         for (const Item* item : rows[r]) total += kGap + width(*item);
         double x = std::max(6.0, (size.width() - total) / 2);
-        const double y = size.height() - 14 - kRow * double(rows.size() - 1 - r);
+        const double y = size.height() - (compact ? 11 : 14) - kRow * double(rows.size() - 1 - r);
         for (const Item* item : rows[r]) {
             const QRectF symbol(x, y - 6, kSymbol, 12);
             painter.setPen(Qt::NoPen);
@@ -509,8 +524,8 @@ void PaintFieldMap(QPainter& painter, const FieldMap& map, const MapPlotOptions&
     painter.restore();
     DrawAxes(painter, layout, options.separator, QSizeF(size));
     if (defined) DrawColourBar(painter, scale, options.quantity, layout, options.separator);
-    DrawTitles(painter, map, options, QSizeF(size));
-    DrawLegend(painter, map, options, QSizeF(size));
+    DrawTitles(painter, map, options, QSizeF(size), layout.compact);
+    DrawLegend(painter, map, options, QSizeF(size), layout.compact);
 }
 
 void DrawProbeMark(QPainter& painter, QPointF c) {

@@ -15,6 +15,9 @@ namespace {
 // the left, the colour bar to the right, a line of legend at the bottom. The
 // left margin grows with the labels of Z.
 constexpr double kLeft = 78, kRight = 150, kTop = 104, kBottom = 100;
+// A low picture (the explorer's smallest window) keeps its room for the map:
+// one line of subtitle, one of legend.
+constexpr double kCompactTop = 80, kCompactBottom = 66, kCompactBelow = 440;
 constexpr double kBarGap = 26, kBarWidth = 22;
 // Between a tick label and the axis' title, and the title's own height.
 constexpr double kLabelGap = 3, kTitleGap = 8, kTitleHeight = 16;
@@ -35,8 +38,10 @@ double WidestLabel(const std::vector<double>& ticks, char separator, const QFont
 
 // The map's rectangle and scale within the room left by `left`.
 void Place(MapLayout& layout, QSize size, double left) {
-    const QRectF room(left, kTop, std::max(1.0, size.width() - left - kRight),
-                      std::max(1.0, size.height() - kTop - kBottom));
+    const double top = layout.compact ? kCompactTop : kTop, bottom = layout.compact ? kCompactBottom : kBottom;
+    const QRectF room(left, top, std::max(1.0, size.width() - left - kRight),
+                      std::max(1.0, size.height() - top - bottom));
+    layout.room = room;
     layout.pixelsPerCm =
         std::min(room.width() / (layout.rMax - layout.rMin), room.height() / (layout.zMax - layout.zMin));
     const QSizeF map((layout.rMax - layout.rMin) * layout.pixelsPerCm,
@@ -107,6 +112,7 @@ MapLayout FieldMapLayout(const MapRegion& region, QSize size, char separator) {
     layout.rMax = region.rTo;
     layout.zMin = region.zFrom;
     layout.zMax = region.zTo;
+    layout.compact = size.height() < kCompactBelow;
     const QFontMetricsF metrics = TickMetrics();
     // The labels of Z depend on the scale, which depends on the room they
     // leave: a few rounds settle it.

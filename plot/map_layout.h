@@ -37,12 +37,14 @@ QSize DefaultMapSize(const models::PointSet& grid);
 // Z and the axis' title beside it.
 struct MapLayout {
     QRectF map;
+    QRectF room;                 // where the map may go: it fills the room's width or its height
     double rMin = 0, rMax = 0, zMin = 0, zMax = 0;  // cm
     double pixelsPerCm = 0;
     QRectF colourBar;
     double tickStep = 1;         // cm
     double zLabelWidth = 0;      // pixels: the widest tick label of Z
     QPointF zTitleCentre;        // where the rotated title of Z is centred
+    bool compact = false;        // a low picture: one line of subtitle, one of legend
 
     QPointF ToPixel(double rCm, double zCm) const {
         return {map.left() + (rCm - rMin) * pixelsPerCm, map.bottom() - (zCm - zMin) * pixelsPerCm};

@@ -30,6 +30,10 @@ protected:
         QApplication::sendEvent(&View(), &event);
     }
 
+    double Scale() const {
+        return trazemo::plot::FieldMapLayout(Tab().Region(), View().size(), '.').pixelsPerCm;
+    }
+
     static double Step(const trazemo::models::Axis& axis) { return (axis.to - axis.from) / (axis.count - 1); }
 
     // The grid covers the region shown, by no more than a step on each side.
@@ -45,28 +49,31 @@ protected:
 };
 
 TEST_F(MapZoom, TheWheelZoomsAboutThePointerAndTheGridFollows) {
-    const MapRegion whole = Tab().Region();
     const PointSet before = View().Map()->grid;
+    const double perCm = Scale();
     const QPointF pixel = View().PixelOf({20, -6});
     const std::optional<ProbePoint> under = View().PointAt(pixel);
     ASSERT_TRUE(under.has_value());
     Wheel(pixel, 3);
     const MapRegion zoomed = Tab().Region();
     EXPECT_FALSE(Tab().ShowsWhole());
-    EXPECT_NEAR(zoomed.Width(), whole.Width() / std::pow(1.25, 3), 1e-9 * whole.Width());
-    // The point under the pointer stays under it.
+    EXPECT_NEAR(Scale(), perCm * std::pow(1.25, 3), 1e-6 * perCm);
+    // The point under the pointer stays under it, within a pixel or two
+    // (the labels of the new ticks may move the map's edge).
     const std::optional<ProbePoint> still = View().PointAt(pixel);
     ASSERT_TRUE(still.has_value());
-    EXPECT_NEAR(still->roCm, under->roCm, 1e-6);
-    EXPECT_NEAR(still->zoCm, under->zoCm, 1e-6);
-    // The sheet's grid is computed again for the region: as many points, finer steps.
+    EXPECT_NEAR(still->roCm, under->roCm, 2.5 / Scale());
+    EXPECT_NEAR(still->zoCm, under->zoCm, 2.5 / Scale());
+    // The sheet's grid is computed again for the region: the region alone,
+    // with as many points along its longer side.
     const PointSet after = View().Map()->grid;
     ExpectCovers(after, zoomed);
-    EXPECT_LT(Step(after.ro), Step(before.ro) / 1.5);
-    EXPECT_NEAR(after.zo.count, before.zo.count, 8);
-    // And zooming out again brings the whole region back within a step.
+    EXPECT_LT(after.zo.to - after.zo.from, (before.zo.to - before.zo.from) / 1.5);
+    EXPECT_GE(std::max(after.ro.count, after.zo.count), 120);
+    EXPECT_LE(std::max(after.ro.count, after.zo.count), 275);
+    // And zooming out again brings the scale back.
     Wheel(pixel, -3);
-    EXPECT_NEAR(Tab().Region().Width(), whole.Width(), 1e-9 * whole.Width());
+    EXPECT_NEAR(Scale(), perCm, 1e-6 * perCm);
 }
 
 TEST_F(MapZoom, ADragPansAndAClickStillFixesTheProbe) {
@@ -90,16 +97,20 @@ TEST_F(MapZoom, ADragPansAndAClickStillFixesTheProbe) {
 
 TEST_F(MapZoom, TheKeysZoomPanAndShowTheWholeAgain) {
     const MapRegion whole = Tab().Region();
+    const double perCm = Scale();
     View().setFocus();
     QTest::keyClick(&View(), Qt::Key_Plus);
-    EXPECT_NEAR(Tab().Region().Width(), whole.Width() / 1.5, 1e-9 * whole.Width());
+    EXPECT_NEAR(Scale(), perCm * 1.5, 1e-6 * perCm);
     const MapRegion zoomed = Tab().Region();
     QTest::keyClick(&View(), Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_NEAR(Tab().Region().rFrom, zoomed.rFrom + 0.2 * zoomed.Width(), 1e-9 * whole.Width());
+    // A fifth of the width to the right, its centre kept within the whole region.
+    const double centre = std::min((zoomed.rFrom + zoomed.rTo) / 2 + 0.2 * zoomed.Width(), whole.rTo);
+    EXPECT_NEAR((Tab().Region().rFrom + Tab().Region().rTo) / 2, centre, 1e-9 * whole.Width());
+    EXPECT_GT(Tab().Region().rFrom, zoomed.rFrom);
     QTest::keyClick(&View(), Qt::Key_Up, Qt::AltModifier);
     EXPECT_NEAR(Tab().Region().zFrom, zoomed.zFrom + 0.2 * zoomed.Height(), 1e-9 * whole.Height());
     QTest::keyClick(&View(), Qt::Key_Minus);
-    EXPECT_NEAR(Tab().Region().Width(), whole.Width(), 1e-9 * whole.Width());
+    EXPECT_NEAR(Scale(), perCm, 1e-6 * perCm);
     // The arrows alone still move the cursor, which Enter makes the probe.
     QTest::keyClick(&View(), Qt::Key_Right);
     QTest::keyClick(&View(), Qt::Key_Return);
@@ -129,7 +140,8 @@ TEST_F(MapZoom, TheRegionStaysSane) {
     EXPECT_NEAR(std::max(Tab().Region().Width(), Tab().Region().Height()), smallest, 1e-9);
     EXPECT_GE(Step(View().Map()->grid.zo), kFinestStepCm * (1 - 1e-12));
     for (int i = 0; i < 80; ++i) Wheel(View().rect().center(), -5);
-    EXPECT_NEAR(Tab().Region().Width(), kMostZoomOut * whole.Width(), 1e-9 * whole.Width());
+    EXPECT_NEAR(std::max(Tab().Region().Width(), Tab().Region().Height()),
+                kMostZoomOut * std::max(whole.Width(), whole.Height()), 1e-9 * whole.Height());
     // Panned far away, the centre stays within the whole region.
     View().setFocus();
     for (int i = 0; i < 50; ++i) QTest::keyClick(&View(), Qt::Key_Right, Qt::ControlModifier);
@@ -150,12 +162,12 @@ TEST_F(MapZoom, ALongCoilsInsideIsSampledWhenZoomedAndTheHelixFollows) {
     EXPECT_LE(columnsInside(View().Map()->grid), 5);
     Wheel(View().PixelOf({0, 0}), 14);  // ×22
     const PointSet sheet = View().Map()->grid;
-    EXPECT_GE(columnsInside(sheet), 40);
+    EXPECT_GE(columnsInside(sheet), 20);
     Tab().model()->setCurrentIndex(1);
     ASSERT_TRUE(WaitUntil([&] { return View().Map()->model == trazemo::models::Model::Helix; }, 120000));
     const PointSet helix = View().Map()->grid;
     ExpectCovers(helix, Tab().Region());
-    EXPECT_GE(columnsInside(helix), 20);
+    EXPECT_GE(columnsInside(helix), 10);
     // Zoomed again, the helix's map is summed again for the new region.
     Wheel(View().PixelOf({0, 0}), -2);
     EXPECT_TRUE(Tab().helixJob().isRunning() || View().Map()->model == trazemo::models::Model::Sheet);
