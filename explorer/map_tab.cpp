@@ -198,6 +198,15 @@ void MapTab::ShowMap() {
     options.region = region_;
     options.logarithmic = scale_->currentIndex() == 1;
     view_->SetMap(map, options);
+    // The readout follows the map it reads: new inputs, model or region.
+    if (readAt_) {
+        const MapRegion shown = region_;
+        if (readAt_->roCm >= shown.rFrom && readAt_->roCm <= shown.rTo && readAt_->zoCm >= shown.zFrom &&
+            readAt_->zoCm <= shown.zTo)
+            SetSpokenText(*pointer_, PointText(*readAt_));
+        else
+            SetSpokenText(*pointer_, tr("Pase el puntero sobre el mapa para leer el campo; un clic fija la sonda."));
+    }
     ShowNote();
 }
 
@@ -236,7 +245,9 @@ QString MapTab::PointText(const ProbePoint& point) const {
 }
 
 void MapTab::ShowPointer(const ProbePoint& point) {
-    if (view_->Map()) SetSpokenText(*pointer_, PointText(point));
+    if (!view_->Map()) return;
+    readAt_ = point;
+    SetSpokenText(*pointer_, PointText(point));
 }
 
 QString MapTab::ExportBaseName() const { return QStringLiteral("mapa-del-campo"); }

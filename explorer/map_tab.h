@@ -71,6 +71,7 @@ private:
     models::Winding inputs_;
     plot::MapRegion region_;
     bool whole_ = true;
+    std::optional<ProbePoint> readAt_;  // the point the readout names, read again from each new map
     std::optional<models::FieldMap> sheetMap_, helixMap_;  // of the inputs shown
     QComboBox *quantity_, *model_, *scale_;
     QPushButton* showAll_;

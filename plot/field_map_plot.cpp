@@ -392,19 +392,37 @@ QSize Resolved(const FieldMap& map, const MapPlotOptions& options) {
     return options.size.isEmpty() ? DefaultMapSize(Shown(map, options)) : options.size;
 }
 
-// In place of the colours of a quantity the model does not have: why not.
-void DrawUndefined(QPainter& painter, const FieldMap& map, MapQuantity quantity, const MapLayout& layout) {
+// In place of the colours of a quantity the model does not have: why not,
+// in a box across the picture's middle (a narrow map would break it word by word).
+void DrawUndefined(QPainter& painter, const FieldMap& map, MapQuantity quantity, const MapLayout& layout,
+                   QSizeF size) {
     painter.fillRect(layout.map, MissingColor());
-    const QString text =
+    const QStringList lines =
         map.model == models::Model::Sheet
-            ? QStringLiteral("La lámina de corriente no tiene %1:\nsu campo no tiene componente azimutal.")
-                  .arg(QuantityName(quantity))
-            : QStringLiteral("Este modelo no da %1.").arg(QuantityName(quantity));
-    painter.setPen(Qt::black);
-    painter.setFont(FittingFont(text.section(QLatin1Char('\n'), 0, 0), layout.map.width() - 16, 15, 9, true));
-    painter.drawText(layout.map.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, text);
+            ? QStringList{QStringLiteral("La lámina de corriente no tiene %1:").arg(QuantityName(quantity)),
+                          QStringLiteral("su campo no tiene componente azimutal.")}
+            : QStringList{QStringLiteral("Este modelo no da %1.").arg(QuantityName(quantity))};
+    const double width = std::max(40.0, std::min(size.width() - 8, std::max(layout.map.width(), 360.0)));
+    QFont font = Font(15, true);
+    for (const QString& line : lines) {
+        const QFont fitting = FittingFont(line, width - 16, 15, 9, true);
+        if (fitting.pixelSize() < font.pixelSize()) font = fitting;
+    }
+    const QFontMetricsF metrics(font);
+    const double height = metrics.lineSpacing() * double(lines.size()) + 12;
+    const QRectF box(size.width() / 2 - width / 2, layout.map.center().y() - height / 2, width, height);
+    painter.save();
+    painter.setClipping(false);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawRect(box.adjusted(0, 0, 0, 0));
+    painter.setFont(font);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QRectF(box.left() + 8, box.top() + 6 + i * metrics.lineSpacing(), width - 16,
+                                metrics.lineSpacing()),
+                         Qt::AlignCenter, metrics.elidedText(lines[i], Qt::ElideRight, width - 16));
+    painter.restore();
 }
-
 }  // namespace
 
 std::optional<MapQuantity> ParseMapQuantity(std::string_view text) {
@@ -431,10 +449,15 @@ double ColourScale::Fraction(double millitesla) const {
 }
 
 bool QuantityDefined(const FieldMap& map, MapQuantity quantity) {
-    return std::any_of(map.fields.begin(), map.fields.end(), [quantity](const Field& f) {
+    // Undefined: the model gives the field at some point, yet says nothing of
+    // this component anywhere (no value, and no reason why not).
+    const bool said = std::any_of(map.fields.begin(), map.fields.end(), [quantity](const Field& f) {
         const models::Component& c = ComponentOf(f, quantity);
         return c.value || c.reason != models::Reason::None;
     });
+    const bool someField = std::any_of(map.fields.begin(), map.fields.end(),
+                                       [](const Field& f) { return f.br.value && f.bz.value && f.b.value; });
+    return said || !someField;
 }
 
 namespace {
@@ -511,7 +534,7 @@ void PaintFieldMap(QPainter& painter, const FieldMap& map, const MapPlotOptions&
     const bool defined = QuantityDefined(map, options.quantity);
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), Qt::white);
     if (defined) painter.drawImage(layout.map, ColourImage(map, options, layout, scale));
-    else DrawUndefined(painter, map, options.quantity, layout);
+    else painter.fillRect(layout.map, MissingColor());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.save();
     painter.setClipRect(layout.map);
@@ -524,6 +547,7 @@ void PaintFieldMap(QPainter& painter, const FieldMap& map, const MapPlotOptions&
     painter.restore();
     DrawAxes(painter, layout, options.separator, QSizeF(size));
     if (defined) DrawColourBar(painter, scale, options.quantity, layout, options.separator);
+    else DrawUndefined(painter, map, options.quantity, layout, QSizeF(size));
     DrawTitles(painter, map, options, QSizeF(size), layout.compact);
     DrawLegend(painter, map, options, QSizeF(size), layout.compact);
 }

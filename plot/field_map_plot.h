@@ -57,8 +57,9 @@ struct ColourScale {
 };
 ColourScale ColourScaleOf(const models::FieldMap& map, MapQuantity quantity, bool logarithmic = false);
 
-// Whether some point of the map has the quantity: false for the sheet's Bt,
-// which its model does not define anywhere (its field has no azimuthal part).
+// Whether the map's model defines the quantity: false for the sheet's Bt,
+// which it leaves out everywhere (its field has no azimuthal part) while it
+// gives the rest of the field. A map without any field is drawn grey.
 bool QuantityDefined(const models::FieldMap& map, MapQuantity quantity);
 
 // The probe's mark at a pixel: a red ring with a cross-hair over a white halo,

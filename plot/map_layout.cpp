@@ -22,7 +22,7 @@ constexpr double kBarGap = 26, kBarWidth = 22;
 // Between a tick label and the axis' title, and the title's own height.
 constexpr double kLabelGap = 3, kTitleGap = 8, kTitleHeight = 16;
 // The least room between two labels of R, and between ticks.
-constexpr double kLabelSpace = 14, kTickSpacing = 55;
+constexpr double kLabelSpace = 14, kTickSpacing = 55, kCompactTickSpacing = 34;
 
 QFontMetricsF TickMetrics() {
     QFont font;
@@ -54,12 +54,21 @@ void Place(MapLayout& layout, QSize size, double left) {
 
 // One step for both axes: at least kTickSpacing pixels, and wide enough that
 // the labels of R keep apart.
+// The smallest of 1, 2, 2.5, 5 times a power of ten that is at least `value`.
+double AxisStepAtLeast(double value) {
+    const double power = std::pow(10.0, std::floor(std::log10(value)));
+    for (const double factor : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (factor * power >= value * (1 - 1e-12)) return factor * power;
+    return 10 * power;
+}
+
 double TickStep(const MapLayout& layout, char separator, const QFontMetricsF& metrics) {
-    double step = NiceAtLeast(kTickSpacing / layout.pixelsPerCm);
+    // A low picture's map is small: its ticks closer, so that it has more than one.
+    double step = AxisStepAtLeast((layout.compact ? kCompactTickSpacing : kTickSpacing) / layout.pixelsPerCm);
     for (int i = 0; i < 4; ++i) {
         const double widest = WidestLabel(TicksWithin(layout.rMin, layout.rMax, step), separator, metrics);
         if (step * layout.pixelsPerCm >= widest + kLabelSpace) break;
-        step = NiceAtLeast((widest + kLabelSpace) / layout.pixelsPerCm);
+        step = AxisStepAtLeast((widest + kLabelSpace) / layout.pixelsPerCm);
     }
     return step;
 }
