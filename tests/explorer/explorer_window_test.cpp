@@ -152,6 +152,19 @@ TEST_F(ExplorerWindowTest, TheReadoutIsWhatAClickAtTheSamePixelFixes) {
     EXPECT_EQ(compared, 4);
 }
 
+// The readout reads the map shown: after an input change it names the new
+// map's field at the same point, not the old one's.
+TEST_F(ExplorerWindowTest, TheReadoutFollowsANewMap) {
+    MapView& view = *window->mapTab()->view();
+    QTest::mouseMove(&view, view.PixelOf({3, 2}).toPoint());
+    const QString before = window->mapTab()->pointer()->text();
+    Type(window->inputs()->current(), QStringLiteral("3.34"));  // twice the current, twice the field
+    const QString after = window->mapTab()->pointer()->text();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after.section(QLatin1Char(':'), 0, 0), before.section(QLatin1Char(':'), 0, 0));  // the same point
+    EXPECT_EQ(window->mapTab()->pointer()->accessibleName(), after);
+}
+
 TEST_F(ExplorerWindowTest, TheArrowsMoveOverTheGridAndEnterFixesTheProbe) {
     MapView& view = *window->mapTab()->view();
     view.setFocus();
