@@ -30,14 +30,23 @@ struct RoundStep {
     double Value() const { return Multiple(1, mantissa, exponent); }
 };
 
+// Whether every multiple of the step is a whole number of hundredths of a cm.
+bool InHundredths(const RoundStep& step) {
+    const double hundredths = step.Value() * 100;
+    return std::abs(hundredths - std::round(hundredths)) < 1e-9 * hundredths;
+}
+
 RoundStep ChooseStep(double target, double radiusCm) {
     const int decade = int(std::floor(std::log10(target))) - 1;  // mantissas are in tenths
+    // A grid that can have a step in whole hundredths of a cm has one: its
+    // points are then exactly those the probe takes, to the hundredth it shows.
+    const bool hundredths = target * 1.9 >= kFinestStepCm;
     std::vector<RoundStep> candidates;
     for (int exponent = decade - 1; exponent <= decade + 1; ++exponent)
         for (const int mantissa : kMantissas) {
             const RoundStep step{mantissa, exponent};
             const double ratio = step.Value() / target;
-            if (ratio >= 1 / 1.5 && ratio <= 1.9) candidates.push_back(step);
+            if (ratio >= 1 / 1.5 && ratio <= 1.9 && (!hundredths || InHundredths(step))) candidates.push_back(step);
         }
     std::sort(candidates.begin(), candidates.end(), [target](const RoundStep& a, const RoundStep& b) {
         return std::abs(std::log(a.Value() / target)) < std::abs(std::log(b.Value() / target));

@@ -7,7 +7,9 @@
 // of the step, so that the axis and the middle plane are grid lines, and whose
 // columns stay clear of the winding itself (R = ±a lies between two columns)
 // wherever such a step is near the one asked for: no column of the map is
-// then the sheet's jump.
+// then the sheet's jump. Where the grid can, its step is a whole number of
+// hundredths of a cm, so that its points are the very points the probe
+// takes (the probe's fields show hundredths).
 
 #include "models/point_set.h"
 #include "models/winding.h"

@@ -131,25 +131,38 @@ TEST_F(ExplorerWindowTest, ThePointerShowsTheGridPointAndAClickFixesTheProbe) {
 // hundredth of a cm and the shown digit of the sheet's field.
 TEST_F(ExplorerWindowTest, TheReadoutIsWhatAClickAtTheSamePixelFixes) {
     MapView& view = *window->mapTab()->view();
-    const trazemo::plot::MapLayout layout =
-        trazemo::plot::FieldMapLayout(*view.Options().region, view.size(), view.Options().separator);
     int compared = 0;
-    // Pixels a little off the grid's points: the old rule read one point and fixed another.
-    for (const QPointF fraction : {QPointF(0.31, 0.27), QPointF(0.77, 0.18), QPointF(0.52, 0.64), QPointF(0.13, 0.91)}) {
-        const QPoint pixel(int(layout.map.left() + fraction.x() * layout.map.width()),
-                           int(layout.map.top() + fraction.y() * layout.map.height()));
-        QTest::mouseMove(&view, pixel);
-        const QString readout = window->mapTab()->pointer()->text();
-        QTest::mouseClick(&view, Qt::LeftButton, {}, pixel);
-        const ProbePoint probe = window->probe()->Probe();
-        const QString fixed = QStringLiteral("Ro = %1 cm, Zo = %2 cm: |B| = %3 mT")
-                                  .arg(NumberText(probe.roCm, '.'), NumberText(probe.zoCm, '.'), ProbeCell(3, 1));
-        EXPECT_TRUE(readout.startsWith(fixed)) << readout.toStdString() << " | " << fixed.toStdString();
-        EXPECT_TRUE(readout.contains(QStringLiteral("Bz = ") + ProbeCell(2, 1) + QStringLiteral(" mT")))
-            << readout.toStdString();
-        ++compared;
+    // The whole region, then zoomed in as far as it goes.
+    for (const int zooms : {0, 30}) {
+        view.setFocus();
+        for (int i = 0; i < zooms; ++i) QTest::keyClick(&view, Qt::Key_Plus);
+        SCOPED_TRACE(::testing::Message() << "step " << (view.Map()->grid.ro.to - view.Map()->grid.ro.from) /
+                                                          (view.Map()->grid.ro.count - 1));
+        const trazemo::plot::MapLayout layout =
+            trazemo::plot::FieldMapLayout(*view.Options().region, view.size(), view.Options().separator);
+        // Pixels a little off the grid's points: the old rule read one point and fixed another.
+        for (const QPointF fraction :
+             {QPointF(0.31, 0.27), QPointF(0.77, 0.18), QPointF(0.52, 0.64), QPointF(0.13, 0.91)}) {
+            const QPoint pixel(int(layout.map.left() + fraction.x() * layout.map.width()),
+                               int(layout.map.top() + fraction.y() * layout.map.height()));
+            QTest::mouseMove(&view, pixel);
+            const QString readout = window->mapTab()->pointer()->text();
+            QTest::mouseClick(&view, Qt::LeftButton, {}, pixel);
+            const ProbePoint probe = window->probe()->Probe();
+            // The same point and, where the sheet has a value there, the same digits.
+            const QString fixed = QStringLiteral("Ro = %1 cm, Zo = %2 cm: ")
+                                      .arg(NumberText(probe.roCm, '.'), NumberText(probe.zoCm, '.'));
+            EXPECT_TRUE(readout.startsWith(fixed)) << readout.toStdString() << " | " << fixed.toStdString();
+            if (ProbeCell(3, 1).contains(QLatin1Char('.'))) {
+                EXPECT_TRUE(readout.contains(QStringLiteral("|B| = ") + ProbeCell(3, 1) + QStringLiteral(" mT")))
+                    << readout.toStdString() << " | " << ProbeCell(3, 1).toStdString();
+                EXPECT_TRUE(readout.contains(QStringLiteral("Bz = ") + ProbeCell(2, 1) + QStringLiteral(" mT")))
+                    << readout.toStdString();
+                ++compared;
+            }
+        }
     }
-    EXPECT_EQ(compared, 4);
+    EXPECT_GE(compared, 6);
 }
 
 // The readout reads the map shown: after an input change it names the new
