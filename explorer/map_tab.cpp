@@ -219,7 +219,7 @@ void MapTab::ShowNote() {
                             .arg(QString::fromStdString(*helixJob_.Failure()))
                       : tr("Cálculo de la hélice cancelado: se muestra la lámina de corriente."));
     if (!whole_)
-        lines << tr("Vista ampliada: Ro de %1 a %2 cm, Zo de %3 a %4 cm («Ver todo» o Inicio: la región entera).")
+        lines << tr("Región mostrada: Ro de %1 a %2 cm, Zo de %3 a %4 cm («Ver todo» o Inicio: la región entera).")
                      .arg(NumberText(RoundedProbe({0, region_.rFrom}).roCm, separator_),
                           NumberText(RoundedProbe({0, region_.rTo}).roCm, separator_),
                           NumberText(RoundedProbe({region_.zFrom, 0}).zoCm, separator_),

@@ -124,7 +124,7 @@ TEST_F(MapZoom, TheKeysZoomPanAndShowTheWholeAgain) {
     // "Ver todo" as a button.
     QTest::keyClick(&View(), Qt::Key_Plus);
     EXPECT_FALSE(Tab().ShowsWhole());
-    EXPECT_TRUE(Tab().note()->text().contains(QStringLiteral("Vista ampliada"))) << Tab().note()->text().toStdString();
+    EXPECT_TRUE(Tab().note()->text().contains(QStringLiteral("Región mostrada"))) << Tab().note()->text().toStdString();
     QTest::mouseClick(Tab().showAll(), Qt::LeftButton);
     EXPECT_EQ(Tab().Region(), whole);
     EXPECT_EQ(View().Map()->grid.ro.from, MapGridFor(View().Map()->winding, kSheetPointsAlongLonger).ro.from);
