@@ -22,7 +22,7 @@ constexpr double kBarGap = 26, kBarWidth = 22;
 // Between a tick label and the axis' title, and the title's own height.
 constexpr double kLabelGap = 3, kTitleGap = 8, kTitleHeight = 16;
 // The least room between two labels of R, and between ticks.
-constexpr double kLabelSpace = 14, kTickSpacing = 55, kCompactTickSpacing = 34;
+constexpr double kLabelSpace = 14, kTickSpacing = 55, kCompactTickSpacing = 28;
 
 QFontMetricsF TickMetrics() {
     QFont font;
