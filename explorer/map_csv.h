@@ -1,7 +1,11 @@
 #pragma once
-// A field map's points as CSV, row by row as the map holds them, exactly as
-// trazemo-profile writes the same grid with --models and the map's model:
-// the same header, the same physical components and the same texts.
+// A field map's points as CSV, row by row as the map holds them, with the
+// same column header as trazemo-profile writes for the same grid with
+// --models and the map's model, and the same physical components and texts.
+// Before the header, lines starting with '#' say what the file holds: the
+// model, the winding, the grid and the units. The coordinates are written
+// to what the grid's step resolves (short decimals), the fields with all
+// their digits, so that the small values of a map's far parts keep theirs.
 
 #include <string>
 
@@ -10,5 +14,12 @@
 namespace trazemo::explorer {
 
 std::string MapCsv(const models::FieldMap& map);
+
+// The comment lines alone, each ending in a line end.
+std::string MapCsvComments(const models::FieldMap& map);
+
+// A coordinate of a grid of spacing `step`, rounded to the decimals that
+// spacing has: −45.0909090909091 at a step of 0.6 is written −45.1.
+double RoundedToStep(double value, double step);
 
 }  // namespace trazemo::explorer

@@ -1,8 +1,10 @@
 #include "explorer/map_tab.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -29,10 +31,17 @@ int NearestIndex(double value, const models::Axis& axis) {
                       axis.count - 1);
 }
 
+// A label whose text is also what a screen reader says of it.
+void SetSpokenText(QLabel& label, const QString& text) {
+    label.setText(text);
+    label.setAccessibleName(text);
+}
+
 }  // namespace
 
 MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
-    : QWidget(parent), pool_(pool), separator_(separator), inputs_(models::DefaultWinding()) {
+    : QWidget(parent), pool_(pool), separator_(separator), inputs_(models::DefaultWinding()),
+      region_(WholeRegion(inputs_)) {
     quantity_ = new QComboBox;
     quantity_->addItems({QStringLiteral("|B|: módulo"), QStringLiteral("Bz: axial"), QStringLiteral("Br: radial"),
                          QStringLiteral("Bt: azimutal")});
@@ -41,41 +50,94 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     model_->addItems({QString::fromUtf8(models::NamesOf(models::Model::Sheet).spanish),
                       QString::fromUtf8(models::NamesOf(models::Model::Helix).spanish)});
     model_->setAccessibleName(QStringLiteral("Modelo del mapa"));
+    scale_ = new QComboBox;
+    scale_->addItems({QStringLiteral("lineal"), QStringLiteral("logarítmica")});
+    scale_->setAccessibleName(QStringLiteral("Escala de colores"));
+    scale_->setToolTip(tr("Logarítmica: los colores siguen el logaritmo del tamaño |valor|, "
+                          "de modo que se ven también los campos débiles lejos del bobinado."));
+    showAll_ = new QPushButton(tr("Ver &todo"));
+    showAll_->setAccessibleName(QStringLiteral("Ver todo el mapa"));
+    showAll_->setToolTip(tr("Vuelve a la región entera (tecla Inicio sobre el mapa). La rueda acerca y aleja, "
+                            "arrastrar desplaza; en el mapa, + y − acercan y alejan, Control con las flechas desplaza."));
     auto* magnitudeLabel = new QLabel(tr("&Magnitud:"));
     magnitudeLabel->setBuddy(quantity_);
     auto* modelLabel = new QLabel(tr("Mo&delo:"));
     modelLabel->setBuddy(model_);
+    auto* scaleLabel = new QLabel(tr("&Escala:"));
+    scaleLabel->setBuddy(scale_);
     auto* choices = new QHBoxLayout;
     choices->addWidget(magnitudeLabel);
     choices->addWidget(quantity_);
-    choices->addSpacing(16);
+    choices->addSpacing(12);
     choices->addWidget(modelLabel);
     choices->addWidget(model_);
     choices->addStretch(1);
-
     view_ = new MapView;
-    pointer_ = new QLabel(tr("Pase el puntero sobre el mapa para leer el campo; un clic fija la sonda."));
-    pointer_->setAccessibleName(QStringLiteral("Campo bajo el puntero"));
+    pointer_ = new QLabel;
     pointer_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long readout wraps at the map's width rather than widening the window;
+    // two lines always, so that the map keeps its size.
+    pointer_->setWordWrap(true);
+    pointer_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    pointer_->setFixedHeight(2 * pointer_->fontMetrics().lineSpacing() + 2);
+    SetSpokenText(*pointer_, tr("Pase el puntero sobre el mapa para leer el campo; un clic fija la sonda."));
     note_ = new QLabel;
-    note_->setAccessibleName(QStringLiteral("Estado del mapa"));
+    note_->setWordWrap(true);
+    note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Two lines always: the map keeps its size as the note comes and goes.
+    note_->setFixedHeight(2 * note_->fontMetrics().lineSpacing() + 2);
     progress_ = new JobProgress(helixJob_.Watcher(), [this] { helixJob_.Cancel(); }, tr("Mapa de la hélice:"));
+
+    auto* viewChoices = new QHBoxLayout;
+    viewChoices->addWidget(scaleLabel);
+    viewChoices->addWidget(scale_);
+    viewChoices->addSpacing(12);
+    viewChoices->addWidget(showAll_);
+    viewChoices->addStretch(1);
+    // The helix's progress lies over the foot of the map (its legend) while
+    // the sums run: it comes and goes without moving or shrinking the map.
+    auto* mapArea = new QGridLayout;
+    mapArea->addWidget(view_, 0, 0);
+    mapArea->addWidget(progress_, 0, 0, Qt::AlignBottom);
+    progress_->setAutoFillBackground(true);
+    progress_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);  // as wide as the map, never wider
+    if (progress_->layout()) progress_->layout()->setContentsMargins(6, 3, 6, 3);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
-    layout->addWidget(view_, 1);
+    layout->addLayout(viewChoices);
+    layout->addLayout(mapArea, 1);
     layout->addWidget(pointer_);
     layout->addWidget(note_);
-    layout->addWidget(progress_);
 
     connect(quantity_, &QComboBox::currentIndexChanged, this, &MapTab::ShowMap);
+    connect(scale_, &QComboBox::currentIndexChanged, this, &MapTab::ShowMap);
     connect(model_, &QComboBox::currentIndexChanged, this, [this] {
-        // A job cancelled by an input change may still be winding down: it counts as not running.
-        if (HelixChosen() && !helixMap_ && !helixJob_.Running()) StartHelixMap();
+        if (!HelixChosen()) {
+            // Nobody looks at the helix's map any more: its sums stop.
+            helixJob_.Cancel();
+            progress_->hide();
+        } else if (!helixMap_ && !helixJob_.Running()) {
+            // A job cancelled by an input change may still be winding down: it counts as not running.
+            StartHelixMap();
+        }
         ShowMap();
     });
+    connect(showAll_, &QPushButton::clicked, this, [this] { ShowRegion(WholeRegion(inputs_)); });
     connect(view_, &MapView::PointerMoved, this, &MapTab::ShowPointer);
+    connect(view_, &MapView::CursorMoved, this, [this](const ProbePoint& point) {
+        ShowPointer(point);
+        view_->setAccessibleDescription(PointText(point));
+    });
     connect(view_, &MapView::ProbeChosen, this, &MapTab::ProbeChosen);
+    connect(view_, &MapView::ZoomRequested, this, [this](const ProbePoint& about, const MapRegion& region) {
+        // Within the bounds, the point about which it zooms kept in place.
+        ShowRegion(ZoomedRegion(region, about.roCm, about.zoCm, 1, WholeRegion(inputs_)));
+    });
+    connect(view_, &MapView::PanRequested, this, [this](double dr, double dz) {
+        ShowRegion(PannedRegion(region_, dr, dz, WholeRegion(inputs_)));
+    });
+    connect(view_, &MapView::WholeRequested, this, [this] { ShowRegion(WholeRegion(inputs_)); });
     connect(&helixJob_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
         if (!helixJob_.Done()) {
             ShowNote();
@@ -93,9 +155,24 @@ bool MapTab::HelixChosen() const { return model_->currentIndex() == 1; }
 
 void MapTab::SetInputs(const models::Winding& inputs) {
     inputs_ = inputs;
+    const MapRegion whole = WholeRegion(inputs);
+    region_ = whole_ ? whole : SaneRegion(region_, whole);
+    ComputeMaps();
+}
+
+void MapTab::ShowRegion(const MapRegion& region) {
+    const MapRegion whole = WholeRegion(inputs_);
+    whole_ = region == whole;
+    if (region == region_) return;
+    region_ = region;
+    ComputeMaps();
+}
+
+void MapTab::ComputeMaps() {
     helixJob_.Cancel();
     helixMap_.reset();
-    sheetMap_ = models::ComputeFieldMap(inputs, MapGridFor(inputs, kSheetPointsAlongLonger), models::Model::Sheet, {});
+    sheetMap_ = models::ComputeFieldMap(inputs_, MapGridFor(inputs_, region_, kSheetPointsAlongLonger),
+                                        models::Model::Sheet, {});
     if (HelixChosen()) StartHelixMap();
     ShowMap();
 }
@@ -104,7 +181,7 @@ void MapTab::SetProbe(const ProbePoint& probe) { view_->SetProbe(probe); }
 
 void MapTab::StartHelixMap() {
     const models::Winding inputs = inputs_;
-    const models::PointSet grid = MapGridFor(inputs, kHelixPointsAlongLonger);
+    const models::PointSet grid = MapGridFor(inputs, region_, kHelixPointsAlongLonger);
     helixJob_.Start(pool_, [inputs, grid](const std::stop_token& stop,
                                           const BackgroundJob<models::FieldMap>::Progress& progress) {
         models::FieldMap map = models::ComputeFieldMap(inputs, grid, models::Model::Helix, stop, progress);
@@ -118,38 +195,59 @@ void MapTab::ShowMap() {
     plot::MapPlotOptions options;
     options.quantity = kQuantities[quantity_->currentIndex()];
     options.separator = separator_;
+    options.region = region_;
+    options.logarithmic = scale_->currentIndex() == 1;
     view_->SetMap(map, options);
+    // The readout follows the map it reads: new inputs, model or region.
+    if (readAt_) {
+        const MapRegion shown = region_;
+        if (readAt_->roCm >= shown.rFrom && readAt_->roCm <= shown.rTo && readAt_->zoCm >= shown.zFrom &&
+            readAt_->zoCm <= shown.zTo)
+            SetSpokenText(*pointer_, PointText(*readAt_));
+        else
+            SetSpokenText(*pointer_, tr("Pase el puntero sobre el mapa para leer el campo; un clic fija la sonda."));
+    }
     ShowNote();
 }
 
 void MapTab::ShowNote() {
+    QStringList lines;
     if (HelixChosen() && !helixMap_)
-        note_->setText(helixJob_.Running() ? tr("Se muestra la lámina de corriente mientras se suma la hélice.")
-                       : helixJob_.Failure()
-                           ? tr("El cálculo de la hélice falló (%1): se muestra la lámina de corriente.")
-                                 .arg(QString::fromStdString(*helixJob_.Failure()))
-                           : tr("Cálculo de la hélice cancelado: se muestra la lámina de corriente."));
-    else
-        note_->clear();
+        lines << (helixJob_.Running() ? tr("Se muestra la lámina de corriente mientras se suma la hélice.")
+                  : helixJob_.Failure()
+                      ? tr("El cálculo de la hélice falló (%1): se muestra la lámina de corriente.")
+                            .arg(QString::fromStdString(*helixJob_.Failure()))
+                      : tr("Cálculo de la hélice cancelado: se muestra la lámina de corriente."));
+    if (!whole_)
+        lines << tr("Región mostrada: Ro de %1 a %2 cm, Zo de %3 a %4 cm («Ver todo» o Inicio: la región entera).")
+                     .arg(NumberText(RoundedProbe({0, region_.rFrom}).roCm, separator_),
+                          NumberText(RoundedProbe({0, region_.rTo}).roCm, separator_),
+                          NumberText(RoundedProbe({region_.zFrom, 0}).zoCm, separator_),
+                          NumberText(RoundedProbe({region_.zTo, 0}).zoCm, separator_));
+    SetSpokenText(*note_, lines.join(QLatin1Char('\n')));
 }
 
-void MapTab::ShowPointer(const ProbePoint& point) {
+QString MapTab::PointText(const ProbePoint& point) const {
     const std::optional<models::FieldMap>& map = view_->Map();
-    if (!map) return;
+    if (!map) return {};
     const int row = NearestIndex(point.zoCm, map->grid.zo), column = NearestIndex(point.roCm, map->grid.ro);
     const models::Field& f = map->At(row, column);
     // The grid's coordinates to the hundredth of a cm, as the probe takes them.
     const ProbePoint at = RoundedProbe({map->grid.zo.Value(row), map->grid.ro.Value(column)});
     QString text = tr("Ro = %1 cm, Zo = %2 cm: ").arg(NumberText(at.roCm, separator_), NumberText(at.zoCm, separator_));
-    if (!f.br.value || !f.bz.value || !f.b.value) {
-        text += SpanishReason(f.FirstReason());
-    } else {
-        // The sheet has no azimuthal field: its Bt is 0.
-        text += tr("|B| = %1 mT, Bz = %2 mT, Br = %3 mT, Bt = %4 mT")
-                    .arg(ShownMillitesla(*f.b.value, separator_), ShownMillitesla(*f.bz.value, separator_),
-                         ShownMillitesla(*f.br.value, separator_), ShownMillitesla(f.bt.value.value_or(0), separator_));
-    }
-    pointer_->setText(text);
+    if (!f.br.value || !f.bz.value || !f.b.value) return text + SpanishReason(f.FirstReason());
+    // As the probe's table shows them: "—" where the model says nothing (the sheet's Bt).
+    return text + tr("|B| = %1 mT, Bz = %2 mT, Br = %3 mT, Bt = %4")
+                      .arg(ShownMillitesla(*f.b.value, separator_), ShownMillitesla(*f.bz.value, separator_),
+                           ShownMillitesla(*f.br.value, separator_),
+                           f.bt.value ? ShownMillitesla(*f.bt.value, separator_) + QStringLiteral(" mT")
+                                      : CellText(f.bt, separator_));
+}
+
+void MapTab::ShowPointer(const ProbePoint& point) {
+    if (!view_->Map()) return;
+    readAt_ = point;
+    SetSpokenText(*pointer_, PointText(point));
 }
 
 QString MapTab::ExportBaseName() const { return QStringLiteral("mapa-del-campo"); }
@@ -162,6 +260,8 @@ bool MapTab::WritePicture(const QString& file, QString& error) const {
     }
     plot::MapPlotOptions options = view_->Options();
     options.size = QSize();  // the map's own size, as trazemo-profile draws it
+    if (const std::optional<ProbePoint>& probe = view_->Probe())
+        options.probe = models::PlanePoint{probe->roCm, probe->zoCm};
     if (plot::WriteFieldMap(*map, options, file, error)) return true;
     error = tr("No se puede escribir «%1».").arg(file);
     return false;

@@ -1,8 +1,10 @@
 #pragma once
-// The "Mapa" tab: the field map of the chosen quantity and model, redrawn as
-// the inputs change: the sheet's at once, the helix's in the background while
-// the sheet's stands in for it. The pointer's grid point and its field are
-// shown under the map; a click on the map moves the probe.
+// The "Mapa" tab: the field map of the chosen quantity, model and colour
+// scale, redrawn as the inputs change: the sheet's at once, the helix's in the
+// background while the sheet's stands in for it. Zoomed or panned, both maps
+// are computed again for the region shown; "Ver todo" brings back the whole.
+// The pointer's grid point and its field are shown under the map (and are the
+// readout's accessible name); a click on the map moves the probe there.
 
 #include <QWidget>
 #include <optional>
@@ -15,6 +17,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QThreadPool;
 
 namespace trazemo::explorer {
@@ -38,6 +41,11 @@ public:
     MapView* view() const { return view_; }
     QComboBox* quantity() const { return quantity_; }
     QComboBox* model() const { return model_; }
+    QComboBox* scale() const { return scale_; }
+    QPushButton* showAll() const { return showAll_; }
+    // The part of the plane shown, and whether it is the whole region.
+    const plot::MapRegion& Region() const { return region_; }
+    bool ShowsWhole() const { return whole_; }
     QLabel* pointer() const { return pointer_; }
     QLabel* note() const { return note_; }
     JobProgress* progress() const { return progress_; }
@@ -48,17 +56,25 @@ signals:
 
 private:
     bool HelixChosen() const;
+    // The maps of the region shown: the sheet's now, the helix's started.
+    void ComputeMaps();
     void StartHelixMap();
     void ShowMap();
-    // Whether the sheet's map stands in for the helix's, and why.
+    void ShowRegion(const plot::MapRegion& region);
+    // Whether the sheet's map stands in for the helix's, and why; the zoom.
     void ShowNote();
+    QString PointText(const ProbePoint& point) const;
     void ShowPointer(const ProbePoint& point);
 
     QThreadPool& pool_;
     char separator_;
     models::Winding inputs_;
+    plot::MapRegion region_;
+    bool whole_ = true;
+    std::optional<ProbePoint> readAt_;  // the point the readout names, read again from each new map
     std::optional<models::FieldMap> sheetMap_, helixMap_;  // of the inputs shown
-    QComboBox *quantity_, *model_;
+    QComboBox *quantity_, *model_, *scale_;
+    QPushButton* showAll_;
     MapView* view_;
     QLabel *pointer_, *note_;
     BackgroundJob<models::FieldMap> helixJob_;

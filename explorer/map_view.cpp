@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -10,21 +11,48 @@
 
 namespace trazemo::explorer {
 
+namespace {
+
+// The row or column of the grid point nearest to a coordinate.
+int NearestIndex(double value, const models::Axis& axis) {
+    return std::clamp(int(std::lround((value - axis.from) / (axis.to - axis.from) * (axis.count - 1))), 0,
+                      axis.count - 1);
+}
+
+// A press that moves farther than this (pixels) is a drag, not a click.
+constexpr double kDragThreshold = 4;
+// Each step of the wheel or of + and −.
+constexpr double kZoomStep = 1.25, kKeyZoomStep = 1.5;
+
+}  // namespace
+
 MapView::MapView(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(360, 320);
+    setMinimumSize(360, 260);  // a low picture draws its titles and legend in one line each
     setAccessibleName(QStringLiteral("Mapa del campo"));
     setAccessibleDescription(QStringLiteral(
-        "Las flechas mueven el cursor por la malla; Intro o Espacio fija la sonda en él."));
+        "Las flechas mueven el cursor por la malla; Intro o Espacio fija la sonda en él; + y − acercan y alejan, "
+        "Control con las flechas desplaza, Inicio muestra todo."));
 }
 
 void MapView::SetMap(models::FieldMap map, const plot::MapPlotOptions& options) {
-    const bool sameGrid = map_ && map_->grid.Rows() == map.grid.Rows() && map_->grid.Columns() == map.grid.Columns();
+    // The cursor stays at its point of the plane while that is on the new grid.
+    const std::optional<ProbePoint> cursor = CursorPoint();
     map_ = std::move(map);
     options_ = options;
-    if (!sameGrid) cursorRow_ = cursorColumn_ = -1;
+    cursorRow_ = cursorColumn_ = -1;
+    if (cursor) {
+        const models::PointSet& g = map_->grid;
+        const plot::MapRegion region = options_.region ? *options_.region : plot::RegionOf(g);
+        if (cursor->roCm >= region.rFrom && cursor->roCm <= region.rTo && cursor->zoCm >= region.zFrom &&
+            cursor->zoCm <= region.zTo) {
+            cursorRow_ = NearestIndex(cursor->zoCm, g.zo);
+            cursorColumn_ = NearestIndex(cursor->roCm, g.ro);
+        }
+    }
     picture_ = QImage();
+    dragged_ = QPointF();
     update();
 }
 
@@ -33,25 +61,40 @@ void MapView::SetProbe(const ProbePoint& probe) {
     update();
 }
 
+plot::MapLayout MapView::Layout() const {
+    const plot::MapRegion region = options_.region ? *options_.region : plot::RegionOf(map_->grid);
+    return plot::FieldMapLayout(region, size(), options_.separator);
+}
+
 std::optional<ProbePoint> MapView::PointAt(QPointF pixel) const {
     if (!map_) return std::nullopt;
-    const plot::MapLayout layout = plot::FieldMapLayout(map_->grid, size());
+    const plot::MapLayout layout = Layout();
     if (!layout.map.contains(pixel)) return std::nullopt;
     return ProbePoint{layout.zMin + (layout.map.bottom() - pixel.y()) / layout.pixelsPerCm,
                       layout.rMin + (pixel.x() - layout.map.left()) / layout.pixelsPerCm};
 }
 
+std::optional<ProbePoint> MapView::GridPointAt(QPointF pixel) const {
+    const std::optional<ProbePoint> point = PointAt(pixel);
+    if (!point) return std::nullopt;
+    const models::PointSet& g = map_->grid;
+    return ProbePoint{g.zo.Value(NearestIndex(point->zoCm, g.zo)), g.ro.Value(NearestIndex(point->roCm, g.ro))};
+}
+
 QPointF MapView::PixelOf(const ProbePoint& point) const {
     if (!map_) return {};
-    return plot::FieldMapLayout(map_->grid, size()).ToPixel(point.roCm, point.zoCm);
+    return Layout().ToPixel(point.roCm, point.zoCm);
+}
+
+std::optional<ProbePoint> MapView::CursorPoint() const {
+    if (!map_ || cursorRow_ < 0) return std::nullopt;
+    return ProbePoint{map_->grid.zo.Value(cursorRow_), map_->grid.ro.Value(cursorColumn_)};
 }
 
 void MapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!map_) {
-        painter.fillRect(rect(), Qt::white);
-        return;
-    }
+    painter.fillRect(rect(), Qt::white);
+    if (!map_) return;
     if (picture_.size() != size()) {
         picture_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
         QPainter onPicture(&picture_);
@@ -59,37 +102,81 @@ void MapView::paintEvent(QPaintEvent*) {
         options.size = size();
         plot::PaintFieldMap(onPicture, *map_, options);
     }
-    painter.drawImage(0, 0, picture_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (probe_) {
-        // A red ring with a cross-hair: visible on every colour of the palette.
-        const QPointF c = PixelOf(*probe_);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::white, 4));
-        painter.drawEllipse(c, 7, 7);
-        painter.setPen(QPen(QColor(220, 0, 0), 2));
-        painter.drawEllipse(c, 7, 7);
-        painter.drawLine(c + QPointF(-11, 0), c + QPointF(-4, 0));
-        painter.drawLine(c + QPointF(4, 0), c + QPointF(11, 0));
-        painter.drawLine(c + QPointF(0, -11), c + QPointF(0, -4));
-        painter.drawLine(c + QPointF(0, 4), c + QPointF(0, 11));
+    if (dragging_) {
+        // While dragged the map's part slides; its new region is computed on release.
+        const QRectF map = Layout().map;
+        painter.drawImage(0, 0, picture_);
+        painter.fillRect(map, Qt::white);
+        painter.save();
+        painter.setClipRect(map);
+        painter.drawImage(map.translated(dragged_), picture_, map);
+        painter.restore();
+        return;
     }
-    if (hasFocus() && cursorRow_ >= 0) {
-        const models::PointSet& g = map_->grid;
-        const QPointF c = PixelOf({g.zo.Value(cursorRow_), g.ro.Value(cursorColumn_)});
+    painter.drawImage(0, 0, picture_);
+    if (probe_ && Layout().map.adjusted(-1, -1, 1, 1).contains(PixelOf(*probe_)))
+        plot::DrawProbeMark(painter, PixelOf(*probe_));
+    if (const std::optional<ProbePoint> cursor = CursorPoint(); cursor && hasFocus()) {
+        const QPointF c = PixelOf(*cursor);
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(c - QPointF(6, 6), QSizeF(12, 12)));
     }
 }
 
+void MapView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    if (PointAt(event->position())) pressedAt_ = event->position();
+}
+
 void MapView::mouseMoveEvent(QMouseEvent* event) {
-    if (const std::optional<ProbePoint> point = PointAt(event->position())) emit PointerMoved(*point);
+    if (pressedAt_ && (event->buttons() & Qt::LeftButton)) {
+        const QPointF moved = event->position() - *pressedAt_;
+        if (dragging_ || std::hypot(moved.x(), moved.y()) > kDragThreshold) {
+            dragging_ = true;
+            dragged_ = moved;
+            update();
+            return;
+        }
+    }
+    if (const std::optional<ProbePoint> point = GridPointAt(event->position())) emit PointerMoved(*point);
     else emit PointerLeft();
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    if (const std::optional<ProbePoint> point = PointAt(event->position())) emit ProbeChosen(*point);
+    const bool wasDragging = dragging_;
+    dragging_ = false;
+    pressedAt_.reset();
+    if (wasDragging) {
+        const double perCm = Layout().pixelsPerCm;
+        // The plane follows the pointer: dragged right, the region moves left.
+        emit PanRequested(-dragged_.x() / perCm, dragged_.y() / perCm);
+        dragged_ = QPointF();
+        update();
+        return;
+    }
+    if (const std::optional<ProbePoint> point = GridPointAt(event->position())) emit ProbeChosen(*point);
+}
+
+void MapView::wheelEvent(QWheelEvent* event) {
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0 || !map_) return;
+    const plot::MapLayout layout = Layout();
+    ZoomAbout(layout.map.contains(event->position()) ? event->position() : layout.map.center(),
+              std::pow(kZoomStep, notches));
+    event->accept();
+}
+
+void MapView::ZoomAbout(QPointF pixel, double factor) {
+    const plot::MapLayout layout = Layout();
+    const double perCm = layout.pixelsPerCm * factor;
+    const double r = layout.rMin + (pixel.x() - layout.map.left()) / layout.pixelsPerCm;
+    const double z = layout.zMin + (layout.map.bottom() - pixel.y()) / layout.pixelsPerCm;
+    // The room around the pixel at the new scale: the zoomed map fills it.
+    const plot::MapRegion region{r - (pixel.x() - layout.room.left()) / perCm, r + (layout.room.right() - pixel.x()) / perCm,
+                                 z - (layout.room.bottom() - pixel.y()) / perCm, z + (pixel.y() - layout.room.top()) / perCm};
+    emit ZoomRequested(ProbePoint{z, r}, region);
 }
 
 void MapView::leaveEvent(QEvent*) { emit PointerLeft(); }
@@ -108,22 +195,41 @@ void MapView::MoveCursor(int rows, int columns) {
     }
     cursorRow_ = std::clamp(cursorRow_ + rows, 0, g.Rows() - 1);
     cursorColumn_ = std::clamp(cursorColumn_ + columns, 0, g.Columns() - 1);
-    emit PointerMoved({g.zo.Value(cursorRow_), g.ro.Value(cursorColumn_)});
+    emit CursorMoved(*CursorPoint());
     update();
 }
 
+void MapView::ZoomAboutCursor(double factor) {
+    if (!map_) return;
+    const std::optional<ProbePoint> cursor = CursorPoint();
+    ZoomAbout(cursor ? PixelOf(*cursor) : Layout().map.center(), factor);
+}
+
+void MapView::PanByFraction(double acrossFraction, double upFraction) {
+    if (!map_) return;
+    const plot::MapLayout layout = Layout();
+    emit PanRequested(acrossFraction * (layout.rMax - layout.rMin), upFraction * (layout.zMax - layout.zMin));
+}
+
 void MapView::keyPressEvent(QKeyEvent* event) {
+    const bool pan = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     const int stride = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    constexpr double kPanFraction = 0.2;
     switch (event->key()) {
-    case Qt::Key_Up: MoveCursor(stride, 0); return;  // Z grows upwards
-    case Qt::Key_Down: MoveCursor(-stride, 0); return;
-    case Qt::Key_Left: MoveCursor(0, -stride); return;
-    case Qt::Key_Right: MoveCursor(0, stride); return;
+    case Qt::Key_Up: pan ? PanByFraction(0, kPanFraction) : MoveCursor(stride, 0); return;  // Z grows upwards
+    case Qt::Key_Down: pan ? PanByFraction(0, -kPanFraction) : MoveCursor(-stride, 0); return;
+    case Qt::Key_Left: pan ? PanByFraction(-kPanFraction, 0) : MoveCursor(0, -stride); return;
+    case Qt::Key_Right: pan ? PanByFraction(kPanFraction, 0) : MoveCursor(0, stride); return;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: ZoomAboutCursor(kKeyZoomStep); return;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: ZoomAboutCursor(1 / kKeyZoomStep); return;
+    case Qt::Key_Home:
+    case Qt::Key_0: emit WholeRequested(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (map_ && cursorRow_ >= 0)
-            emit ProbeChosen({map_->grid.zo.Value(cursorRow_), map_->grid.ro.Value(cursorColumn_)});
+        if (const std::optional<ProbePoint> cursor = CursorPoint()) emit ProbeChosen(*cursor);
         return;
     default: QWidget::keyPressEvent(event);
     }

@@ -19,9 +19,18 @@ std::vector<ContourLine> FieldLines(const Winding& winding, const PlaneRegion& r
     } catch (const Error&) {
         return lines;
     }
-    const ScalarGrid psi = SheetFluxGrid(winding, region);
-    for (int k = 0; k < tubes; ++k)
-        for (ContourLine& line : ContourLines(psi, psiMax * (k + 0.5) / tubes)) lines.push_back(std::move(line));
+    ScalarGrid psi = SheetFluxGrid(winding, region);
+    // ψ lies between 0 on the axis and its value on the winding's middle;
+    // far from a very thin coil its formula loses every digit to
+    // cancellation and scatters around: those values draw no line.
+    for (double& value : psi.values)
+        if (!(value / psiMax >= -kFluxSlack && value / psiMax <= 1 + kFluxSlack)) value = std::nan("");
+    for (int k = 0; k < tubes; ++k) {
+        std::vector<ContourLine> level = ContourLines(psi, psiMax * (k + 0.5) / tubes);
+        // A level that breaks into many pieces follows noise, not the field.
+        if (level.size() > std::size_t(kMostPiecesPerLevel)) continue;
+        for (ContourLine& line : level) lines.push_back(std::move(line));
+    }
     return lines;
 }
 

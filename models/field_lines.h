@@ -13,7 +13,13 @@ namespace trazemo::models {
 // The field lines over the map: contours of ψ = ρ·A_φ of the winding's
 // current sheet, in cm, at the middles of `tubes` equal steps of flux from
 // the axis to the winding (both sides of the axis), over the region as
-// sampled there. None when the sheet cannot be built.
+// sampled there. None when the sheet cannot be built. Where ψ has no
+// resolvable structure (rounding noise, beyond its range by more than
+// kFluxSlack of it), no line is drawn, and a level that breaks into more than
+// kMostPiecesPerLevel pieces is left out: a smooth ψ gives each level a few
+// lines, one or two on each side of the axis, cut at most by the border.
+constexpr double kFluxSlack = 0.01;
+constexpr int kMostPiecesPerLevel = 16;
 std::vector<ContourLine> FieldLines(const Winding& winding, const PlaneRegion& region, int tubes);
 
 // The arrowheads of the field lines, with the direction of the sheet's field

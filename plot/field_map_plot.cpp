@@ -23,40 +23,21 @@ using models::Winding;
 
 namespace {
 
-constexpr double kTickLength = 5;
-
-
-// The smallest of 1, 2, 5 times a power of ten that is at least `value`.
-double NiceAtLeast(double value) {
-    const double power = std::pow(10.0, std::floor(std::log10(value)));
-    for (const double factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * power >= value * (1 - 1e-12)) return factor * power;
-    return 10 * power;
+const models::Component& ComponentOf(const Field& f, MapQuantity quantity) {
+    switch (quantity) {
+    case MapQuantity::Bz: return f.bz;
+    case MapQuantity::Br: return f.br;
+    case MapQuantity::Bt: return f.bt;
+    case MapQuantity::B: break;
+    }
+    return f.b;
 }
 
-// The ticks k·step within [from, to]; computed from k, so that each is the
-// round number itself rather than an accumulated sum.
-std::vector<double> Ticks(double from, double to, double step) {
-    std::vector<double> ticks;
-    const double slack = step * 1e-9;
-    for (double k = std::ceil((from - slack) / step); k * step <= to + slack; ++k) ticks.push_back(k * step + 0.0);
-    return ticks;
-}
-
-// A point is drawn only where its model gives the whole field; the sheet has
-// no azimuthal field, its Bt is drawn as 0.
+// A point is drawn only where its model gives the whole field and the
+// quantity itself (the sheet has no Bt at all).
 std::optional<double> Quantity(const Field& f, MapQuantity quantity) {
     if (!f.br.value || !f.bz.value || !f.b.value) return std::nullopt;
-    switch (quantity) {
-    case MapQuantity::B: return *f.b.value;
-    case MapQuantity::Bz: return *f.bz.value;
-    case MapQuantity::Br: return *f.br.value;
-    case MapQuantity::Bt:
-        if (f.bt.value) return *f.bt.value;
-        if (f.bt.reason == models::Reason::None) return 0.0;
-        return std::nullopt;
-    }
-    return std::nullopt;
+    return ComponentOf(f, quantity).value;
 }
 
 QString QuantityName(MapQuantity quantity) {
@@ -106,7 +87,6 @@ QImage ColourImage(const FieldMap& map, const MapPlotOptions& options, const Map
     QRgb palette[kPaletteSize];
     for (int i = 0; i < kPaletteSize; ++i) palette[i] = PaletteEntry(i).rgb();
     const QRgb missing = MissingColor().rgb();
-    const double span = scale.high - scale.low;
     for (int y = 0; y < height; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const double z = layout.zMax - (y + 0.5) / height * (layout.zMax - layout.zMin);
@@ -117,8 +97,7 @@ QImage ColourImage(const FieldMap& map, const MapPlotOptions& options, const Map
                 line[x] = missing;
                 continue;
             }
-            const double fraction = std::clamp((*value - scale.low) / span, 0.0, 1.0);
-            line[x] = palette[int(std::lround(fraction * (kPaletteSize - 1)))];
+            line[x] = palette[int(std::lround(scale.Fraction(*value) * (kPaletteSize - 1)))];
         }
     }
     return image;
@@ -187,6 +166,7 @@ void DrawUniformity(QPainter& painter, const FieldMap& map, double percent, cons
 }
 
 void DrawWinding(QPainter& painter, const Winding& winding, const MapLayout& layout) {
+    const double radius = WireMarkRadius(winding, layout);
     // The end lines across the winding, as in the schematic.
     painter.setPen(QPen(Qt::black, 1.4));
     const double a = winding.radiusCm, half = winding.lengthCm / 2;
@@ -194,10 +174,9 @@ void DrawWinding(QPainter& painter, const Winding& winding, const MapLayout& lay
         if (z < layout.zMin || z > layout.zMax) continue;
         painter.drawLine(layout.ToPixel(std::max(-a, layout.rMin), z), layout.ToPixel(std::min(a, layout.rMax), z));
     }
-    const double radius = WireMarkRadius(layout);
     for (const WireMark& wire : WireMarks(winding, layout)) {
         const QPointF c = layout.ToPixel(wire.rCm, wire.zCm);
-        painter.setPen(QPen(Qt::black, 1.2));
+        painter.setPen(QPen(Qt::black, radius < 3 ? 0.8 : 1.2));
         painter.setBrush(Qt::white);
         painter.drawEllipse(c, radius, radius);
         if (wire.intoPicture) {
@@ -211,7 +190,35 @@ void DrawWinding(QPainter& painter, const Winding& winding, const MapLayout& lay
     }
 }
 
-void DrawAxes(QPainter& painter, const MapLayout& layout, char separator) {
+// The font size from `largest` down to `smallest` pixels at which the text
+// fits `width`; the smallest when none does.
+QFont FittingFont(const QString& text, double width, int largest, int smallest, bool bold = false) {
+    for (int pixels = largest; pixels > smallest; --pixels)
+        if (QFontMetricsF(Font(pixels, bold)).horizontalAdvance(text) <= width) return Font(pixels, bold);
+    return Font(smallest, bold);
+}
+
+// The first of the texts that fits `width` at a readable size (11 pixels or
+// `largest`), else the first that fits at `smallest`, else the last, elided.
+void DrawFitting(QPainter& painter, const QRectF& box, const QStringList& texts, int largest, int smallest,
+                 bool bold = false) {
+    auto fits = [&](const QString& text, const QFont& font) {
+        return QFontMetricsF(font).horizontalAdvance(text) <= box.width();
+    };
+    auto draw = [&](const QString& text, const QFont& font) {
+        painter.setFont(font);
+        painter.drawText(box, Qt::AlignCenter, QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width()));
+    };
+    const int readable = std::max(smallest, std::min(largest, 11));
+    for (const int least : {readable, smallest})
+        for (const QString& text : texts) {
+            const QFont font = FittingFont(text, box.width(), largest, least, bold);
+            if (fits(text, font)) return draw(text, font);
+        }
+    draw(texts.back(), Font(smallest, bold));
+}
+
+void DrawAxes(QPainter& painter, const MapLayout& layout, char separator, QSizeF size) {
     painter.setBrush(Qt::NoBrush);
     // The winding's axis, as a dash-dot line.
     if (layout.rMin < 0 && layout.rMax > 0) {
@@ -220,18 +227,17 @@ void DrawAxes(QPainter& painter, const MapLayout& layout, char separator) {
     }
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(layout.map);
-    painter.setFont(Font(12));
+    painter.setFont(Font(kTickFontPixels));
     const QFontMetricsF metrics(painter.font());
-    // One round step for both axes, at least 55 pixels apart: the scale is the same.
-    const double step = NiceAtLeast(55 / layout.pixelsPerCm);
-    for (const double r : Ticks(layout.rMin, layout.rMax, step)) {
+    // The layout chose one round step for both axes: the scale is the same.
+    for (const double r : TicksWithin(layout.rMin, layout.rMax, layout.tickStep)) {
         const QPointF p = layout.ToPixel(r, layout.zMin);
         painter.drawLine(p, p + QPointF(0, kTickLength));
         const QString text = PictureNumber(r, separator);
         painter.drawText(QPointF(p.x() - metrics.horizontalAdvance(text) / 2, p.y() + kTickLength + metrics.ascent() + 2),
                          text);
     }
-    for (const double z : Ticks(layout.zMin, layout.zMax, step)) {
+    for (const double z : TicksWithin(layout.zMin, layout.zMax, layout.tickStep)) {
         const QPointF p = layout.ToPixel(layout.rMin, z);
         painter.drawLine(p, p - QPointF(kTickLength, 0));
         const QString text = PictureNumber(z, separator);
@@ -239,16 +245,27 @@ void DrawAxes(QPainter& painter, const MapLayout& layout, char separator) {
                                  p.y() + metrics.ascent() / 2 - 1),
                          text);
     }
-    painter.setFont(Font(13));
-    const QRectF below(layout.map.center().x() - 1000, layout.map.bottom() + 24, 2000, 20);
-    painter.drawText(below, Qt::AlignCenter,
-                     QStringLiteral("Ro (cm): a la izquierda T = 180°, a la derecha T = 0°"));
+    // The axes' titles, shorter where the picture is narrow or the map low.
+    const double width = std::max(40.0, size.width() - 8);
+    DrawFitting(painter, QRectF(4, layout.map.bottom() + (layout.compact ? 21 : 24), width, layout.compact ? 18 : 20),
+                {QStringLiteral("Ro (cm): a la izquierda T = 180°, a la derecha T = 0°"),
+                 QStringLiteral("Ro (cm): izquierda T = 180°, derecha T = 0°"), QStringLiteral("Ro (cm)")},
+                13, 11);
     painter.save();
-    painter.translate(layout.map.left() - 52, layout.map.center().y());
+    painter.translate(layout.zTitleCentre);
     painter.rotate(-90);
-    painter.drawText(QRectF(-300, -10, 600, 20), Qt::AlignCenter,
-                     QStringLiteral("Zo: posición axial desde el centro (cm)"));
+    const double height = std::max(40.0, layout.map.height());
+    DrawFitting(painter, QRectF(-height / 2, -10, height, 20),
+                {QStringLiteral("Zo: posición axial desde el centro (cm)"), QStringLiteral("Zo (cm)")}, 13, 11);
     painter.restore();
+}
+
+// The bar's ticks: round values, or on the logarithmic scale the powers of ten.
+std::vector<double> BarTicks(const ColourScale& scale) {
+    if (!scale.logarithmic) return TicksWithin(scale.low, scale.high, scale.tick);
+    std::vector<double> ticks;
+    for (double value = scale.low; value <= scale.high * (1 + 1e-9); value *= scale.tick) ticks.push_back(value);
+    return ticks;
 }
 
 void DrawColourBar(QPainter& painter, const ColourScale& scale, MapQuantity quantity, const MapLayout& layout,
@@ -266,35 +283,55 @@ void DrawColourBar(QPainter& painter, const ColourScale& scale, MapQuantity quan
     painter.drawRect(bar);
     painter.setFont(Font(12));
     const QFontMetricsF metrics(painter.font());
-    for (const double value : Ticks(scale.low, scale.high, scale.tick)) {
-        const double y = bar.bottom() - (value - scale.low) / (scale.high - scale.low) * bar.height();
+    for (const double value : BarTicks(scale)) {
+        const double y = bar.bottom() - scale.Fraction(value) * bar.height();
         painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + kTickLength, y));
         painter.drawText(QPointF(bar.right() + kTickLength + 3, y + metrics.ascent() / 2 - 1),
                          PictureNumber(value, separator));
     }
+    // The logarithmic scale colours the size of a signed component.
+    const QString name = scale.logarithmic && quantity != MapQuantity::B
+                             ? QStringLiteral("|") + QuantityName(quantity) + QStringLiteral("|")
+                             : QuantityName(quantity);
     painter.setFont(Font(13));
     painter.drawText(QRectF(bar.center().x() - 60, bar.top() - 26, 120, 20), Qt::AlignCenter,
-                     QuantityName(quantity) + QStringLiteral(" (mT)"));
+                     name + (scale.logarithmic ? QStringLiteral(" (mT, log.)") : QStringLiteral(" (mT)")));
 }
 
-void DrawTitles(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, QSizeF size) {
+void DrawTitles(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, QSizeF size, bool compact) {
     const Winding& w = map.winding;
     painter.setPen(Qt::black);
-    painter.setFont(Font(17, true));
-    painter.drawText(QRectF(0, 8, size.width(), 26), Qt::AlignCenter,
-                     QStringLiteral("Campo magnético del solenoide en el plano R–Z: ") + QuantityName(options.quantity));
-    painter.setFont(Font(13));
-    painter.drawText(QRectF(0, 36, size.width(), 20), Qt::AlignCenter,
-                     QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm, corriente %4 A")
-                         .arg(PictureNumber(w.turns, options.separator), PictureNumber(w.radiusCm, options.separator),
-                              PictureNumber(w.lengthCm, options.separator), PictureNumber(w.current, options.separator)));
-    painter.drawText(QRectF(0, 55, size.width(), 20), Qt::AlignCenter,
-                     QStringLiteral("Modelo: ") + MapModelText(map, options.separator));
+    // A narrow picture takes a smaller font, then shorter words, never a cut title.
+    const double width = std::max(40.0, size.width() - 8);
+    const QString quantity = QuantityName(options.quantity);
+    DrawFitting(painter, compact ? QRectF(4, 4, width, 24) : QRectF(4, 8, width, 26),
+                {QStringLiteral("Campo magnético del solenoide en el plano R–Z: ") + quantity,
+                 QStringLiteral("Campo magnético en el plano R–Z: ") + quantity,
+                 QStringLiteral("Campo en el plano R–Z: ") + quantity},
+                compact ? 15 : 17, 11, true);
+    const QString turns = PictureNumber(w.turns, options.separator), radius = PictureNumber(w.radiusCm, options.separator),
+                  length = PictureNumber(w.lengthCm, options.separator),
+                  current = PictureNumber(w.current, options.separator);
+    const QString winding =
+        QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm, corriente %4 A").arg(turns, radius, length, current);
+    const QString shortWinding =
+        QStringLiteral("%1 vueltas/m, a = %2 cm, L = %3 cm, I = %4 A").arg(turns, radius, length, current);
+    const QString model = MapModelText(map, options.separator);
+    if (compact) {
+        const QString shortModel = map.model == models::Model::Helix ? model : QStringLiteral("lámina de corriente");
+        DrawFitting(painter, QRectF(4, 29, width, 18),
+                    {winding + QStringLiteral("; ") + model, shortWinding + QStringLiteral("; ") + model,
+                     shortWinding + QStringLiteral("; ") + shortModel},
+                    12, 9);
+        return;
+    }
+    DrawFitting(painter, QRectF(4, 36, width, 20), {winding, shortWinding}, 13, 10);
+    DrawFitting(painter, QRectF(4, 55, width, 20), {QStringLiteral("Modelo: ") + model}, 13, 10);
 }
 
 // The legend under the axis title, what the lines and the grey mean: its
 // items in rows as wide as the picture allows, the last row at the bottom.
-void DrawLegend(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, QSizeF size) {
+void DrawLegend(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, QSizeF size, bool compact) {
     enum class Kind { FieldLine, Uniformity, Missing };
     struct Item {
         QString text;
@@ -302,7 +339,9 @@ void DrawLegend(QPainter& painter, const FieldMap& map, const MapPlotOptions& op
     };
     std::vector<Item> items;
     if (options.fluxTubes > 0)
-        items.push_back({QStringLiteral("líneas de campo: ψ = ρ·Aφ a pasos iguales de flujo"), Kind::FieldLine});
+        items.push_back({compact ? QStringLiteral("líneas de campo: ψ = ρ·Aφ")
+                                 : QStringLiteral("líneas de campo: ψ = ρ·Aφ a pasos iguales de flujo"),
+                         Kind::FieldLine});
     if (options.uniformityPercent && map.centre)
         items.push_back({QStringLiteral("|B| a menos del %1 % del centro").arg(PictureNumber(*options.uniformityPercent, options.separator)),
                          Kind::Uniformity});
@@ -316,7 +355,7 @@ void DrawLegend(QPainter& painter, const FieldMap& map, const MapPlotOptions& op
     std::vector<std::vector<const Item*>> rows;
     double used = 0;
     for (const Item& item : items) {
-        if (rows.empty() || used + kGap + width(item) > size.width() - 12) {
+        if (rows.empty() || (!compact && used + kGap + width(item) > size.width() - 12)) {
             rows.emplace_back();
             used = -kGap;
         }
@@ -327,7 +366,7 @@ void DrawLegend(QPainter& painter, const FieldMap& map, const MapPlotOptions& op
         double total = -kGap;
         for (const Item* item : rows[r]) total += kGap + width(*item);
         double x = std::max(6.0, (size.width() - total) / 2);
-        const double y = size.height() - 14 - kRow * double(rows.size() - 1 - r);
+        const double y = size.height() - (compact ? 11 : 14) - kRow * double(rows.size() - 1 - r);
         for (const Item* item : rows[r]) {
             const QRectF symbol(x, y - 6, kSymbol, 12);
             painter.setPen(Qt::NoPen);
@@ -345,10 +384,45 @@ void DrawLegend(QPainter& painter, const FieldMap& map, const MapPlotOptions& op
     }
 }
 
-QSize Resolved(const FieldMap& map, const MapPlotOptions& options) {
-    return options.size.isEmpty() ? DefaultMapSize(map.grid) : options.size;
+MapRegion Shown(const FieldMap& map, const MapPlotOptions& options) {
+    return options.region ? *options.region : RegionOf(map.grid);
 }
 
+QSize Resolved(const FieldMap& map, const MapPlotOptions& options) {
+    return options.size.isEmpty() ? DefaultMapSize(Shown(map, options)) : options.size;
+}
+
+// In place of the colours of a quantity the model does not have: why not,
+// in a box across the picture's middle (a narrow map would break it word by word).
+void DrawUndefined(QPainter& painter, const FieldMap& map, MapQuantity quantity, const MapLayout& layout,
+                   QSizeF size) {
+    painter.fillRect(layout.map, MissingColor());
+    const QStringList lines =
+        map.model == models::Model::Sheet
+            ? QStringList{QStringLiteral("La lámina de corriente no tiene %1:").arg(QuantityName(quantity)),
+                          QStringLiteral("su campo no tiene componente azimutal.")}
+            : QStringList{QStringLiteral("Este modelo no da %1.").arg(QuantityName(quantity))};
+    const double width = std::max(40.0, std::min(size.width() - 8, std::max(layout.map.width(), 360.0)));
+    QFont font = Font(15, true);
+    for (const QString& line : lines) {
+        const QFont fitting = FittingFont(line, width - 16, 15, 9, true);
+        if (fitting.pixelSize() < font.pixelSize()) font = fitting;
+    }
+    const QFontMetricsF metrics(font);
+    const double height = metrics.lineSpacing() * double(lines.size()) + 12;
+    const QRectF box(size.width() / 2 - width / 2, layout.map.center().y() - height / 2, width, height);
+    painter.save();
+    painter.setClipping(false);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawRect(box.adjusted(0, 0, 0, 0));
+    painter.setFont(font);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QRectF(box.left() + 8, box.top() + 6 + i * metrics.lineSpacing(), width - 16,
+                                metrics.lineSpacing()),
+                         Qt::AlignCenter, metrics.elidedText(lines[i], Qt::ElideRight, width - 16));
+    painter.restore();
+}
 }  // namespace
 
 std::optional<MapQuantity> ParseMapQuantity(std::string_view text) {
@@ -365,11 +439,67 @@ QString MapModelText(const FieldMap& map, char separator) {
     return QStringLiteral("lámina de corriente (solenoide ideal)");
 }
 
-ColourScale ColourScaleOf(const FieldMap& map, MapQuantity quantity) {
+double ColourScale::Fraction(double millitesla) const {
+    if (logarithmic) {
+        const double size = std::abs(millitesla);
+        if (!(size > low)) return 0;
+        return std::min(1.0, std::log10(size / low) / std::log10(high / low));
+    }
+    return std::clamp((millitesla - low) / (high - low), 0.0, 1.0);
+}
+
+bool QuantityDefined(const FieldMap& map, MapQuantity quantity) {
+    // Undefined: the model gives the field at some point, yet says nothing of
+    // this component anywhere (no value, and no reason why not).
+    const bool said = std::any_of(map.fields.begin(), map.fields.end(), [quantity](const Field& f) {
+        const models::Component& c = ComponentOf(f, quantity);
+        return c.value || c.reason != models::Reason::None;
+    });
+    const bool someField = std::any_of(map.fields.begin(), map.fields.end(),
+                                       [](const Field& f) { return f.br.value && f.bz.value && f.b.value; });
+    return said || !someField;
+}
+
+namespace {
+
+// The sizes |value| in decades: the 99th percentile (or the largest) rounded
+// up to a power of ten, and at most six decades below it, rounded down.
+ColourScale LogarithmicScale(std::vector<double> sizes) {
+    ColourScale scale;
+    scale.logarithmic = true;
+    sizes.erase(std::remove_if(sizes.begin(), sizes.end(), [](double v) { return !(v > 0) || !std::isfinite(v); }),
+                sizes.end());
+    if (sizes.empty()) {  // zero everywhere: a bar of one decade
+        scale.low = 0.1;
+        scale.high = 1;
+        scale.tick = 10;
+        return scale;
+    }
+    std::sort(sizes.begin(), sizes.end());
+    const std::size_t last = sizes.size() - 1;
+    const bool clip = sizes.size() >= 1000;
+    const double top = sizes[clip ? last - last / 100 : last], bottom = sizes[clip ? last / 100 : 0];
+    constexpr int kMostDecades = 6;
+    const int high = int(std::ceil(std::log10(top) - 1e-9));
+    const int low = std::max(high - kMostDecades, std::min(high - 1, int(std::floor(std::log10(bottom) + 1e-9))));
+    scale.high = std::pow(10.0, high);
+    scale.low = std::pow(10.0, low);
+    scale.tick = high - low > 4 ? 100 : 10;
+    if ((high - low) % 2 && scale.tick == 100) scale.low /= 10;  // ticks on the ends
+    return scale;
+}
+
+}  // namespace
+
+ColourScale ColourScaleOf(const FieldMap& map, MapQuantity quantity, bool logarithmic) {
     std::vector<double> values;
     values.reserve(map.fields.size());
     for (const Field& field : map.fields)
         if (const std::optional<double> value = Quantity(field, quantity)) values.push_back(*value * 1000);
+    if (logarithmic) {
+        for (double& value : values) value = std::abs(value);
+        return LogarithmicScale(std::move(values));
+    }
     double low = 0, high = 0;  // no point has a value
     if (!values.empty()) {
         std::sort(values.begin(), values.end());
@@ -385,7 +515,7 @@ ColourScale ColourScaleOf(const FieldMap& map, MapQuantity quantity) {
     }
     if (quantity == MapQuantity::B) low = 0;
     if (high - low <= 1e-9 * std::max(1.0, std::abs(high))) {
-        // One value everywhere (Bt of the sheet is 0): a bar around it.
+        // One value everywhere, or none at all: a bar around it.
         low -= 1;
         high += 1;
     }
@@ -399,21 +529,42 @@ ColourScale ColourScaleOf(const FieldMap& map, MapQuantity quantity) {
 
 void PaintFieldMap(QPainter& painter, const FieldMap& map, const MapPlotOptions& options) {
     const QSize size = Resolved(map, options);
-    const MapLayout layout = FieldMapLayout(map.grid, size);
-    const ColourScale scale = ColourScaleOf(map, options.quantity);
+    const MapLayout layout = FieldMapLayout(Shown(map, options), size, options.separator);
+    const ColourScale scale = ColourScaleOf(map, options.quantity, options.logarithmic);
+    const bool defined = QuantityDefined(map, options.quantity);
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), Qt::white);
-    painter.drawImage(layout.map, ColourImage(map, options, layout, scale));
+    if (defined) painter.drawImage(layout.map, ColourImage(map, options, layout, scale));
+    else painter.fillRect(layout.map, MissingColor());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.save();
     painter.setClipRect(layout.map);
-    DrawFieldLines(painter, map, options, layout);
-    if (options.uniformityPercent) DrawUniformity(painter, map, *options.uniformityPercent, layout);
+    if (defined) {
+        DrawFieldLines(painter, map, options, layout);
+        if (options.uniformityPercent) DrawUniformity(painter, map, *options.uniformityPercent, layout);
+    }
     DrawWinding(painter, map.winding, layout);
+    if (options.probe) DrawProbeMark(painter, layout.ToPixel(options.probe->r, options.probe->z));
     painter.restore();
-    DrawAxes(painter, layout, options.separator);
-    DrawColourBar(painter, scale, options.quantity, layout, options.separator);
-    DrawTitles(painter, map, options, QSizeF(size));
-    DrawLegend(painter, map, options, QSizeF(size));
+    DrawAxes(painter, layout, options.separator, QSizeF(size));
+    if (defined) DrawColourBar(painter, scale, options.quantity, layout, options.separator);
+    else DrawUndefined(painter, map, options.quantity, layout, QSizeF(size));
+    DrawTitles(painter, map, options, QSizeF(size), layout.compact);
+    DrawLegend(painter, map, options, QSizeF(size), layout.compact);
+}
+
+void DrawProbeMark(QPainter& painter, QPointF c) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 4));
+    painter.drawEllipse(c, 7, 7);
+    painter.setPen(QPen(QColor(220, 0, 0), 2));
+    painter.drawEllipse(c, 7, 7);
+    painter.drawLine(c + QPointF(-11, 0), c + QPointF(-4, 0));
+    painter.drawLine(c + QPointF(4, 0), c + QPointF(11, 0));
+    painter.drawLine(c + QPointF(0, -11), c + QPointF(0, -4));
+    painter.drawLine(c + QPointF(0, 4), c + QPointF(0, 11));
+    painter.restore();
 }
 
 QImage FieldMapImage(const FieldMap& map, const MapPlotOptions& options) {

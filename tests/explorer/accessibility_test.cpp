@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "explorer/map_tab.h"
+#include "explorer/map_view.h"
 #include "explorer_fixture.h"
 
 namespace {
@@ -35,7 +37,7 @@ const std::set<std::string> kSpanishNames = {
     "Mapa del campo", "|B|: módulo", "lámina de corriente (exacta)", "a lo largo de Zo, con el Ro de la sonda",
     "Cancelar: Mapa de la hélice:", "Cancelar: Perfil de la hélice:", "Cancelar: Sumas de la hélice:",
     "Exportar la imagen de la vista", "Exportar los datos de la vista en CSV", "Diámetro del hilo en milímetros",
-    "Inductancia", "Inductancia del bobinado por modelo",
+    "Inductancia", "Inductancia del bobinado por modelo", "lineal", "Ver todo el mapa",
 };
 
 class Accessibility : public ExplorerFixture, public testing::WithParamInterface<int> {};
@@ -69,5 +71,40 @@ const char* const kTabNames[] = {"Mapa", "Perfil", "Convergencia", "Inductancia"
 
 INSTANTIATE_TEST_SUITE_P(OnEachTab, Accessibility, testing::Values(0, 1, 2, 3),
                          [](const testing::TestParamInfo<int>& info) { return std::string(kTabNames[info.param]); });
+
+}  // namespace
+
+namespace {
+
+// What changes under the map is what a screen reader hears: the readout, the
+// map's note and the keyboard's cursor carry their current text as their
+// accessible name or description, not a fixed label.
+TEST_F(Accessibility, TheMapsReadoutNoteAndCursorAreSpokenAsShown) {
+    trazemo::explorer::MapTab& tab = *window->mapTab();
+    trazemo::explorer::MapView& view = *tab.view();
+    auto spoken = [](QWidget* widget, QAccessible::Text what) {
+        return QAccessible::queryAccessibleInterface(widget)->text(what);
+    };
+    QTest::mouseMove(&view, view.PixelOf({10, 3}).toPoint());
+    const QString readout = tab.pointer()->text();
+    EXPECT_TRUE(readout.contains(QStringLiteral("|B| = "))) << readout.toStdString();
+    EXPECT_EQ(spoken(tab.pointer(), QAccessible::Name), readout);
+    QTest::mouseMove(&view, view.PixelOf({-4, 12}).toPoint());
+    EXPECT_NE(tab.pointer()->text(), readout);
+    EXPECT_EQ(spoken(tab.pointer(), QAccessible::Name), tab.pointer()->text());
+
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Plus);
+    EXPECT_FALSE(tab.note()->text().isEmpty());
+    EXPECT_EQ(spoken(tab.note(), QAccessible::Name), tab.note()->text());
+
+    QTest::keyClick(&view, Qt::Key_Left);
+    const QString cursor = spoken(&view, QAccessible::Description);
+    EXPECT_TRUE(cursor.startsWith(QStringLiteral("Ro = "))) << cursor.toStdString();
+    EXPECT_EQ(cursor, tab.pointer()->text());
+    QTest::keyClick(&view, Qt::Key_Up);
+    EXPECT_NE(spoken(&view, QAccessible::Description), cursor);
+    EXPECT_EQ(spoken(&view, QAccessible::Name), QStringLiteral("Mapa del campo"));
+}
 
 }  // namespace

@@ -91,6 +91,52 @@ TEST_F(HelixMapJob, PickingTheHelixRightAfterAnInputChangeStartsItsMap) {
     tab.progress()->cancelButton()->click();
 }
 
+// Picking the sheet again stops the helix's sums at once: nobody looks at
+// them, and quick changes of the model leave no job running behind the sheet.
+TEST_F(HelixMapJob, ChoosingTheSheetStopsTheHelixsSums) {
+    MapTab& tab = *window->mapTab();
+    Type(window->inputs()->step(), QStringLiteral("0.0005"));
+    for (int i = 0; i < 3; ++i) {
+        tab.model()->setCurrentIndex(1);
+        tab.model()->setCurrentIndex(0);
+    }
+    tab.model()->setCurrentIndex(1);
+    ASSERT_TRUE(tab.helixJob().isRunning());
+    ASSERT_TRUE(WaitUntil([&] { return tab.progress()->isVisible(); }));
+    const QFuture<trazemo::models::FieldMap> job = tab.helixJob().future();
+    tab.model()->setCurrentIndex(0);
+    EXPECT_TRUE(job.isCanceled());
+    EXPECT_FALSE(tab.progress()->isVisible());
+    QElapsedTimer stopping;
+    stopping.start();
+    ASSERT_TRUE(WaitUntil([&] { return tab.helixJob().isFinished(); }, 10000));
+    EXPECT_LT(stopping.elapsed(), 5000);
+    EXPECT_TRUE(ShowsSheet(tab));
+    EXPECT_TRUE(tab.note()->text().isEmpty()) << tab.note()->text().toStdString();
+    // Chosen again, the helix's sums start again.
+    tab.model()->setCurrentIndex(1);
+    EXPECT_TRUE(tab.helixJob().isRunning());
+    tab.progress()->cancelButton()->click();
+}
+
+// The progress strip's room is kept while it is hidden: the map does not
+// shrink when a job starts, nor grow when it ends.
+TEST_F(HelixMapJob, TheMapKeepsItsSizeWhileTheJobRuns) {
+    MapTab& tab = *window->mapTab();
+    Type(window->inputs()->step(), QStringLiteral("0.0005"));
+    QApplication::processEvents();
+    const QSize before = tab.view()->size();
+    tab.model()->setCurrentIndex(1);
+    ASSERT_TRUE(WaitUntil([&] { return tab.progress()->isVisible(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(tab.view()->size(), before);
+    EXPECT_FALSE(tab.note()->text().isEmpty());
+    tab.progress()->cancelButton()->click();
+    ASSERT_TRUE(WaitUntil([&] { return !tab.progress()->isVisible(); }, 10000));
+    QApplication::processEvents();
+    EXPECT_EQ(tab.view()->size(), before);
+}
+
 // The profile's helix sums stop in the middle of a sum: at 10⁸ samples a
 // point each sum takes long.
 TEST_F(HelixMapJob, TheProfileIsCancelledToo) {

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <cmath>
 #include <QImage>
 #include <QSet>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "explorer/spanish_text.h"
 #include "explorer_fixture.h"
 #include "plot/field_map_plot.h"
+#include "plot/map_layout.h"
 
 namespace {
 
@@ -102,12 +104,13 @@ TEST_F(ExplorerWindowTest, ThePointerShowsTheGridPointAndAClickFixesTheProbe) {
     QTest::mouseMove(&view, centre);
     const QString shown = window->mapTab()->pointer()->text();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Ro = 0 cm, Zo = 0 cm: |B| = "))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("Bt = 0.000 mT"))) << shown.toStdString();
+    // The sheet has no Bt: the readout says so as the probe's table does.
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("Bt = —"))) << shown.toStdString();
 
     const QPoint inside = view.PixelOf({20, -5}).toPoint();
     QTest::mouseClick(&view, Qt::LeftButton, {}, inside);
     const ProbePoint probe = window->probe()->Probe();
-    const std::optional<ProbePoint> clicked = view.PointAt(inside);
+    const std::optional<ProbePoint> clicked = view.GridPointAt(inside);
     ASSERT_TRUE(clicked.has_value());
     EXPECT_NEAR(probe.zoCm, clicked->zoCm, 0.005 + 1e-12);
     EXPECT_NEAR(probe.roCm, clicked->roCm, 0.005 + 1e-12);
@@ -121,6 +124,58 @@ TEST_F(ExplorerWindowTest, ThePointerShowsTheGridPointAndAClickFixesTheProbe) {
     EXPECT_NE(ProbeCell(3, 1).toStdString(), "—");
     ASSERT_TRUE(WaitForProbeHelix());
     EXPECT_TRUE(ProbeCell(3, 0).contains(QLatin1Char('.')));
+}
+
+// One rule for the pointer and the click: wherever the pointer rests, the
+// readout names the point and the field that a click there fixes, to the
+// hundredth of a cm and the shown digit of the sheet's field.
+TEST_F(ExplorerWindowTest, TheReadoutIsWhatAClickAtTheSamePixelFixes) {
+    MapView& view = *window->mapTab()->view();
+    int compared = 0;
+    // The whole region, then zoomed in as far as it goes.
+    for (const int zooms : {0, 30}) {
+        view.setFocus();
+        for (int i = 0; i < zooms; ++i) QTest::keyClick(&view, Qt::Key_Plus);
+        SCOPED_TRACE(::testing::Message() << "step " << (view.Map()->grid.ro.to - view.Map()->grid.ro.from) /
+                                                          (view.Map()->grid.ro.count - 1));
+        const trazemo::plot::MapLayout layout =
+            trazemo::plot::FieldMapLayout(*view.Options().region, view.size(), view.Options().separator);
+        // Pixels a little off the grid's points: the old rule read one point and fixed another.
+        for (const QPointF fraction :
+             {QPointF(0.31, 0.27), QPointF(0.77, 0.18), QPointF(0.52, 0.64), QPointF(0.13, 0.91)}) {
+            const QPoint pixel(int(layout.map.left() + fraction.x() * layout.map.width()),
+                               int(layout.map.top() + fraction.y() * layout.map.height()));
+            QTest::mouseMove(&view, pixel);
+            const QString readout = window->mapTab()->pointer()->text();
+            QTest::mouseClick(&view, Qt::LeftButton, {}, pixel);
+            const ProbePoint probe = window->probe()->Probe();
+            // The same point and, where the sheet has a value there, the same digits.
+            const QString fixed = QStringLiteral("Ro = %1 cm, Zo = %2 cm: ")
+                                      .arg(NumberText(probe.roCm, '.'), NumberText(probe.zoCm, '.'));
+            EXPECT_TRUE(readout.startsWith(fixed)) << readout.toStdString() << " | " << fixed.toStdString();
+            if (ProbeCell(3, 1).contains(QLatin1Char('.'))) {
+                EXPECT_TRUE(readout.contains(QStringLiteral("|B| = ") + ProbeCell(3, 1) + QStringLiteral(" mT")))
+                    << readout.toStdString() << " | " << ProbeCell(3, 1).toStdString();
+                EXPECT_TRUE(readout.contains(QStringLiteral("Bz = ") + ProbeCell(2, 1) + QStringLiteral(" mT")))
+                    << readout.toStdString();
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GE(compared, 6);
+}
+
+// The readout reads the map shown: after an input change it names the new
+// map's field at the same point, not the old one's.
+TEST_F(ExplorerWindowTest, TheReadoutFollowsANewMap) {
+    MapView& view = *window->mapTab()->view();
+    QTest::mouseMove(&view, view.PixelOf({3, 2}).toPoint());
+    const QString before = window->mapTab()->pointer()->text();
+    Type(window->inputs()->current(), QStringLiteral("3.34"));  // twice the current, twice the field
+    const QString after = window->mapTab()->pointer()->text();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after.section(QLatin1Char(':'), 0, 0), before.section(QLatin1Char(':'), 0, 0));  // the same point
+    EXPECT_EQ(window->mapTab()->pointer()->accessibleName(), after);
 }
 
 TEST_F(ExplorerWindowTest, TheArrowsMoveOverTheGridAndEnterFixesTheProbe) {
@@ -166,11 +221,15 @@ TEST(ExplorerWithTheDecimalComma, ShowsCommasAndTakesBothSeparators) {
     QTest::mouseMove(&view, view.PixelOf({10, 0}).toPoint());
     EXPECT_TRUE(window.mapTab()->pointer()->text().contains(QStringLiteral(" mT, Bz = ")));
     EXPECT_TRUE(window.mapTab()->pointer()->text().contains(QLatin1Char(',')));
-    // The clicked point is shown with a comma in the probe's fields.
-    QTest::mouseClick(&view, Qt::LeftButton, {}, view.PixelOf({12.3456, -4.5678}).toPoint());
+    // The clicked point is shown with a comma in the probe's fields: a grid
+    // point near Zo = 12.3 that is not a whole number.
+    const trazemo::models::Axis& zo = view.Map()->grid.zo;
+    int row = int(std::lround((12.3 - zo.from) / (zo.to - zo.from) * (zo.count - 1)));
+    while (zo.Value(row) == std::round(zo.Value(row))) ++row;
+    QTest::mouseClick(&view, Qt::LeftButton, {}, view.PixelOf({zo.Value(row), -4.5678}).toPoint());
     const ProbePoint probe = window.probe()->Probe();
     EXPECT_EQ(window.probe()->zo()->text(), NumberText(probe.zoCm, ','));
-    EXPECT_NEAR(probe.zoCm, 12.35, 0.15);  // within a pixel or two, so not a whole number
+    EXPECT_NEAR(probe.zoCm, zo.Value(row), 0.005);
     EXPECT_TRUE(window.probe()->zo()->text().contains(QLatin1Char(',')));
 }
 

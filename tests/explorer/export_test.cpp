@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QComboBox>
 
 #include "explorer/convergence_tab.h"
 #include "explorer/inductance_tab.h"
@@ -54,19 +55,84 @@ protected:
 
 TEST_F(Export, TheMapsPictureAndItsPoints) {
     const trazemo::models::FieldMap map = *window->mapTab()->view()->Map();
-    ExpectPictures("mapa.png", "mapa.svg", trazemo::plot::DefaultMapSize(map.grid));
+    ExpectPictures("mapa.png", "mapa.svg", trazemo::plot::DefaultMapSize(*window->mapTab()->view()->Options().region));
     QString error;
     ASSERT_TRUE(window->ExportDataTo(File("mapa.csv"), error)) << error.toStdString();
-    const QStringList lines = Lines(File("mapa.csv"));
+    QStringList lines = Lines(File("mapa.csv"));
+    // First what the file holds, in comment lines.
+    QStringList comments;
+    while (!lines.isEmpty() && lines.front().startsWith(QLatin1Char('#'))) comments << lines.takeFirst();
     ASSERT_EQ(lines.size(), map.grid.Count() + 1);
     // The command line's header for a grid of the sheet.
     EXPECT_EQ(lines[0].toStdString(), "zo_cm,ro_cm,br_sheet_mT,bz_sheet_mT,b_sheet_mT");
-    // The middle point is the centre: |B| there as the probe's sheet column shows it.
+    // The middle point is the centre: |B| there as the probe's sheet column shows it, with all its digits.
     const QStringList centre = lines[1 + map.grid.Count() / 2].split(QLatin1Char(','));
     ASSERT_EQ(centre.size(), 5);
     EXPECT_EQ(centre[0], QStringLiteral("0"));
     EXPECT_EQ(centre[1], QStringLiteral("0"));
-    EXPECT_EQ(centre[4], ProbeCell(3, 1));
+    EXPECT_NEAR(centre[4].toDouble(), ProbeCell(3, 1).toDouble(), 0.0005);
+    EXPECT_GT(centre[4].size(), 8) << centre[4].toStdString();
+    const QString said = comments.join(QLatin1Char('\n'));
+    for (const char* part : {"modelo: lámina de corriente", "3420 vueltas/m", "radio 8 cm", "longitud 60 cm",
+                             "corriente 1.67 A", "paso ", "unidades", "mT", "cm"})
+        EXPECT_TRUE(said.contains(QString::fromUtf8(part))) << part << " not in\n" << said.toStdString();
+}
+
+// The coordinates are the grid's round numbers, whole or zoomed; the sheet
+// has no Bt column, the helix has one.
+TEST_F(Export, TheMapsCoordinatesAreShortDecimals) {
+    MapTab& tab = *window->mapTab();
+    auto coordinates = [&](const char* name) {
+        QString error;
+        EXPECT_TRUE(window->ExportDataTo(File(name), error)) << error.toStdString();
+        QStringList lines = Lines(File(name));
+        while (!lines.isEmpty() && lines.front().startsWith(QLatin1Char('#'))) lines.removeFirst();
+        return lines;
+    };
+    tab.view()->setFocus();
+    for (const char* name : {"entero.csv", "ampliado.csv"}) {
+        SCOPED_TRACE(name);
+        const QStringList lines = coordinates(name);
+        ASSERT_GT(lines.size(), 1000);
+        EXPECT_FALSE(lines[0].contains(QStringLiteral("bt")));
+        for (int i = 1; i < lines.size(); i += 37) {
+            const QStringList cells = lines[i].split(QLatin1Char(','));
+            for (int c = 0; c < 2; ++c) {
+                const QString& cell = cells[c];
+                const int point = int(cell.indexOf(QLatin1Char('.')));
+                EXPECT_TRUE(point < 0 || cell.size() - point - 1 <= 2) << cell.toStdString();
+            }
+        }
+        QTest::keyClick(tab.view(), Qt::Key_Plus);
+        QTest::keyClick(tab.view(), Qt::Key_Right, Qt::ControlModifier);
+    }
+    Type(window->inputs()->step(), QStringLiteral("0.5"));
+    tab.model()->setCurrentIndex(1);
+    ASSERT_TRUE(WaitUntil([&] { return tab.view()->Map()->model == trazemo::models::Model::Helix; }));
+    const QStringList helix = coordinates("helice.csv");
+    EXPECT_EQ(helix[0].toStdString(), "zo_cm,ro_cm,bt_helix_mT,br_helix_mT,bz_helix_mT,b_helix_mT");
+    QString error;
+    ASSERT_TRUE(window->ExportDataTo(File("helice.csv"), error));
+    EXPECT_TRUE(Lines(File("helice.csv")).join(QLatin1Char('\n')).contains(QStringLiteral("paso angular 0.5 rad")));
+}
+
+// The exported picture marks the probe where it stands.
+TEST_F(Export, TheMapsPictureShowsTheProbe) {
+    window->probe()->MoveProbe({12.5, -10});
+    const MapView& view = *window->mapTab()->view();
+    const QSize size = trazemo::plot::DefaultMapSize(*view.Options().region);
+    const trazemo::plot::MapLayout layout = trazemo::plot::FieldMapLayout(*view.Options().region, size);
+    const QPointF at = layout.ToPixel(-10, 12.5);
+    QString error;
+    ASSERT_TRUE(window->ExportPictureTo(File("sonda.png"), error)) << error.toStdString();
+    const QImage image(File("sonda.png"));
+    int red = 0;
+    for (int dy = -12; dy <= 12; ++dy)
+        for (int dx = -12; dx <= 12; ++dx) {
+            const QColor c = image.pixelColor(int(at.x()) + dx, int(at.y()) + dy);
+            red += c.red() > 180 && c.green() < 80 && c.blue() < 80;
+        }
+    EXPECT_GT(red, 20);
 }
 
 TEST_F(Export, TheProfilesChartAndItsThreeModels) {

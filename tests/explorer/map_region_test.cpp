@@ -1,5 +1,8 @@
 #include "explorer/map_region.h"
 
+#include "compute/number_text.h"
+#include "explorer/map_csv.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,5 +59,59 @@ INSTANTIATE_TEST_SUITE_P(Windings, MapRegion,
                                          RegionCase{"radius_one_step", {1000, 3.3, 60, 1}, 91},
                                          RegionCase{"tiny", {100000, 0.01, 0.02, 1}, 31}),
                          [](const testing::TestParamInfo<RegionCase>& info) { return info.param.name; });
+
+// The step is a round number and every coordinate of the grid, whole or
+// zoomed anywhere, is written as a short decimal; the grid covers the region.
+TEST_P(MapRegion, RoundStepsAndShortCoordinates) {
+    const RegionCase& c = GetParam();
+    const trazemo::plot::MapRegion whole = trazemo::explorer::WholeRegion(c.winding);
+    const trazemo::plot::MapRegion zoomed =
+        trazemo::explorer::ZoomedRegion(whole, whole.rTo * 0.37, whole.zTo * -0.61, 7.3, whole);
+    for (const trazemo::plot::MapRegion& region : {whole, zoomed}) {
+        const PointSet grid = MapGridFor(c.winding, region, c.pointsAlongLonger);
+        const double h = Spacing(grid.ro);
+        EXPECT_NEAR(Spacing(grid.zo), h, 1e-9 * h);
+        const double mantissa = h / std::pow(10.0, std::floor(std::log10(h) + 1e-12));
+        bool round = false;
+        for (const double m : {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 7.5, 8.0}) round |= std::abs(mantissa - m) < 1e-9;
+        EXPECT_TRUE(round) << h;
+        EXPECT_LE(grid.ro.from, region.rFrom);
+        EXPECT_GE(grid.ro.to, region.rTo);
+        EXPECT_LE(grid.zo.from, region.zFrom);
+        EXPECT_GE(grid.zo.to, region.zTo);
+        // Each coordinate to the step's decimals: at most a few significant digits past the step's.
+        const double decimals = std::max(0.0, std::ceil(-std::log10(h) - 1e-9)) + 1;
+        for (int i = 0; i < grid.ro.count; i += 7) {
+            const double value = trazemo::explorer::RoundedToStep(grid.ro.Value(i), h);
+            EXPECT_NEAR(value, grid.ro.Value(i), 1e-9 * h);
+            const std::string text = trazemo::FloatToText(value, '.');
+            const std::size_t point = text.find('.');
+            if (text.find('E') == std::string::npos && text.find('e') == std::string::npos && point != std::string::npos)
+                EXPECT_LE(double(text.size() - point - 1), decimals) << text;
+        }
+    }
+}
+
+// Zoom in and out about a point that stays put, within the bounds.
+TEST(MapRegionZoom, KeepsThePointAndTheBounds) {
+    const Winding w{3420, 8, 60, 1.67, 0.01};
+    const trazemo::plot::MapRegion whole = trazemo::explorer::WholeRegion(w);
+    const trazemo::plot::MapRegion in = trazemo::explorer::ZoomedRegion(whole, 5, 10, 4, whole);
+    EXPECT_NEAR(in.Width(), whole.Width() / 4, 1e-12);
+    // The point's place in the region, as a fraction of it, is the same.
+    EXPECT_NEAR((5 - in.rFrom) / in.Width(), (5 - whole.rFrom) / whole.Width(), 1e-12);
+    EXPECT_NEAR((10 - in.zFrom) / in.Height(), (10 - whole.zFrom) / whole.Height(), 1e-12);
+    const trazemo::plot::MapRegion far = trazemo::explorer::ZoomedRegion(whole, 0, 0, 1e-9, whole);
+    EXPECT_NEAR(far.Height(), trazemo::explorer::kMostZoomOut * whole.Height(), 1e-9);
+    const trazemo::plot::MapRegion near = trazemo::explorer::ZoomedRegion(whole, 0, 0, 1e9, whole);
+    EXPECT_NEAR(std::max(near.Width(), near.Height()), 1.8, 1e-12);
+    const trazemo::plot::MapRegion panned = trazemo::explorer::PannedRegion(in, 1e9, -1e9, whole);
+    EXPECT_NEAR((panned.rFrom + panned.rTo) / 2, whole.rTo, 1e-9);
+    EXPECT_NEAR((panned.zFrom + panned.zTo) / 2, whole.zFrom, 1e-9);
+    // A region of another winding is brought within the new bounds.
+    const Winding tiny{3420, 0.01, 0.02, 1.67, 0.01};
+    const trazemo::plot::MapRegion sane = trazemo::explorer::SaneRegion(in, trazemo::explorer::WholeRegion(tiny));
+    EXPECT_LE(sane.Height(), trazemo::explorer::kMostZoomOut * trazemo::explorer::WholeRegion(tiny).Height() * (1 + 1e-12));
+}
 
 }  // namespace

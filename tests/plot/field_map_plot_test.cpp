@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "compute/current_sheet.h"
+#include "models/field_lines.h"
+#include "models/flux_grid.h"
 #include "models/field_map.h"
 #include "plot/field_map_plot.h"
 #include "plot/map_layout.h"
@@ -216,10 +220,9 @@ TEST(FieldMapPlot, ColourScaleCoversTheValuesWithRoundEnds) {
     EXPECT_EQ(ColourScaleOf(map, MapQuantity::B).low, 0);
     // Br changes sign across the middle plane: the bar runs through zero.
     EXPECT_LT(ColourScaleOf(map, MapQuantity::Br).low, 0);
-    // Bt of the sheet is zero everywhere: still a bar, around zero.
+    // The sheet has no Bt anywhere: the scale of no values is still a bar.
     const ColourScale bt = ColourScaleOf(map, MapQuantity::Bt);
-    EXPECT_LT(bt.low, 0);
-    EXPECT_GT(bt.high, 0);
+    EXPECT_LT(bt.low, bt.high);
 }
 
 // Pixels of the map, with no field lines over them, show the palette's colour
@@ -258,7 +261,7 @@ TEST(FieldMapPlot, WireMarksStandOnTheWindingAsInTheSchematic) {
     const MapLayout layout = FieldMapLayout(DefaultMap().grid, QSize(700, 1000));
     const std::vector<WireMark> marks = WireMarks(kDefault, layout);
     ASSERT_GE(marks.size(), 8u);
-    const double radius = WireMarkRadius(layout);
+    const double radius = WireMarkRadius(kDefault, layout);
     std::vector<double> left, right;
     for (const WireMark& mark : marks) {
         EXPECT_EQ(std::abs(mark.rCm), 8);
@@ -482,4 +485,216 @@ TEST(FieldMapPlot, NumbersFollowTheDecimalSeparator) {
         ASSERT_LT(scale.tick, 1);
         EXPECT_GE(NumbersWith(texts, separator).size(), 4) << texts.join(" | ").toStdString();
     }
+}
+
+// With the current reversed the field reverses, and so do the wires: the
+// crosses (current into the picture) go to the left.
+TEST(FieldMapPlot, TheWiresMarksFollowTheCurrentsSign) {
+    const MapLayout layout = FieldMapLayout(DefaultMap().grid, QSize(700, 1000));
+    for (const double current : {1.67, -1.67}) {
+        SCOPED_TRACE(current);
+        Winding w = kDefault;
+        w.current = current;
+        const std::vector<WireMark> marks = WireMarks(w, layout);
+        ASSERT_GE(marks.size(), 8u);
+        for (const WireMark& mark : marks) EXPECT_EQ(mark.intoPicture, (mark.rCm > 0) == (current > 0)) << mark.rCm;
+        // And in the picture: on the right a dot (dark centre, light diagonal) for the reversed current.
+        FieldMap map = DefaultMap();
+        map.winding = w;
+        MapPlotOptions options;
+        options.size = QSize(700, 1000);
+        const QImage image = FieldMapImage(map, options);
+        const double radius = WireMarkRadius(w, layout);
+        for (const WireMark& mark : marks) {
+            const QPointF diagonal = layout.ToPixel(mark.rCm, mark.zCm) + QPointF(radius * 0.45, radius * 0.45);
+            // A stroke of the cross, or the white around the small dot.
+            if (mark.intoPicture) EXPECT_TRUE(DarkNear(image, diagonal)) << mark.rCm << " " << mark.zCm;
+            else EXPECT_TRUE(Light(PixelAt(image, diagonal))) << mark.rCm << " " << mark.zCm;
+        }
+    }
+}
+
+// Beside a coil thinner than the marks the marks shrink, and the inside stays
+// in view; zoomed in until the turns stand apart, there is one mark per turn,
+// narrower than their spacing.
+TEST(FieldMapPlot, WireMarksSpareAThinCoilsInsideAndFollowTheTurnsWhenZoomedIn) {
+    const Winding longCoil{3420, 4.5, 500, 1.67, 0.01};
+    const MapLayout whole = FieldMapLayout(MapRegion{-130, 130, -375, 375}, QSize(1400, 1000));
+    const double radius = WireMarkRadius(longCoil, whole);
+    // The marks reach into the coil by their radius from each side: at least half its width stays clear.
+    EXPECT_LE(2 * radius, longCoil.radiusCm * whole.pixelsPerCm + 1e-9);
+    EXPECT_GE(radius, 1.5);
+    // Zoomed to half a cm of height: 0.29 mm between turns, 17 turns.
+    const MapLayout close = FieldMapLayout(MapRegion{4.25, 4.75, -0.25, 0.25}, QSize(600, 600));
+    const std::vector<WireMark> marks = WireMarks(longCoil, close);
+    const double pitch = 100 / longCoil.turns;
+    ASSERT_GE(marks.size(), 10u);
+    for (std::size_t i = 1; i < marks.size(); ++i) {
+        EXPECT_NEAR(marks[i].zCm - marks[i - 1].zCm, pitch, 1e-9);
+        EXPECT_EQ(marks[i].rCm, 4.5);
+    }
+    EXPECT_LT(2 * WireMarkRadius(longCoil, close), pitch * close.pixelsPerCm);
+}
+
+// A coil of 10⁻⁵ cm radius and 10⁶ cm length: far from it the flux function
+// is rounding noise; no field lines are drawn there rather than thousands of
+// scraps, while the calculator's coil keeps its lines.
+TEST(FieldMapPlot, FieldLinesSkipAFluxFunctionWithoutStructure) {
+    struct Case {
+        Winding winding;
+        std::size_t mostLines, leastLines;
+    };
+    const Case cases[] = {{{3420, 1e-5, 1e6, 1.67, 0.01}, 48, 0}, {kDefault, 48, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.winding.radiusCm);
+        const MapRegion region{-c.winding.radiusCm - c.winding.lengthCm / 4, c.winding.radiusCm + c.winding.lengthCm / 4,
+                               -c.winding.lengthCm * 0.75, c.winding.lengthCm * 0.75};
+        const std::vector<ContourLine> lines =
+            FieldLines(c.winding, PlaneRegion{region.rFrom, region.rTo, region.zFrom, region.zTo, 200, 450}, 12);
+        std::size_t points = 0;
+        for (const ContourLine& line : lines) points += line.points.size();
+        EXPECT_LE(lines.size(), c.mostLines);
+        EXPECT_GE(lines.size(), c.leastLines);
+        EXPECT_LE(points, 20000u);
+    }
+}
+
+// Tick labels of six digits and a sign, on a small picture: the labels of R
+// keep apart, those of Z clear of the axis' title, the title within the picture.
+TEST(FieldMapPlot, LongTickLabelsKeepClearOfTheAxisTitles) {
+    QFont font;
+    font.setPixelSize(kTickFontPixels);
+    const QFontMetricsF metrics(font);
+    for (const QSize size : {QSize(500, 700), QSize(1400, 900)})
+        for (const char separator : {'.', ','}) {
+            SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height() << " " << separator);
+            const MapLayout layout = FieldMapLayout(MapRegion{-250000, 250000, -750000, 750000}, size, separator);
+            double widestZ = 0;
+            for (const double z : TicksWithin(layout.zMin, layout.zMax, layout.tickStep))
+                widestZ = std::max(widestZ, metrics.horizontalAdvance(QString::number(z, 'f', 0)));
+            ASSERT_GT(widestZ, 40);  // "-600000" and the like
+            // The rotated title (20 px high) ends left of the widest label's left edge.
+            EXPECT_LE(layout.zTitleCentre.x() + 8, layout.map.left() - kTickLength - 3 - widestZ);
+            EXPECT_GE(layout.zTitleCentre.x() - 8, 0);
+            const std::vector<double> rTicks = TicksWithin(layout.rMin, layout.rMax, layout.tickStep);
+            ASSERT_GE(rTicks.size(), 2u);
+            double widestR = 0;
+            for (const double r : rTicks) widestR = std::max(widestR, metrics.horizontalAdvance(QString::number(r, 'f', 0)));
+            EXPECT_GE(layout.tickStep * layout.pixelsPerCm, widestR + 4);
+            EXPECT_LE(layout.colourBar.right(), size.width());
+        }
+}
+
+// At the explorer's smallest map the title, the subtitle and the axes'
+// titles fit: nothing dark touches the picture's left and right edges.
+TEST(FieldMapPlot, TitlesFitANarrowPicture) {
+    for (const QSize size : {QSize(360, 320), QSize(420, 380), QSize(1500, 1000)})
+        for (const char separator : {'.', ','}) {
+            SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height() << " " << separator);
+            MapPlotOptions options;
+            options.size = size;
+            options.separator = separator;
+            const QImage image = FieldMapImage(DefaultMap(), options);
+            for (int y = 0; y < image.height(); ++y)
+                for (const int x : {0, 1, image.width() - 2, image.width() - 1})
+                    EXPECT_FALSE(Dark(image.pixelColor(x, y))) << x << "," << y;
+        }
+}
+
+// The logarithmic scale: decades from a power of ten to a power of ten, the
+// size of a signed value, zero at the bottom; other colours than the linear
+// scale's.
+TEST(FieldMapPlot, TheLogarithmicScaleColoursBySizeInDecades) {
+    for (const MapQuantity quantity : {MapQuantity::B, MapQuantity::Bz, MapQuantity::Br}) {
+        const ColourScale scale = ColourScaleOf(DefaultMap(), quantity, true);
+        EXPECT_TRUE(scale.logarithmic);
+        EXPECT_GT(scale.low, 0);
+        const double decades = std::log10(scale.high / scale.low);
+        EXPECT_NEAR(decades, std::round(decades), 1e-9);
+        EXPECT_GE(decades, 1);
+        EXPECT_LE(decades, 7);
+        EXPECT_NEAR(std::log10(scale.high), std::round(std::log10(scale.high)), 1e-9);
+        EXPECT_EQ(scale.Fraction(0), 0);
+        EXPECT_EQ(scale.Fraction(-scale.high), 1);
+        EXPECT_DOUBLE_EQ(scale.Fraction(-3 * scale.low), scale.Fraction(3 * scale.low));
+        EXPECT_NEAR(scale.Fraction(std::sqrt(scale.low * scale.high)), 0.5, 1e-9);
+    }
+    MapPlotOptions linear, logarithmic;
+    linear.size = logarithmic.size = QSize(640, 900);
+    logarithmic.logarithmic = true;
+    const QImage a = FieldMapImage(DefaultMap(), linear), b = FieldMapImage(DefaultMap(), logarithmic);
+    const MapLayout layout = FieldMapLayout(DefaultMap().grid, linear.size);
+    // Outside the coil the field is weak: a dark colour on the linear scale, a lighter one on the logarithmic.
+    const QPointF outside = layout.ToPixel(15.2, 40.3);
+    EXPECT_LT(PaletteIndexOf(PixelAt(a, outside)) + 40, PaletteIndexOf(PixelAt(b, outside)));
+    // A map of zeros: one decade, every point at the bottom colour.
+    FieldMap zeros = DefaultMap();
+    for (Field& f : zeros.fields) f = Field{Component::Of(0), Component::Of(0), Component::Of(0), Component::Of(0)};
+    const ColourScale flat = ColourScaleOf(zeros, MapQuantity::Bz, true);
+    EXPECT_GT(flat.low, 0);
+    EXPECT_GT(flat.high, flat.low);
+    EXPECT_EQ(flat.Fraction(0), 0);
+}
+
+// The sheet has no Bt: instead of a flat colour and an invented bar, a grey
+// map that says why; the helix's Bt is drawn.
+TEST(FieldMapPlot, TheSheetsBtIsSaidToBeUndefined) {
+    EXPECT_FALSE(QuantityDefined(DefaultMap(), MapQuantity::Bt));
+    EXPECT_TRUE(QuantityDefined(DefaultMap(), MapQuantity::Bz));
+    EXPECT_TRUE(QuantityDefined(HelixMap(), MapQuantity::Bt));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    MapPlotOptions options;
+    options.quantity = MapQuantity::Bt;
+    options.size = QSize(700, 900);
+    const QString svg = dir.filePath(QStringLiteral("bt.svg"));
+    QString error;
+    ASSERT_TRUE(WriteFieldMap(DefaultMap(), options, svg, error)) << error.toStdString();
+    const QString texts = SvgTexts(FileText(svg)).join(QLatin1Char('|'));
+    EXPECT_TRUE(texts.contains(QStringLiteral("no tiene Bt"))) << texts.toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("Bt (mT)")));  // no colour bar
+    const QImage image = FieldMapImage(DefaultMap(), options);
+    const MapLayout layout = FieldMapLayout(DefaultMap().grid, options.size);
+    int palette = 0;
+    for (int y = int(layout.map.top()) + 2; y < int(layout.map.bottom()) - 2; y += 3)
+        for (int x = int(layout.map.left()) + 2; x < int(layout.map.right()) - 2; x += 3)
+            palette += PaletteIndexOf(image.pixelColor(x, y)) >= 0;
+    EXPECT_EQ(palette, 0);
+    EXPECT_EQ(PixelAt(image, layout.ToPixel(-15, 40)), MissingColor());
+    // The bar's place is blank.
+    EXPECT_EQ(PixelAt(image, layout.colourBar.center()), QColor(Qt::white));
+}
+
+// The probe, when given, is marked: red around its point, and nowhere without it.
+TEST(FieldMapPlot, TheProbeIsMarkedWhenGiven) {
+    MapPlotOptions with, without;
+    with.size = without.size = QSize(640, 900);
+    with.probe = PlanePoint{-12.5, 20};
+    const QImage a = FieldMapImage(DefaultMap(), with), b = FieldMapImage(DefaultMap(), without);
+    const MapLayout layout = FieldMapLayout(DefaultMap().grid, with.size);
+    auto reds = [&](const QImage& image) {
+        int count = 0;
+        const QPointF c = layout.ToPixel(-12.5, 20);
+        for (int dy = -12; dy <= 12; ++dy)
+            for (int dx = -12; dx <= 12; ++dx) {
+                const QColor colour = PixelAt(image, c + QPointF(dx, dy));
+                count += colour.red() > 180 && colour.green() < 80 && colour.blue() < 80;
+            }
+        return count;
+    };
+    EXPECT_GT(reds(a), 20);
+    EXPECT_EQ(reds(b), 0);
+}
+
+// A region shown instead of the grid's span: the layout spans the region.
+TEST(FieldMapPlot, AShownRegionSetsTheLayout) {
+    MapPlotOptions options;
+    options.size = QSize(700, 700);
+    options.region = MapRegion{-5, 5, -5, 5};
+    const QImage zoomed = FieldMapImage(DefaultMap(), options);
+    const MapLayout layout = FieldMapLayout(*options.region, options.size);
+    EXPECT_NEAR(layout.map.width() / 10, layout.pixelsPerCm, 1e-9);
+    // The centre's colour at the middle, the colour of a point 4 cm off the axis 4 cm to the right.
+    EXPECT_GE(PaletteIndexOf(PixelAt(zoomed, layout.ToPixel(2.3, 1.1))), 0);
+    EXPECT_NE(zoomed, FieldMapImage(DefaultMap(), MapPlotOptions{MapQuantity::B, options.size}));
 }
