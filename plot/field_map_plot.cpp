@@ -436,7 +436,7 @@ std::optional<MapQuantity> ParseMapQuantity(std::string_view text) {
 QString MapModelText(const FieldMap& map, char separator) {
     if (map.model == models::Model::Helix)
         return QStringLiteral("hélice, paso %1 rad").arg(PictureNumber(map.winding.step, separator));
-    return QStringLiteral("lámina de corriente (solenoide ideal)");
+    return QStringLiteral("lámina de corriente (exacta)");
 }
 
 double ColourScale::Fraction(double millitesla) const {

@@ -385,8 +385,8 @@ TEST(FieldMapPlot, TheUniformityOutlineIsDrawnWhenAsked) {
 }
 
 TEST(FieldMapPlot, TheModelInTheSubtitle) {
-    EXPECT_EQ(MapModelText(DefaultMap(), '.'), QStringLiteral("lámina de corriente (solenoide ideal)"));
-    EXPECT_EQ(MapModelText(DefaultMap(), ','), QStringLiteral("lámina de corriente (solenoide ideal)"));
+    EXPECT_EQ(MapModelText(DefaultMap(), '.'), QStringLiteral("lámina de corriente (exacta)"));
+    EXPECT_EQ(MapModelText(DefaultMap(), ','), QStringLiteral("lámina de corriente (exacta)"));
     EXPECT_EQ(MapModelText(HelixMap(), '.'), QStringLiteral("hélice, paso 0.05 rad"));
     EXPECT_EQ(MapModelText(HelixMap(), ','), QStringLiteral("hélice, paso 0,05 rad"));
 }
@@ -432,7 +432,7 @@ TEST(FieldMapPlot, TitlesSayWhatTheMapShows) {
     };
     const Case cases[] = {
         {&DefaultMap(), MapQuantity::B, "Campo magnético del solenoide en el plano R–Z: |B|",
-         "Modelo: lámina de corriente (solenoide ideal)", "|B| (mT)"},
+         "Modelo: lámina de corriente (exacta)", "|B| (mT)"},
         {&HelixMap(), MapQuantity::Bt, "Campo magnético del solenoide en el plano R–Z: Bt",
          "Modelo: hélice, paso 0.05 rad", "Bt (mT)"},
     };
