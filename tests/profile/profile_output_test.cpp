@@ -201,7 +201,7 @@ TEST(ProfileOutput, AGridsPlotDrawsTheMap) {
         {{"--models", "sheet", "--quantity", "bz"}, "own.png", {}, nullptr},
         {{"--models", "sheet,helix", "--quantity", "bt", "--step", "0.1"}, "helix.svg", {}, "hélice, paso 0.1 rad"},
         {{"--models", "ideal,sheet", "--plot-size", "700x900"}, "sheet.svg", {700, 900},
-         "lámina de corriente (solenoide ideal)"},
+         "lámina de corriente (exacta)"},
     };
     const QString zo = "-45:45:7", ro = "-16:16:5";  // through the sheet's edges and the wires
     for (const Case& c : cases) {
