@@ -150,9 +150,13 @@ void InductanceTab::Show(const models::InductanceOutcome& outcome) {
 
 QString InductanceTab::ExportBaseName() const { return QStringLiteral("inductancia"); }
 
+QString InductanceTab::NothingToExport() const {
+    return result_ ? QString() : tr("La inductancia aún no está calculada.");
+}
+
 bool InductanceTab::WritePicture(const QString& file, QString& error) const {
     if (!result_) {
-        error = tr("La inductancia aún no está calculada.");
+        error = NothingToExport();
         return false;
     }
     if (plot::WriteNagaokaPlot(result_->diameterOverLength, {file, QSize(900, 600), separator_}, error)) return true;
@@ -162,7 +166,7 @@ bool InductanceTab::WritePicture(const QString& file, QString& error) const {
 
 bool InductanceTab::WriteData(const QString& file, QString& error) const {
     if (!result_) {
-        error = tr("La inductancia aún no está calculada.");
+        error = NothingToExport();
         return false;
     }
     // As trazemo-inductance --digits full writes it.

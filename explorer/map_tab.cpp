@@ -60,6 +60,7 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     note_ = new QLabel;
     note_->setAccessibleName(QStringLiteral("Estado del mapa"));
     progress_ = new JobProgress(helixJob_.Watcher(), [this] { helixJob_.Cancel(); }, tr("Mapa de la hélice:"));
+    connect(progress_, &JobProgress::Recalculate, this, [this] { StartHelixMap(); ShowNote(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);

@@ -62,6 +62,7 @@ ProfileTab::ProfileTab(QThreadPool& pool, char separator, QWidget* parent)
     chartView_->setFocusPolicy(Qt::NoFocus);
     chartView_->setAccessibleName(QStringLiteral("Gráfica del perfil"));
     progress_ = new JobProgress(helixJob_.Watcher(), [this] { CancelJob(); }, tr("Perfil de la hélice:"));
+    connect(progress_, &JobProgress::Recalculate, this, &ProfileTab::ComputeNow);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);

@@ -47,7 +47,9 @@ TEST_F(HelixMapJob, CancelStopsItAndLeavesTheWindowUsable) {
     QElapsedTimer stopping;
     stopping.start();
     QTest::mouseClick(tab.progress()->cancelButton(), Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([&] { return !tab.progress()->isVisible(); }, 10000));
+    // The strip stays, saying so, with Recalcular instead of the bar.
+    ASSERT_TRUE(WaitUntil([&] { return tab.progress()->recalculateButton()->isVisible(); }, 10000));
+    EXPECT_FALSE(tab.progress()->bar()->isVisible());
     ASSERT_TRUE(WaitUntil([&] { return tab.helixJob().isFinished(); }, 10000));
     EXPECT_LT(stopping.elapsed(), 10000);
     EXPECT_TRUE(tab.helixJob().isCanceled());
@@ -119,7 +121,7 @@ TEST_F(HelixMapJob, TheConvergenceIsCancelledToo) {
     QElapsedTimer stopping;
     stopping.start();
     QTest::mouseClick(tab.progress()->cancelButton(), Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([&] { return !tab.progress()->isVisible(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return tab.progress()->recalculateButton()->isVisible(); }, 10000));
     EXPECT_LT(stopping.elapsed(), 5000);
     EXPECT_TRUE(tab.job().isCanceled());
     EXPECT_FALSE(tab.Result().has_value());
