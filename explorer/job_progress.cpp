@@ -36,7 +36,10 @@ JobProgress::JobProgress(QFutureWatcherBase& watcher, std::function<void()> canc
     setSizePolicy(policy);
     connect(&watcher, &QFutureWatcherBase::progressRangeChanged, bar_, &QProgressBar::setRange);
     connect(&watcher, &QFutureWatcherBase::progressValueChanged, bar_, &QProgressBar::setValue);
-    connect(&watcher, &QFutureWatcherBase::started, this, &JobProgress::ShowRunning);
+    connect(&watcher, &QFutureWatcherBase::started, this, [this, &watcher] {
+        // The start of a job already cancelled may come after Cancelar.
+        if (!watcher.isCanceled()) ShowRunning();
+    });
     connect(&watcher, &QFutureWatcherBase::finished, this, [this] {
         if (cancelled_) ShowCancelled();
         else hide();

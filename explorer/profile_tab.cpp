@@ -50,6 +50,8 @@ ProfileTab::ProfileTab(QThreadPool& pool, char separator, QWidget* parent)
     direction_->addItems({QStringLiteral("a lo largo de Zo, con el Ro de la sonda"),
                           QStringLiteral("a lo largo de Ro, con el Zo de la sonda")});
     direction_->setAccessibleName(QStringLiteral("Dirección del perfil"));
+    direction_->setToolTip(tr("La recta del perfil: paralela al eje a la distancia Ro de la sonda, o "
+                              "perpendicular al eje a la altura Zo de la sonda."));
     auto* directionLabel = new QLabel(tr("&Recorrido:"));
     directionLabel->setBuddy(direction_);
     auto* choices = new QHBoxLayout;

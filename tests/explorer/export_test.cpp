@@ -2,6 +2,7 @@
 // through its file dialog.
 
 #include <QDir>
+#include <cmath>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include "explorer/inductance_tab.h"
 #include "explorer/profile_tab.h"
 #include "explorer_fixture.h"
+#include "compute/number_text.h"
 #include "models/csv.h"
 #include "models/inductance_csv.h"
 #include "plot/map_layout.h"
@@ -141,6 +143,55 @@ TEST_F(Export, ThroughTheFileDialog) {
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(QSvgRenderer(base + QStringLiteral(".svg")).isValid());
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+E in a text field opens the export rather than moving to the end of
+// the line, and types nothing into the field.
+TEST_F(Export, CtrlEWorksWhileATextFieldHasTheFocus) {
+    NumberField& radius = *window->inputs()->radius();
+    radius.setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == &radius; }, 5000));
+    radius.setCursorPosition(0);
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 10000));
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        asked = dialog && dialog->objectName() == QStringLiteral("exportDialog");
+        static_cast<QDialog*>(QApplication::activeModalWidget())->reject();
+    });
+    QTest::keyClick(&radius, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(radius.text(), QStringLiteral("8"));
+    EXPECT_EQ(radius.cursorPosition(), 0);  // not moved to the end as a field's Ctrl+E does
+}
+
+// The convergence's data keep every digit: its differences are far below a
+// thousandth of a mT.
+TEST_F(Export, TheConvergenceDataHaveFullDigits) {
+    window->tabs()->setCurrentWidget(window->convergenceTab());
+    ASSERT_TRUE(WaitUntil([&] { return window->convergenceTab()->Result().has_value(); }));
+    QString error;
+    ASSERT_TRUE(window->ExportDataTo(File("convergencia.csv"), error)) << error.toStdString();
+    const QStringList lines = Lines(File("convergencia.csv"));
+    const QStringList header = lines[0].split(QLatin1Char(','));
+    const qsizetype column = header.indexOf(QStringLiteral("db_finest_mT"));
+    ASSERT_GE(column, 0) << lines[0].toStdString();
+    int small = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString cell = lines[i].split(QLatin1Char(','))[column];
+        EXPECT_NE(cell, QStringLiteral("0.000"));
+        const std::optional<double> value = trazemo::ParseTypedNumber(cell.toStdString());
+        ASSERT_TRUE(value.has_value()) << cell.toStdString();
+        if (*value != 0 && std::fabs(*value) < 1e-3) {
+            ++small;
+            EXPECT_GE(cell.size(), 8) << cell.toStdString();  // its significant digits, not a rounded 0
+        }
+    }
+    EXPECT_GT(small, 0);
 }
 
 }  // namespace
