@@ -142,7 +142,7 @@ void ExplorerWindow::ShowProblems() {
                                            : tr("Las vistas muestran los últimos datos válidos, no los de los "
                                                 "campos. %1")
                                                  .arg(problem));
-    tableCover_->SetNote(problem.isEmpty() ? QString() : tr("No corresponde a los campos. %1").arg(problem));
+    tableCover_->SetNote(problem.isEmpty() ? QString() : tr("La tabla no corresponde a los campos. %1").arg(problem));
 }
 
 void ExplorerWindow::ShowGuide() {

@@ -48,7 +48,8 @@ QString GuideHtml() {
         "<h3>T = 0° y T = 180°</h3>"
         "<p>El plano R–Z contiene el eje. Ro positivo es el lado T = 0° del eje; Ro negativo, el lado opuesto, "
         "T = 180°, a la distancia |Ro|. La lámina y la fórmula son simétricas alrededor del eje; la hélice no, porque "
-        "el hilo está en otra fase de su vuelta a cada lado, y por eso se suma en el lado que corresponde. <i>Br</i> "
+        "a un lado y al otro el hilo cruza el plano a alturas que difieren en medio paso entre vueltas, y por eso "
+        "se suma en el lado que corresponde. <i>Br</i> "
         "apunta siempre hacia fuera del eje.</p>"
 
         "<h3>Las líneas de campo</h3>"

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QVBoxLayout>
+#include <algorithm>
 
 namespace trazemo::explorer {
 
@@ -11,33 +11,33 @@ StaleCover::StaleCover(QWidget& view) : QWidget(&view), view_(view), note_(new Q
     note_->setWordWrap(true);
     note_->setAlignment(Qt::AlignCenter);
     note_->setAutoFillBackground(true);
-    note_->setMargin(8);
+    note_->setMargin(6);
     note_->setStyleSheet(QStringLiteral("background: #fff4d6; color: #5a3b00; border: 1px solid #c9a24a;"));
     note_->setAccessibleDescription(QStringLiteral("Aviso sobre la vista"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addStretch(1);
-    layout->addWidget(note_, 0, Qt::AlignCenter);
-    layout->addStretch(1);
     // Clicks stop here: the view under the veil is not the fields' one.
     setAttribute(Qt::WA_NoMousePropagation);
     view_.installEventFilter(this);
-    setGeometry(view_.rect());
     hide();
 }
 
 void StaleCover::SetNote(const QString& note) {
     note_->setText(note);
     note_->setAccessibleName(note);
-    note_->setMaximumWidth(std::max(120, view_.width() - 16));
+    Place();
     setVisible(!note.isEmpty());
     if (!note.isEmpty()) raise();
 }
 
+void StaleCover::Place() {
+    setGeometry(view_.rect());
+    // The note in the middle, as tall as its lines need at its width.
+    const int width = std::clamp(view_.width() - 16, 60, 460);
+    const int height = std::min(note_->heightForWidth(width), view_.height());
+    note_->setGeometry((view_.width() - width) / 2, (view_.height() - height) / 2, width, height);
+}
+
 bool StaleCover::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &view_ && event->type() == QEvent::Resize) {
-        setGeometry(view_.rect());
-        note_->setMaximumWidth(std::max(120, view_.width() - 16));
-    }
+    if (watched == &view_ && event->type() == QEvent::Resize) Place();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -25,6 +25,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Covers the view, the note in its middle.
+    void Place();
+
     QWidget& view_;
     QLabel* note_;
 };
