@@ -109,7 +109,7 @@ void InductanceTab::Compute() {
 
 void InductanceTab::ClearTable() {
     table_->setHorizontalHeaderLabels(
-        {tr("Modelo"), tr("L"), tr("Diferencia con la hélice (%)"), tr("Energía ½·L·I²")});
+        {tr("Modelo"), tr("L"), tr("Diferencia con\nla hélice (%)"), tr("Energía\n½·L·I²")});
     for (int row = 0; row < table_->rowCount(); ++row)
         for (int column = kInductance; column < kColumns; ++column)
             table_->item(row, column)->setText(QStringLiteral("—"));
@@ -129,8 +129,9 @@ void InductanceTab::Show(const models::InductanceOutcome& outcome) {
     }
     const Unit henry = ReadableUnit(largestHenries, QStringLiteral("H")),
                joule = ReadableUnit(largestJoules, QStringLiteral("J"));
-    table_->setHorizontalHeaderLabels({tr("Modelo"), tr("L (%1)").arg(henry.name), tr("Diferencia con la hélice (%)"),
-                                       tr("Energía ½·L·I² (%1)").arg(joule.name)});
+    // Two lines a header: the columns stay as narrow as their numbers.
+    table_->setHorizontalHeaderLabels({tr("Modelo"), tr("L (%1)").arg(henry.name), tr("Diferencia con\nla hélice (%)"),
+                                       tr("Energía\n½·L·I² (%1)").arg(joule.name)});
     for (const models::InductanceRow& row : result.rows) {
         const int line = int(row.model);
         table_->item(line, kInductance)->setText(Significant(row.henries / henry.scale, 6, separator_));

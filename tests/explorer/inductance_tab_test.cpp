@@ -42,7 +42,7 @@ TEST_F(InductanceTabTest, ShowsTheSixModelsOfTheWindingAndItsWire) {
     ASSERT_FALSE(expected.problem);
     ASSERT_TRUE(Tab().Result().has_value());
     EXPECT_EQ(Header(1), QStringLiteral("L (mH)"));
-    EXPECT_EQ(Header(3), QStringLiteral("Energía ½·L·I² (mJ)"));
+    EXPECT_EQ(Header(3), QStringLiteral("Energía\n½·L·I² (mJ)"));
     for (const models::InductanceRow& row : expected.result.rows) {
         const int line = int(row.model);
         SCOPED_TRACE(models::NamesOf(row.model).id);
