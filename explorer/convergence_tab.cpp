@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "explorer/background_job.h"
+#include "explorer/chart_view.h"
 #include "explorer/job_progress.h"
 #include "models/csv.h"
 #include "plot/convergence_plot.h"
@@ -29,10 +30,7 @@ ConvergenceTab::ConvergenceTab(QThreadPool& pool, char separator, QWidget* paren
     note_ = new QLabel(tr("La suma de la hélice en la sonda para %1 pasos angulares; se calcula al abrir la pestaña.")
                            .arg(kSteps));
     note_->setWordWrap(true);
-    chartView_ = new QChartView;
-    chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setFocusPolicy(Qt::NoFocus);
-    chartView_->setAccessibleName(QStringLiteral("Gráfica de convergencia"));
+    chartView_ = new ChartView(QStringLiteral("Gráfica de convergencia"));
     progress_ = new JobProgress(job_.Watcher(), [this] { CancelJob(); }, tr("Sumas de la hélice:"));
     connect(progress_, &JobProgress::Recalculate, this, &ConvergenceTab::ComputeNow);
     auto* layout = new QVBoxLayout(this);

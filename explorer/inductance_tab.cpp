@@ -8,6 +8,7 @@
 #include <QtCharts/QChartView>
 #include <cmath>
 
+#include "explorer/chart_view.h"
 #include "explorer/probe_view.h"
 #include "models/inductance_csv.h"
 #include "plot/nagaoka_plot.h"
@@ -60,10 +61,7 @@ InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
         }
     for (models::InductanceModel model : models::kInductanceModels)
         table_->item(int(model), kModel)->setText(QString::fromUtf8(models::NamesOf(model).spanish));
-    chartView_ = new QChartView;
-    chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setFocusPolicy(Qt::NoFocus);
-    chartView_->setAccessibleName(QStringLiteral("Gráfica del coeficiente de Nagaoka"));
+    chartView_ = new ChartView(QStringLiteral("Gráfica del coeficiente de Nagaoka"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note_);
     layout->addWidget(table_);

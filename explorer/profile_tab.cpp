@@ -8,6 +8,7 @@
 #include <QtCharts/QChartView>
 
 #include "explorer/background_job.h"
+#include "explorer/chart_view.h"
 #include "explorer/job_progress.h"
 #include "explorer/map_region.h"
 #include "models/csv.h"
@@ -59,10 +60,7 @@ ProfileTab::ProfileTab(QThreadPool& pool, char separator, QWidget* parent)
     choices->addWidget(direction_);
     choices->addStretch(1);
 
-    chartView_ = new QChartView;
-    chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setFocusPolicy(Qt::NoFocus);
-    chartView_->setAccessibleName(QStringLiteral("Gráfica del perfil"));
+    chartView_ = new ChartView(QStringLiteral("Gráfica del perfil"));
     progress_ = new JobProgress(helixJob_.Watcher(), [this] { CancelJob(); }, tr("Perfil de la hélice:"));
     connect(progress_, &JobProgress::Recalculate, this, &ProfileTab::ComputeNow);
 

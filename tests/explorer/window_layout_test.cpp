@@ -7,7 +7,13 @@
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTabWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 
+#include "explorer/profile_tab.h"
 #include "explorer/spanish_text.h"
 #include "explorer_fixture.h"
 
@@ -77,6 +83,38 @@ TEST_F(WindowLayout, TheProbesBoxKeepsItsHeight) {
     Type(window->probe()->zo(), QString());  // veiled
     QApplication::processEvents();
     EXPECT_EQ(window->probe()->geometry(), atCentre);
+}
+
+}  // namespace
+
+namespace {
+
+QStringList LegendLabels(QChartView& view) {
+    QStringList labels;
+    for (QLegendMarker* marker : view.chart()->legend()->markers())
+        if (marker->isVisible()) labels << marker->label();
+    return labels;
+}
+
+// A narrow window's chart names the models shortly in its legend, so that
+// every name is read whole; a wide one, at length.
+TEST_F(WindowLayout, TheLegendsNamesFitTheChartsWidth) {
+    window->tabs()->setCurrentWidget(window->profileTab());
+    QChartView& view = *window->profileTab()->chartView();
+    Shrink();
+    ASSERT_TRUE(WaitUntil([&] { return window->profileTab()->LineRequest().models.helix; }));
+    QApplication::processEvents();
+    EXPECT_TRUE(LegendLabels(view).contains(QStringLiteral("lámina"))) << LegendLabels(view).join(", ").toStdString();
+    // What each label takes at most: the legend's width shared by its entries.
+    const QFontMetrics metrics(view.chart()->legend()->font());
+    int width = 0;
+    for (const QString& label : LegendLabels(view)) width += metrics.horizontalAdvance(label) + 3 * metrics.height();
+    EXPECT_LE(width, view.chart()->size().width());
+    window->resize(1600, 1000);
+    ASSERT_TRUE(WaitUntil([&] { return view.width() > 1000; }, 5000));
+    QApplication::processEvents();
+    EXPECT_TRUE(LegendLabels(view).contains(QStringLiteral("lámina de corriente (exacta)")))
+        << LegendLabels(view).join(", ").toStdString();
 }
 
 }  // namespace
