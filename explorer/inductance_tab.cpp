@@ -62,6 +62,8 @@ InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
     for (models::InductanceModel model : models::kInductanceModels)
         table_->item(int(model), kModel)->setText(QString::fromUtf8(models::NamesOf(model).spanish));
     chartView_ = new ChartView(QStringLiteral("Gráfica del coeficiente de Nagaoka"));
+    // Its axes and curves readable under the table: the window's smallest height allows for it.
+    chartView_->setMinimumHeight(260);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note_);
     layout->addWidget(table_);

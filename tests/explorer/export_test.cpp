@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <cmath>
+#include <functional>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include "models/csv.h"
 #include "models/inductance_csv.h"
 #include "plot/map_layout.h"
+#include "tests/plot/svg_text.h"
 
 namespace {
 
@@ -192,6 +194,42 @@ TEST_F(Export, TheConvergenceDataHaveFullDigits) {
         }
     }
     EXPECT_GT(small, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Under the decimal comma every picture the window writes has commas: no
+// number in it has a point.
+TEST(ExportWithTheDecimalComma, EveryPictureHasCommas) {
+    ExplorerWindow window(',');
+    window.resize(1180, 760);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir dir;
+    struct View {
+        QWidget* tab;
+        std::function<bool()> ready;
+        const char* file;
+    };
+    const View views[] = {
+        {window.mapTab(), [] { return true; }, "mapa.svg"},
+        {window.profileTab(), [&] { return window.profileTab()->LineRequest().models.helix; }, "perfil.svg"},
+        {window.convergenceTab(), [&] { return window.convergenceTab()->Result().has_value(); }, "convergencia.svg"},
+        {window.inductanceTab(), [&] { return window.inductanceTab()->Result().has_value(); }, "inductancia.svg"},
+    };
+    for (const View& view : views) {
+        SCOPED_TRACE(view.file);
+        window.tabs()->setCurrentWidget(view.tab);
+        ASSERT_TRUE(WaitUntil(view.ready));
+        const QString file = dir.filePath(QString::fromLatin1(view.file));
+        QString error;
+        ASSERT_TRUE(window.ExportPictureTo(file, error)) << error.toStdString();
+        const QStringList texts = trazemo::plot::tests::SvgTexts(trazemo::plot::tests::FileText(file));
+        EXPECT_EQ(trazemo::plot::tests::NumbersWith(texts, '.'), QStringList()) << texts.join(" | ").toStdString();
+        EXPECT_FALSE(trazemo::plot::tests::NumbersWith(texts, ',').isEmpty()) << texts.join(" | ").toStdString();
+    }
 }
 
 }  // namespace
