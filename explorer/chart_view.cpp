@@ -2,6 +2,7 @@
 
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
+#include <cstdlib>
 #include <utility>
 
 namespace trazemo::explorer {
@@ -20,6 +21,18 @@ const std::pair<const char*, const char*> kShortNames[] = {
 
 }  // namespace
 
+QString TitleInTwoLines(const QString& title) {
+    const qsizetype start = title.indexOf(QStringLiteral("<small>")), end = title.indexOf(QStringLiteral("</small>"));
+    if (start < 0 || end < start) return title;
+    const qsizetype middle = (start + qsizetype(sizeof "<small>") - 1 + end) / 2;
+    qsizetype best = -1;
+    for (qsizetype comma = title.indexOf(QStringLiteral(", "), start); comma >= 0 && comma < end;
+         comma = title.indexOf(QStringLiteral(", "), comma + 1))
+        if (best < 0 || std::abs(comma - middle) < std::abs(best - middle)) best = comma;
+    if (best < 0) return title;
+    return title.left(best + 1) + QStringLiteral("<br>") + title.mid(best + 2);
+}
+
 QString ShortLegendName(const QString& name) {
     for (const auto& [whole, shorter] : kShortNames)
         if (name == QString::fromUtf8(whole)) return QString::fromUtf8(shorter);
@@ -37,6 +50,18 @@ void ChartView::FitLegend() {
     if (!shown) return;
     QLegend& legend = *shown->legend();
     if (!baseFont_) baseFont_ = legend.font();
+    if (titled_ != shown) {
+        titled_ = shown;
+        title_ = shown->title();
+    }
+    // The subtitle, in its smaller font, in two lines where one does not fit.
+    const qsizetype start = title_.indexOf(QStringLiteral("<small>")), end = title_.indexOf(QStringLiteral("</small>"));
+    if (start >= 0 && end > start) {
+        QFont small = shown->titleFont();
+        small.setPointSizeF(small.pointSizeF() * 0.83);
+        const int width = QFontMetrics(small).horizontalAdvance(title_.mid(start + 7, end - start - 7));
+        shown->setTitle(width > int(shown->size().width()) - 60 ? TitleInTwoLines(title_) : title_);
+    }
     // Each entry takes its name and about three lines' height for its marker
     // and the space around it, as the legend lays them out.
     auto fits = [&](bool shortNames, const QFont& font) {

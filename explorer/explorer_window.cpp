@@ -26,13 +26,6 @@
 
 namespace trazemo::explorer {
 
-namespace {
-
-// The smallest window whose fields, table and views stay readable.
-constexpr QSize kMinimumSize(760, 560);
-
-}  // namespace
-
 ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(parent), current_(models::DefaultWinding()) {
     setWindowTitle(tr("Trazemo: explorador del campo"));
     // Each job spreads its sums over every core itself; a few jobs at once
@@ -76,6 +69,8 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     auto* right = new QVBoxLayout;
     right->addWidget(tabs_, 1);
     right->addLayout(exports);
+    // The window's smallest size is its layout's: every field, the probe's
+    // table and the inductance's table and chart whole.
     auto* central = new QWidget;
     auto* columns = new QHBoxLayout(central);
     columns->addLayout(left);
@@ -116,7 +111,6 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     profileTab_->SetInputs(current_, probe_->Probe());
     convergenceTab_->SetInputs(current_, probe_->Probe());
     statusBar()->showMessage(tr("Un clic en el mapa fija la sonda. Ayuda: F1."));
-    setMinimumSize(kMinimumSize.expandedTo(minimumSizeHint()));
 }
 
 ExplorerWindow::~ExplorerWindow() {

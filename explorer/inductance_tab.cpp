@@ -52,6 +52,8 @@ InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // Every row shows at any window size: the window's smallest height allows for them.
+    table_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     for (int row = 0; row < table_->rowCount(); ++row)
         for (int column = 0; column < kColumns; ++column) {
             auto* item = new QTableWidgetItem;
@@ -63,7 +65,7 @@ InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
         table_->item(int(model), kModel)->setText(QString::fromUtf8(models::NamesOf(model).spanish));
     chartView_ = new ChartView(QStringLiteral("Gráfica del coeficiente de Nagaoka"));
     // Its axes and curves readable under the table: the window's smallest height allows for it.
-    chartView_->setMinimumHeight(260);
+    chartView_->setMinimumHeight(300);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note_);
     layout->addWidget(table_);

@@ -13,6 +13,7 @@
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
 
+#include "explorer/chart_view.h"
 #include "explorer/profile_tab.h"
 #include "explorer/spanish_text.h"
 #include "explorer_fixture.h"
@@ -110,11 +111,22 @@ TEST_F(WindowLayout, TheLegendsNamesFitTheChartsWidth) {
     int width = 0;
     for (const QString& label : LegendLabels(view)) width += metrics.horizontalAdvance(label) + 3 * metrics.height();
     EXPECT_LE(width, view.chart()->size().width());
+    // The subtitle in two lines.
+    EXPECT_EQ(view.chart()->title().count(QStringLiteral("<br>")), 2) << view.chart()->title().toStdString();
     window->resize(1600, 1000);
     ASSERT_TRUE(WaitUntil([&] { return view.width() > 1000; }, 5000));
     QApplication::processEvents();
     EXPECT_TRUE(LegendLabels(view).contains(QStringLiteral("lámina de corriente (exacta)")))
         << LegendLabels(view).join(", ").toStdString();
+    EXPECT_EQ(view.chart()->title().count(QStringLiteral("<br>")), 1) << view.chart()->title().toStdString();
+}
+
+TEST(ChartTitle, TheSubtitleBreaksAtTheCommaNearestItsMiddle) {
+    EXPECT_EQ(TitleInTwoLines(QStringLiteral("T<br><small>uno, dos, tres, cuatro</small>")),
+              QStringLiteral("T<br><small>uno, dos,<br>tres, cuatro</small>"));
+    EXPECT_EQ(TitleInTwoLines(QStringLiteral("T<br><small>sin comas</small>")),
+              QStringLiteral("T<br><small>sin comas</small>"));
+    EXPECT_EQ(TitleInTwoLines(QStringLiteral("Solo un título")), QStringLiteral("Solo un título"));
 }
 
 }  // namespace
