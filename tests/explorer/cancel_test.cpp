@@ -210,3 +210,24 @@ TEST_F(HelixMapJob, ExportingACancelledConvergenceIsRefusedBeforeAsking) {
 }
 
 }  // namespace
+
+namespace {
+
+// The strip under the map keeps its room: the map does not shrink as the
+// helix's progress shows, nor grow when it goes.
+TEST_F(HelixMapJob, TheMapKeepsItsSizeAsTheProgressComesAndGoes) {
+    MapTab& tab = *window->mapTab();
+    QApplication::processEvents();
+    const QSize before = tab.view()->size();
+    Type(window->inputs()->step(), QStringLiteral("0.0005"));
+    tab.model()->setCurrentIndex(1);
+    ASSERT_TRUE(WaitUntil([&] { return tab.progress()->isVisible(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(tab.view()->size(), before);
+    tab.progress()->cancelButton()->click();
+    ASSERT_TRUE(WaitUntil([&] { return tab.progress()->recalculateButton()->isVisible(); }, 10000));
+    QApplication::processEvents();
+    EXPECT_EQ(tab.view()->size(), before);
+}
+
+}  // namespace
