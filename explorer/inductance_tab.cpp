@@ -49,6 +49,9 @@ InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setTabKeyNavigation(false);  // Tab goes on to the next control
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The models' names on one line: the rows, and the window's smallest height, keep still.
+    table_->setWordWrap(false);
+    table_->horizontalHeader()->setSectionResizeMode(kModel, QHeaderView::ResizeToContents);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
