@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "explorer/background_job.h"
+#include "explorer/chart_view.h"
 #include "explorer/job_progress.h"
 #include "models/csv.h"
 #include "plot/convergence_plot.h"
@@ -29,11 +30,9 @@ ConvergenceTab::ConvergenceTab(QThreadPool& pool, char separator, QWidget* paren
     note_ = new QLabel(tr("La suma de la hélice en la sonda para %1 pasos angulares; se calcula al abrir la pestaña.")
                            .arg(kSteps));
     note_->setWordWrap(true);
-    chartView_ = new QChartView;
-    chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setFocusPolicy(Qt::NoFocus);
-    chartView_->setAccessibleName(QStringLiteral("Gráfica de convergencia"));
+    chartView_ = new ChartView(QStringLiteral("Gráfica de convergencia"));
     progress_ = new JobProgress(job_.Watcher(), [this] { CancelJob(); }, tr("Sumas de la hélice:"));
+    connect(progress_, &JobProgress::Recalculate, this, &ConvergenceTab::ComputeNow);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note_);
     layout->addWidget(chartView_, 1);
@@ -44,7 +43,7 @@ ConvergenceTab::ConvergenceTab(QThreadPool& pool, char separator, QWidget* paren
             return;
         }
         if (!job_.Done()) {
-            note_->setText(tr("Cálculo cancelado."));
+            note_->setText(tr("Cálculo cancelado: no hay gráfica de estos datos."));
             return;
         }
         result_ = job_.Result();
@@ -73,9 +72,15 @@ void ConvergenceTab::Compute() {
 
 QString ConvergenceTab::ExportBaseName() const { return QStringLiteral("convergencia"); }
 
+QString ConvergenceTab::NothingToExport() const {
+    if (result_) return {};
+    return job_.Running() ? tr("La convergencia aún no está calculada.")
+                          : tr("La convergencia no está calculada: pulse Recalcular.");
+}
+
 bool ConvergenceTab::WritePicture(const QString& file, QString& error) const {
     if (!result_) {
-        error = tr("La convergencia aún no está calculada.");
+        error = NothingToExport();
         return false;
     }
     if (plot::WriteConvergencePlot(request_.winding, *result_, {file, QSize(900, 600), separator_}, error)) return true;
@@ -85,7 +90,7 @@ bool ConvergenceTab::WritePicture(const QString& file, QString& error) const {
 
 bool ConvergenceTab::WriteData(const QString& file, QString& error) const {
     if (!result_) {
-        error = tr("La convergencia aún no está calculada.");
+        error = NothingToExport();
         return false;
     }
     // Full digits: the differences the chart plots are far below a thousandth of a mT.

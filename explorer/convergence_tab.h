@@ -26,6 +26,7 @@ public:
     ~ConvergenceTab() override;
 
     QString ExportBaseName() const override;
+    QString NothingToExport() const override;
     bool WritePicture(const QString& file, QString& error) const override;
     bool WriteData(const QString& file, QString& error) const override;
 

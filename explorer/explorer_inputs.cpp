@@ -18,15 +18,34 @@ double SamplesPerPoint(const models::Winding& inputs) {
     return 2 * std::numbers::pi * inputs.turns * (inputs.lengthCm / 100) / inputs.step;
 }
 
-QString InputsProblem(const models::Winding& w) {
-    if (!(w.turns > 0) || !std::isfinite(w.turns)) return QStringLiteral("Las vueltas por metro deben ser positivas.");
+namespace {
+
+InputField FieldOf(models::WindingProblem problem) {
+    switch (problem) {
+    case models::WindingProblem::RadiusNotPositive:
+    case models::WindingProblem::RadiusZeroInMetres: return InputField::Radius;
+    case models::WindingProblem::LengthNotPositive:
+    case models::WindingProblem::LengthZeroInMetres: return InputField::Length;
+    case models::WindingProblem::CurrentNotFinite:
+    case models::WindingProblem::SurfaceCurrentOverflows: return InputField::Current;
+    }
+    return InputField::None;
+}
+
+}  // namespace
+
+InputsFault InputsProblem(const models::Winding& w) {
+    if (!(w.turns > 0) || !std::isfinite(w.turns))
+        return {QStringLiteral("Las vueltas por metro deben ser positivas."), InputField::Turns};
     // The current sheet of the same winding, as the models check it.
     if (const std::optional<models::WindingProblem> problem = models::ProblemFor(w, models::Model::Sheet))
-        return QString::fromStdString(models::ProblemText(*problem, models::Language::Spanish));
-    if (!(w.step > 0) || !std::isfinite(w.step)) return QStringLiteral("El paso angular debe ser positivo.");
+        return {QString::fromStdString(models::ProblemText(*problem, models::Language::Spanish)), FieldOf(*problem)};
+    if (!(w.step > 0) || !std::isfinite(w.step))
+        return {QStringLiteral("El paso angular debe ser positivo."), InputField::Step};
     if (!(SamplesPerPoint(w) <= kMaxSamplesPerPoint))
-        return QStringLiteral("El paso angular es demasiado fino para estas vueltas por metro y esta longitud: "
-                              "cada punto sumaría más de cien millones de muestras.");
+        return {QStringLiteral("El paso angular es demasiado fino para estas vueltas por metro y esta longitud: "
+                               "cada punto sumaría más de cien millones de muestras."),
+                InputField::Step};
     return {};
 }
 

@@ -14,11 +14,19 @@ struct ProbePoint {
     double zoCm = 0, roCm = 0;
 };
 
-// What is wrong with the inputs, in Spanish, or an empty text: the models need
-// a positive number of turns, radius and length (also in metres) and a finite
-// current and surface current n·I, and the sum a positive step that does not
-// make a point's sum absurdly long.
-QString InputsProblem(const models::Winding& inputs);
+// The field of the winding a problem belongs to.
+enum class InputField { None, Turns, Radius, Length, Current, Step };
+
+// What is wrong with the inputs, in Spanish, and the field to mark.
+struct InputsFault {
+    QString text;  // empty when the inputs are valid
+    InputField field = InputField::None;
+};
+
+// The models need a positive number of turns, radius and length (also in
+// metres) and a finite current and surface current n·I, and the sum a
+// positive step that does not make a point's sum absurdly long.
+InputsFault InputsProblem(const models::Winding& inputs);
 
 // Samples of one point's sum, 2π·n·L/step, as a real number (it may exceed
 // what a counter holds).

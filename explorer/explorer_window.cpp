@@ -4,19 +4,25 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "explorer/convergence_tab.h"
+#include "explorer/guide.h"
 #include "explorer/inductance_tab.h"
 #include "explorer/inputs_panel.h"
 #include "explorer/map_tab.h"
 #include "explorer/probe_panel.h"
 #include "explorer/profile_tab.h"
+#include "explorer/stale_cover.h"
 
 namespace trazemo::explorer {
 
@@ -38,11 +44,19 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     tabs_->addTab(profileTab_, tr("&Perfil"));
     tabs_->addTab(convergenceTab_, tr("&Convergencia"));
     tabs_->addTab(inductanceTab_, tr("I&nductancia"));
+    tabs_->setTabToolTip(0, tr("El campo en todo el plano R–Z, con sus líneas de campo; un clic fija la sonda."));
+    tabs_->setTabToolTip(1, tr("Br, Bz y |B| por los tres modelos a lo largo de una recta por la sonda."));
+    tabs_->setTabToolTip(2, tr("Cómo se acerca la suma de la hélice en la sonda a su límite al afinar el paso."));
+    tabs_->setTabToolTip(3, tr("La inductancia del bobinado por seis modelos y el coeficiente de Nagaoka."));
+    viewsCover_ = new StaleCover(*tabs_->findChild<QStackedWidget*>());
+    tableCover_ = new StaleCover(*probe_->table());
 
     auto* exportPicture = new QPushButton(tr("Exportar &imagen…"));
     exportPicture->setAccessibleName(QStringLiteral("Exportar la imagen de la vista"));
+    exportPicture->setToolTip(tr("Guarda la imagen de la vista actual en PNG o SVG (Ctrl+E)."));
     auto* exportData = new QPushButton(tr("Exportar &datos…"));
     exportData->setAccessibleName(QStringLiteral("Exportar los datos de la vista en CSV"));
+    exportData->setToolTip(tr("Guarda los datos de la vista actual en CSV (Ctrl+D)."));
     auto* exports = new QHBoxLayout;
     exports->addStretch(1);
     exports->addWidget(exportPicture);
@@ -55,6 +69,8 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     auto* right = new QVBoxLayout;
     right->addWidget(tabs_, 1);
     right->addLayout(exports);
+    // The window's smallest size is its layout's: every field, the probe's
+    // table and the inductance's table and chart whole.
     auto* central = new QWidget;
     auto* columns = new QHBoxLayout(central);
     columns->addLayout(left);
@@ -62,14 +78,30 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     setCentralWidget(central);
 
     QMenu* file = menuBar()->addMenu(tr("&Archivo"));
-    file->addAction(tr("Exportar &imagen…"), QKeySequence(tr("Ctrl+E")), this, [this] { AskAndExport(true); });
-    file->addAction(tr("Exportar &datos (CSV)…"), QKeySequence(tr("Ctrl+D")), this, [this] { AskAndExport(false); });
+    exportPicture_ = file->addAction(tr("Exportar &imagen…"), QKeySequence(tr("Ctrl+E")), this,
+                                     [this] { AskAndExport(true); });
+    exportData_ = file->addAction(tr("Exportar &datos (CSV)…"), QKeySequence(tr("Ctrl+D")), this,
+                                  [this] { AskAndExport(false); });
     file->addSeparator();
     file->addAction(tr("&Salir"), QKeySequence::Quit, this, &QWidget::close);
+    QMenu* help = menuBar()->addMenu(tr("Ay&uda"));
+    guide_ = help->addAction(tr("&Guía del explorador"), QKeySequence::HelpContents, this, &ExplorerWindow::ShowGuide);
+    help->addAction(tr("&Acerca de…"), this, &ExplorerWindow::ShowAbout);
+    // A text field would take Ctrl+E as "end of line": the window's shortcuts
+    // come first there.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
 
     connect(inputs_, &InputsPanel::InputsChanged, this, &ExplorerWindow::InputsChanged);
     connect(inputs_, &InputsPanel::WireDiameterChanged, this,
             [this](double millimetres) { inductanceTab_->SetRequest({current_, millimetres}); });
+    connect(inputs_, &InputsPanel::ProblemChanged, this, [this](const QString& problem) {
+        inputsProblem_ = problem;
+        ShowProblems();
+    });
+    connect(probe_, &ProbePanel::ProblemChanged, this, [this](const QString& problem) {
+        probeProblem_ = problem;
+        ShowProblems();
+    });
     connect(probe_, &ProbePanel::ProbeMoved, this, &ExplorerWindow::ProbeMoved);
     connect(mapTab_, &MapTab::ProbeChosen, probe_, &ProbePanel::MoveProbe);
     connect(exportPicture, &QPushButton::clicked, this, [this] { AskAndExport(true); });
@@ -78,13 +110,44 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     mapTab_->SetProbe(probe_->Probe());
     profileTab_->SetInputs(current_, probe_->Probe());
     convergenceTab_->SetInputs(current_, probe_->Probe());
-    statusBar()->showMessage(tr("Un clic en el mapa fija la sonda."));
+    statusBar()->showMessage(tr("Un clic en el mapa fija la sonda. Ayuda: F1."));
 }
 
 ExplorerWindow::~ExplorerWindow() {
     // The views cancel their jobs as they go; the pool then waits for them.
     delete takeCentralWidget();
 }
+
+bool ExplorerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
+        // Not claimed by the field: the shortcut then goes to the window's action.
+        if (keys == exportPicture_->shortcut() || keys == exportData_->shortcut()) return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ExplorerWindow::ShowProblems() {
+    QStringList problems;
+    for (const QString& problem : {inputsProblem_, probeProblem_})
+        if (!problem.isEmpty()) problems << problem;
+    const QString problem = problems.join(QLatin1Char(' '));
+    viewsCover_->SetNote(problem.isEmpty() ? QString()
+                                           : tr("Las vistas muestran los últimos datos válidos, no los de los "
+                                                "campos. %1")
+                                                 .arg(problem));
+    tableCover_->SetNote(problem.isEmpty() ? QString() : tr("La tabla no corresponde a los campos. %1").arg(problem));
+}
+
+void ExplorerWindow::ShowGuide() {
+    auto* guide = findChild<GuideWindow*>();
+    if (!guide) guide = new GuideWindow(this);
+    guide->show();
+    guide->raise();
+    guide->activateWindow();
+}
+
+void ExplorerWindow::ShowAbout() { QMessageBox::about(this, tr("Acerca del explorador"), AboutHtml()); }
 
 void ExplorerWindow::InputsChanged(const models::Winding& inputs) {
     current_ = inputs;
@@ -118,6 +181,11 @@ bool ExplorerWindow::ExportDataTo(const QString& file, QString& error) const {
 }
 
 void ExplorerWindow::AskAndExport(bool picture) {
+    // Nothing to write is said before a file name is asked for.
+    if (const QString nothing = CurrentView().NothingToExport(); !nothing.isEmpty()) {
+        QMessageBox::information(this, tr("Exportar"), nothing);
+        return;
+    }
     QFileDialog dialog(this, picture ? tr("Exportar la imagen") : tr("Exportar los datos"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setObjectName(QStringLiteral("exportDialog"));

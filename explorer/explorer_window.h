@@ -1,13 +1,16 @@
 #pragma once
 // The explorer's window: the winding and the probe on the left, the views
-// (Mapa, Perfil, Convergencia, Inductancia) in tabs on the right, and the export of the
-// current view's picture or data.
+// (Mapa, Perfil, Convergencia, Inductancia) in tabs on the right, the export of the
+// current view's picture or data, and the help. While a field is not valid
+// the views and the probe's table, which keep the last valid data, are
+// veiled with a note that names the field.
 
 #include <QMainWindow>
 #include <QThreadPool>
 
 #include "explorer/explorer_inputs.h"
 
+class QAction;
 class QPushButton;
 class QTabWidget;
 
@@ -20,6 +23,7 @@ class InputsPanel;
 class MapTab;
 class ProbePanel;
 class ProfileTab;
+class StaleCover;
 
 class ExplorerWindow : public QMainWindow {
     Q_OBJECT
@@ -40,6 +44,13 @@ public:
     ProfileTab* profileTab() const { return profileTab_; }
     ConvergenceTab* convergenceTab() const { return convergenceTab_; }
     InductanceTab* inductanceTab() const { return inductanceTab_; }
+    // The veils over the views and over the probe's table.
+    StaleCover* viewsCover() const { return viewsCover_; }
+    StaleCover* tableCover() const { return tableCover_; }
+    QAction* guideAction() const { return guide_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void InputsChanged(const models::Winding& inputs);
@@ -47,6 +58,10 @@ private:
     const ExportableView& CurrentView() const;
     // The file dialog, then the export; a failure is shown in a message box.
     void AskAndExport(bool picture);
+    // Veils the views while the inputs' or the probe's fields are not valid.
+    void ShowProblems();
+    void ShowGuide();
+    void ShowAbout();
 
     // The jobs' threads. The destructor deletes the views first, which cancel
     // their jobs, so that the pool's own destructor, which waits for them,
@@ -60,6 +75,9 @@ private:
     ProfileTab* profileTab_;
     ConvergenceTab* convergenceTab_;
     InductanceTab* inductanceTab_;
+    StaleCover *viewsCover_, *tableCover_;
+    QString inputsProblem_, probeProblem_;
+    QAction *exportPicture_, *exportData_, *guide_;
 };
 
 }  // namespace trazemo::explorer

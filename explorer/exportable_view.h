@@ -12,6 +12,9 @@ public:
     virtual ~ExportableView() = default;
     // A file name to offer, without its ending ("mapa-del-campo").
     virtual QString ExportBaseName() const = 0;
+    // Why there is nothing to export yet (a computation not done or
+    // cancelled), or an empty text: asked before a file name is.
+    virtual QString NothingToExport() const { return {}; }
     // False with the reason in `error` when there is nothing to export or the
     // file cannot be written.
     virtual bool WritePicture(const QString& file, QString& error) const = 0;

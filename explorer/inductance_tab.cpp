@@ -8,6 +8,7 @@
 #include <QtCharts/QChartView>
 #include <cmath>
 
+#include "explorer/chart_view.h"
 #include "explorer/probe_view.h"
 #include "models/inductance_csv.h"
 #include "plot/nagaoka_plot.h"
@@ -48,9 +49,14 @@ InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setTabKeyNavigation(false);  // Tab goes on to the next control
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The models' names on one line: the rows, and the window's smallest height, keep still.
+    table_->setWordWrap(false);
+    table_->horizontalHeader()->setSectionResizeMode(kModel, QHeaderView::ResizeToContents);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // Every row shows at any window size: the window's smallest height allows for them.
+    table_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     for (int row = 0; row < table_->rowCount(); ++row)
         for (int column = 0; column < kColumns; ++column) {
             auto* item = new QTableWidgetItem;
@@ -60,10 +66,9 @@ InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
         }
     for (models::InductanceModel model : models::kInductanceModels)
         table_->item(int(model), kModel)->setText(QString::fromUtf8(models::NamesOf(model).spanish));
-    chartView_ = new QChartView;
-    chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setFocusPolicy(Qt::NoFocus);
-    chartView_->setAccessibleName(QStringLiteral("Gráfica del coeficiente de Nagaoka"));
+    chartView_ = new ChartView(QStringLiteral("Gráfica del coeficiente de Nagaoka"));
+    // Its axes and curves readable under the table: the window's smallest height allows for it.
+    chartView_->setMinimumHeight(300);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note_);
     layout->addWidget(table_);
@@ -109,7 +114,7 @@ void InductanceTab::Compute() {
 
 void InductanceTab::ClearTable() {
     table_->setHorizontalHeaderLabels(
-        {tr("Modelo"), tr("L"), tr("Diferencia con la hélice (%)"), tr("Energía ½·L·I²")});
+        {tr("Modelo"), tr("L"), tr("Diferencia con\nla hélice (%)"), tr("Energía\n½·L·I²")});
     for (int row = 0; row < table_->rowCount(); ++row)
         for (int column = kInductance; column < kColumns; ++column)
             table_->item(row, column)->setText(QStringLiteral("—"));
@@ -129,8 +134,9 @@ void InductanceTab::Show(const models::InductanceOutcome& outcome) {
     }
     const Unit henry = ReadableUnit(largestHenries, QStringLiteral("H")),
                joule = ReadableUnit(largestJoules, QStringLiteral("J"));
-    table_->setHorizontalHeaderLabels({tr("Modelo"), tr("L (%1)").arg(henry.name), tr("Diferencia con la hélice (%)"),
-                                       tr("Energía ½·L·I² (%1)").arg(joule.name)});
+    // Two lines a header: the columns stay as narrow as their numbers.
+    table_->setHorizontalHeaderLabels({tr("Modelo"), tr("L (%1)").arg(henry.name), tr("Diferencia con\nla hélice (%)"),
+                                       tr("Energía\n½·L·I² (%1)").arg(joule.name)});
     for (const models::InductanceRow& row : result.rows) {
         const int line = int(row.model);
         table_->item(line, kInductance)->setText(Significant(row.henries / henry.scale, 6, separator_));
@@ -150,9 +156,13 @@ void InductanceTab::Show(const models::InductanceOutcome& outcome) {
 
 QString InductanceTab::ExportBaseName() const { return QStringLiteral("inductancia"); }
 
+QString InductanceTab::NothingToExport() const {
+    return result_ ? QString() : tr("La inductancia aún no está calculada.");
+}
+
 bool InductanceTab::WritePicture(const QString& file, QString& error) const {
     if (!result_) {
-        error = tr("La inductancia aún no está calculada.");
+        error = NothingToExport();
         return false;
     }
     if (plot::WriteNagaokaPlot(result_->diameterOverLength, {file, QSize(900, 600), separator_}, error)) return true;
@@ -162,7 +172,7 @@ bool InductanceTab::WritePicture(const QString& file, QString& error) const {
 
 bool InductanceTab::WriteData(const QString& file, QString& error) const {
     if (!result_) {
-        error = tr("La inductancia aún no está calculada.");
+        error = NothingToExport();
         return false;
     }
     // As trazemo-inductance --digits full writes it.

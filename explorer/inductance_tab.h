@@ -31,6 +31,7 @@ public:
     void SetRequest(const models::InductanceRequest& request);
 
     QString ExportBaseName() const override;
+    QString NothingToExport() const override;
     bool WritePicture(const QString& file, QString& error) const override;
     bool WriteData(const QString& file, QString& error) const override;
 

@@ -10,29 +10,48 @@
 
 namespace trazemo::explorer {
 
+namespace {
+
+// The wire's diameter as shown: 0.9/n has all 15 digits, of which these few are read.
+constexpr int kWireDigits = 6;
+
+}  // namespace
+
 InputsPanel::InputsPanel(char separator, QWidget* parent) : QGroupBox(tr("Bobinado"), parent), separator_(separator) {
     auto* form = new QFormLayout(this);
-    auto add = [&](const QString& label, const QString& name,
+    auto add = [&](const QString& text, const QString& label, const QString& name, const QString& tip,
                    void (InputsPanel::*edited)() = &InputsPanel::FieldEdited) {
-        auto* field = new NumberField(name, QString(), this);
-        form->addRow(label, field);
+        auto* field = new NumberField(label, name, QString(), this);
+        field->setToolTip(tip);
+        form->addRow(text, field);
         connect(field, &NumberField::Edited, this, edited);
         return field;
     };
-    turns_ = add(tr("&Vueltas por metro:"), QStringLiteral("Vueltas por metro"));
-    radius_ = add(tr("&Radio (cm):"), QStringLiteral("Radio en centímetros"));
-    length_ = add(tr("&Longitud (cm):"), QStringLiteral("Longitud en centímetros"));
-    current_ = add(tr("&Corriente (A):"), QStringLiteral("Corriente en amperios"));
-    wire_ = add(tr("Diámetro del &hilo (mm):"), QStringLiteral("Diámetro del hilo en milímetros"),
+    turns_ = add(tr("&Vueltas por metro:"), tr("Vueltas por metro"), QStringLiteral("Vueltas por metro"),
+                 tr("Número de vueltas del hilo por metro de bobina, n. El campo dentro de una bobina larga es "
+                    "μ0·n·I."));
+    radius_ = add(tr("&Radio (cm):"), tr("Radio"), QStringLiteral("Radio en centímetros"),
+                  tr("Radio a de la bobina, del eje al hilo, en centímetros."));
+    length_ = add(tr("&Longitud (cm):"), tr("Longitud"), QStringLiteral("Longitud en centímetros"),
+                  tr("Longitud L de la bobina a lo largo de su eje, en centímetros; su centro está en Zo = 0."));
+    current_ = add(tr("&Corriente (A):"), tr("Corriente"), QStringLiteral("Corriente en amperios"),
+                   tr("Corriente I del hilo en amperios; con signo negativo el campo se invierte."));
+    wire_ = add(tr("Diámetro del &hilo (mm):"), tr("Diámetro del hilo"), QStringLiteral("Diámetro del hilo en milímetros"),
+                tr("Diámetro del hilo en milímetros, para la inductancia. Mientras no se escriba, es el 90 % del "
+                   "paso entre vueltas, 1/n: un hilo aislado bien apretado."),
                 &InputsPanel::WireEdited);
-    step_ = add(tr("&Paso angular (rad):"), QStringLiteral("Paso angular de la suma en radianes"));
+    step_ = add(tr("&Paso angular (rad):"), tr("Paso angular"), QStringLiteral("Paso angular de la suma en radianes"),
+                tr("Ángulo, en radianes, entre dos puntos consecutivos de la suma a lo largo de la hélice. "
+                   "Más fino es más exacto y más lento; la pestaña Convergencia muestra cuánto cambia."));
     auto* defaults = new QPushButton(tr("Valores por &defecto"), this);
     defaults->setAccessibleName(QStringLiteral("Restablecer los valores por defecto"));
+    defaults->setToolTip(tr("Vuelve a los valores con los que abre la ventana."));
     form->addRow(defaults);
     problem_ = new QLabel(this);
     problem_->setWordWrap(true);
     problem_->setStyleSheet(QStringLiteral("color: #a00000;"));
-    problem_->setAccessibleName(QStringLiteral("Problema en los datos"));
+    // A screen reader hears the problem itself: the label's name is its text.
+    problem_->setAccessibleDescription(QStringLiteral("Problema en los datos"));
     form->addRow(problem_);
     connect(defaults, &QPushButton::clicked, this, [this] {
         ShowDefaults();
@@ -50,26 +69,37 @@ void InputsPanel::ShowDefaults() {
     ShowWireOf(d.turns);
     wireTyped_ = false;
     step_->ShowValue(d.step, separator_);
-    problem_->clear();
+    for (NumberField* field : {turns_, radius_, length_, current_, wire_, step_}) field->SetFault(QString());
+    ShowProblem(QString());
 }
 
 void InputsPanel::ShowWireOf(double turnsPerMetre) {
-    wire_->ShowValue(models::DefaultWireDiameterMm(turnsPerMetre), separator_);
+    wire_->ShowRounded(models::DefaultWireDiameterMm(turnsPerMetre), kWireDigits, separator_);
     wire_->setCursorPosition(0);  // its leading digits, where the field is narrower than its text
 }
 
+void InputsPanel::ShowProblem(const QString& problem) {
+    if (problem == problem_->text()) return;
+    problem_->setText(problem);
+    problem_->setAccessibleName(problem);
+    emit ProblemChanged(problem);
+}
+
 std::optional<models::Winding> InputsPanel::ValidInputs() {
+    for (NumberField* field : {turns_, radius_, length_, current_, wire_, step_}) field->SetFault(QString());
     for (NumberField* field : {turns_, radius_, length_, current_, wire_, step_}) {
-        if (!field->Value()) {
-            problem_->setText(tr("«%1» no es un número.").arg(field->text()));
+        if (const QString problem = field->ProblemText(); !problem.isEmpty()) {
+            ShowProblem(problem);
             return std::nullopt;
         }
     }
     const models::Winding inputs{*turns_->Value(), *radius_->Value(), *length_->Value(), *current_->Value(),
                                  *step_->Value()};
-    const QString problem = InputsProblem(inputs);
-    problem_->setText(problem);
-    if (!problem.isEmpty()) return std::nullopt;
+    const InputsFault fault = InputsProblem(inputs);
+    NumberField* const fields[] = {nullptr, turns_, radius_, length_, current_, step_};
+    if (NumberField* field = fields[int(fault.field)]) field->SetFault(fault.text);
+    ShowProblem(fault.text);
+    if (!fault.text.isEmpty()) return std::nullopt;
     return inputs;
 }
 

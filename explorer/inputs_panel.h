@@ -26,6 +26,7 @@ public:
     NumberField* current() const { return current_; }
     NumberField* wire() const { return wire_; }
     NumberField* step() const { return step_; }
+    QLabel* problem() const { return problem_; }
 
     // The wire's diameter in mm as the field holds it.
     std::optional<double> WireDiameterMm() const { return wire_->Value(); }
@@ -35,6 +36,8 @@ signals:
     void InputsChanged(const trazemo::models::Winding& inputs);
     // Only the wire's diameter changed.
     void WireDiameterChanged(double millimetres);
+    // What is wrong with the fields now, as shown under them; empty once they are valid.
+    void ProblemChanged(const QString& problem);
 
 private:
     void FieldEdited();
@@ -43,6 +46,7 @@ private:
     // otherwise nothing, with the problem shown.
     std::optional<models::Winding> ValidInputs();
     void ShowDefaults();
+    void ShowProblem(const QString& problem);
     // The default wire of the turns: 90 % of their pitch.
     void ShowWireOf(double turnsPerMetre);
 

@@ -10,23 +10,65 @@ namespace trazemo::explorer {
 
 JobProgress::JobProgress(QFutureWatcherBase& watcher, std::function<void()> cancel, const QString& what,
                          QWidget* parent)
-    : QWidget(parent), label_(new QLabel(what)), bar_(new QProgressBar), cancel_(new QPushButton(tr("Cancelar"))) {
+    : QWidget(parent),
+      label_(new QLabel(what)),
+      bar_(new QProgressBar),
+      cancel_(new QPushButton(tr("Cancelar"))),
+      note_(new QLabel(tr("cancelado. Pulse Recalcular para calcularlo de nuevo."))),
+      recalculate_(new QPushButton(tr("Recalcular"))) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label_);
     layout->addWidget(bar_, 1);
     layout->addWidget(cancel_);
+    layout->addWidget(note_, 1);
+    layout->addWidget(recalculate_);
     bar_->setAccessibleName(QStringLiteral("Progreso: ") + what);
     cancel_->setAccessibleName(QStringLiteral("Cancelar: ") + what);
+    recalculate_->setAccessibleName(QStringLiteral("Recalcular: ") + what);
+    note_->setAccessibleName(what + QLatin1Char(' ') + note_->text());
+    note_->setWordWrap(true);
+    cancel_->setToolTip(tr("Detiene el cálculo; la vista lo dice y Recalcular lo empieza de nuevo."));
+    recalculate_->setToolTip(tr("Vuelve a empezar el cálculo cancelado."));
+    // The strip keeps its room while hidden: the view above keeps its size.
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
     connect(&watcher, &QFutureWatcherBase::progressRangeChanged, bar_, &QProgressBar::setRange);
     connect(&watcher, &QFutureWatcherBase::progressValueChanged, bar_, &QProgressBar::setValue);
-    connect(&watcher, &QFutureWatcherBase::started, this, [this] {
-        bar_->setValue(bar_->minimum());
-        show();
+    connect(&watcher, &QFutureWatcherBase::started, this, [this, &watcher] {
+        // The start of a job already cancelled may come after Cancelar.
+        if (!watcher.isCanceled()) ShowRunning();
     });
-    connect(&watcher, &QFutureWatcherBase::finished, this, &QWidget::hide);
-    connect(cancel_, &QPushButton::clicked, this, std::move(cancel));
+    connect(&watcher, &QFutureWatcherBase::finished, this, [this] {
+        if (cancelled_) ShowCancelled();
+        else hide();
+    });
+    connect(cancel_, &QPushButton::clicked, this, [this, cancel = std::move(cancel)] {
+        cancelled_ = true;
+        cancel();
+    });
+    connect(recalculate_, &QPushButton::clicked, this, [this] {
+        cancelled_ = false;
+        hide();
+        emit Recalculate();
+    });
+    ShowRunning();
     hide();
+}
+
+void JobProgress::ShowRunning() {
+    cancelled_ = false;
+    bar_->setValue(bar_->minimum());
+    for (QWidget* part : {static_cast<QWidget*>(bar_), static_cast<QWidget*>(cancel_)}) part->show();
+    for (QWidget* part : {static_cast<QWidget*>(note_), static_cast<QWidget*>(recalculate_)}) part->hide();
+    show();
+}
+
+void JobProgress::ShowCancelled() {
+    for (QWidget* part : {static_cast<QWidget*>(bar_), static_cast<QWidget*>(cancel_)}) part->hide();
+    for (QWidget* part : {static_cast<QWidget*>(note_), static_cast<QWidget*>(recalculate_)}) part->show();
+    show();
 }
 
 }  // namespace trazemo::explorer

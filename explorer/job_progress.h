@@ -1,7 +1,9 @@
 #pragma once
 // The strip under a view while its job runs: what is being computed, a
 // progress bar and a "Cancelar" button. It shows itself when the watched job
-// starts and hides when it ends.
+// starts and hides when it ends; after Cancelar it stays, saying so, with a
+// "Recalcular" button that asks for the job again. It keeps its room while
+// hidden, so that the view above does not jump as it comes and goes.
 
 #include <QWidget>
 #include <functional>
@@ -22,11 +24,24 @@ public:
 
     QProgressBar* bar() const { return bar_; }
     QPushButton* cancelButton() const { return cancel_; }
+    QPushButton* recalculateButton() const { return recalculate_; }
+    // "cancelado…", while the cancelled state shows.
+    QLabel* note() const { return note_; }
+
+signals:
+    // Recalcular was pressed: the view starts its job again.
+    void Recalculate();
 
 private:
+    void ShowRunning();
+    void ShowCancelled();
+
     QLabel* label_;
     QProgressBar* bar_;
     QPushButton* cancel_;
+    QLabel* note_;
+    QPushButton* recalculate_;
+    bool cancelled_ = false;  // Cancelar pressed on the job in hand
 };
 
 }  // namespace trazemo::explorer

@@ -87,6 +87,7 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     // Two lines always: the map keeps its size as the note comes and goes.
     note_->setFixedHeight(2 * note_->fontMetrics().lineSpacing() + 2);
     progress_ = new JobProgress(helixJob_.Watcher(), [this] { helixJob_.Cancel(); }, tr("Mapa de la hélice:"));
+    connect(progress_, &JobProgress::Recalculate, this, [this] { StartHelixMap(); ShowNote(); });
 
     auto* viewChoices = new QHBoxLayout;
     viewChoices->addWidget(scaleLabel);

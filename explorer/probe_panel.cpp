@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "explorer/background_job.h"
 #include "explorer/number_field.h"
@@ -18,15 +19,26 @@ namespace {
 // One column per model, in the models' order.
 enum Column { kHelixColumn, kSheetColumn, kIdealColumn };
 
+// The notes under the table have room for this many lines, whether they are
+// there or not, so that the box keeps its height as the probe moves.
+constexpr int kNoteLines = 2;
+
 QString ShortName(int column) { return QString::fromUtf8(models::NamesOf(models::kModels[column]).spanishShort); }
+
+QString Computing() { return QStringLiteral("calculando…"); }
+
+QString NoteMark(int number) { return QStringLiteral("nota %1").arg(number); }
 
 }  // namespace
 
 ProbePanel::ProbePanel(QThreadPool& pool, char separator, QWidget* parent)
     : QGroupBox(tr("Sonda"), parent), pool_(pool), separator_(separator), inputs_(models::DefaultWinding()) {
     auto* form = new QFormLayout(this);
-    zo_ = new NumberField(QStringLiteral("Zo de la sonda en centímetros"), QStringLiteral("0"), this);
-    ro_ = new NumberField(QStringLiteral("Ro de la sonda en centímetros"), QStringLiteral("0"), this);
+    zo_ = new NumberField(tr("Zo"), QStringLiteral("Zo de la sonda en centímetros"), QStringLiteral("0"), this);
+    ro_ = new NumberField(tr("Ro"), QStringLiteral("Ro de la sonda en centímetros"), QStringLiteral("0"), this);
+    zo_->setToolTip(tr("Posición de la sonda a lo largo del eje, en centímetros desde el centro de la bobina."));
+    ro_->setToolTip(tr("Distancia de la sonda al eje, en centímetros; negativa en el lado T = 180°. "
+                       "Un clic en el mapa también fija la sonda."));
     form->addRow(tr("&Zo (cm):"), zo_);
     form->addRow(tr("R&o (cm):"), ro_);
     connect(zo_, &NumberField::Edited, this, &ProbePanel::FieldEdited);
@@ -43,38 +55,62 @@ ProbePanel::ProbePanel(QThreadPool& pool, char separator, QWidget* parent)
     for (int column = 0; column < 3; ++column)
         table_->horizontalHeaderItem(column)->setToolTip(
             QString::fromUtf8(models::NamesOf(models::kModels[column]).spanish));
+    table_->setToolTip(tr("El campo en la sonda por los tres modelos: la suma de la hélice, la lámina de corriente "
+                          "exacta y la fórmula ideal, que solo vale en el eje."));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false);  // Tab leaves the table, as it leaves every other control
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->setWordWrap(false);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Its rows whole at any window size: the window's minimum height allows for them.
+    table_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 3; ++column) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table_->setItem(row, column, item);
         }
+    FitColumns();
     form->addRow(table_);
-    // A reason is too long for its cell, which shows its start: the whole
-    // text stands under the table.
-    table_->setWordWrap(false);
+    // A reason is too long for a cell: the cell shows a note's number, the
+    // whole text stands under the table.
     reasons_ = new QLabel(this);
     reasons_->setWordWrap(true);
-    reasons_->setAccessibleName(QStringLiteral("Por qué falta un valor"));
+    reasons_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    reasons_->setMinimumHeight(kNoteLines * reasons_->fontMetrics().lineSpacing());
+    reasons_->setAccessibleDescription(QStringLiteral("Por qué falta un valor"));
     form->addRow(reasons_);
 
     connect(&helixJob_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
-        if (helixJob_.Done()) ShowColumn(kHelixColumn, helixJob_.Result());
+        if (helixJob_.Done()) fields_[kHelixColumn] = helixJob_.Result();
         else if (const std::optional<std::string> failure = helixJob_.Failure())
-            for (int row = 0; row < 4; ++row)
-                table_->item(row, kHelixColumn)->setText(tr("falló: %1").arg(QString::fromStdString(*failure)));
+            helixFailure_ = tr("falló: %1").arg(QString::fromStdString(*failure));
+        else return;  // cancelled: a new sum is on its way
+        ShowTable();
     });
     Recompute();
 }
 
 ProbePanel::~ProbePanel() = default;
+
+void ProbePanel::FitColumns() {
+    // Every column as wide as the widest text a cell or header can hold: the
+    // table keeps its width, and no value is cut.
+    const QFontMetrics cells = table_->fontMetrics();
+    const QFontMetrics headers = table_->horizontalHeader()->fontMetrics();
+    int width = 0;
+    for (const QString& text : {QStringLiteral("-99999.999"), QStringLiteral("-9.999E307"), Computing(), NoteMark(9)})
+        width = std::max(width, cells.horizontalAdvance(text));
+    for (int column = 0; column < 3; ++column)
+        for (const QString& line : table_->horizontalHeaderItem(column)->text().split(QLatin1Char('\n')))
+            width = std::max(width, headers.horizontalAdvance(line));
+    width += 2 * table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 12;
+    table_->horizontalHeader()->setMinimumSectionSize(width);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->setMinimumWidth(table_->verticalHeader()->sizeHint().width() + 3 * width + 2 * table_->frameWidth());
+}
 
 void ProbePanel::SetInputs(const models::Winding& inputs) {
     inputs_ = inputs;
@@ -85,49 +121,62 @@ void ProbePanel::MoveProbe(const ProbePoint& point) {
     probe_ = RoundedProbe(point);
     zo_->ShowValue(probe_.zoCm, separator_);
     ro_->ShowValue(probe_.roCm, separator_);
+    if (!problem_.isEmpty()) emit ProblemChanged(problem_ = QString());
     Recompute();
     emit ProbeMoved(probe_);
 }
 
 void ProbePanel::FieldEdited() {
-    const std::optional<double> zo = zo_->Value(), ro = ro_->Value();
-    if (!zo || !ro) return;
-    probe_ = ProbePoint{*zo, *ro};
+    const QString problem = !zo_->ProblemText().isEmpty() ? zo_->ProblemText() : ro_->ProblemText();
+    if (problem != problem_) emit ProblemChanged(problem_ = problem);
+    if (!problem.isEmpty()) return;
+    probe_ = ProbePoint{*zo_->Value(), *ro_->Value()};
     Recompute();
     emit ProbeMoved(probe_);
 }
 
-void ProbePanel::ShowColumn(int column, const models::Field& field) {
-    const models::Component* cells[] = {&field.bt, &field.br, &field.bz, &field.b};
-    QStringList reasons;
-    for (int row = 0; row < 4; ++row) {
-        const QString text = CellText(*cells[row], separator_);
-        table_->item(row, column)->setText(text);
-        table_->item(row, column)->setToolTip(text);
-        if (!cells[row]->value && cells[row]->reason != models::Reason::None && !reasons.contains(text))
-            reasons << text;
+void ProbePanel::ShowTable() {
+    QStringList notes;  // each distinct reason once, numbered from 1 in the table's order
+    auto mark = [&](const QString& note) {
+        if (!notes.contains(note)) notes << note;
+        return NoteMark(int(notes.indexOf(note)) + 1);
+    };
+    for (int column = 0; column < 3; ++column) {
+        const std::optional<models::Field>& field = fields_[column];
+        for (int row = 0; row < 4; ++row) {
+            QTableWidgetItem& item = *table_->item(row, column);
+            QString shown, whole;
+            if (!field) {
+                whole = helixFailure_.isEmpty() ? Computing() : helixFailure_;
+                shown = helixFailure_.isEmpty() ? Computing() : mark(ShortName(column) + QStringLiteral(": ") + whole);
+            } else {
+                const models::Component* cells[] = {&field->bt, &field->br, &field->bz, &field->b};
+                const models::Component& cell = *cells[row];
+                whole = CellText(cell, separator_);
+                shown = cell.value ? CompactMillitesla(*cell.value, separator_)
+                        : cell.reason == models::Reason::None ? whole
+                                                              : mark(ShortName(column) + QStringLiteral(": ") + whole);
+            }
+            item.setText(shown);
+            // The whole value or reason: the tip, and what a screen reader says.
+            item.setToolTip(whole);
+            item.setData(Qt::AccessibleTextRole, whole);
+        }
     }
-    reasonsOf_[column] = reasons.join(QStringLiteral("; "));
-    ShowReasons();
-}
-
-void ProbePanel::ShowReasons() {
     QStringList lines;
-    for (int c = 0; c < 3; ++c)
-        if (!reasonsOf_[c].isEmpty()) lines << ShortName(c) + QStringLiteral(": ") + reasonsOf_[c];
-    reasons_->setText(lines.join(QLatin1Char('\n')));
+    for (int i = 0; i < notes.size(); ++i) lines << NoteMark(i + 1) + QStringLiteral(", ") + notes[i];
+    const QString text = lines.join(QLatin1Char('\n'));
+    reasons_->setText(text);
+    reasons_->setAccessibleName(text.isEmpty() ? tr("Ningún valor falta") : text);
 }
 
 void ProbePanel::Recompute() {
-    ShowColumn(kSheetColumn, SheetAt(inputs_, probe_));
-    ShowColumn(kIdealColumn, IdealAt(inputs_, probe_));
+    fields_[kSheetColumn] = SheetAt(inputs_, probe_);
+    fields_[kIdealColumn] = IdealAt(inputs_, probe_);
     // The helix's values and reasons belong to the point it was summed at.
-    for (int row = 0; row < 4; ++row) {
-        table_->item(row, kHelixColumn)->setText(tr("calculando…"));
-        table_->item(row, kHelixColumn)->setToolTip(QString());
-    }
-    reasonsOf_[kHelixColumn].clear();
-    ShowReasons();
+    fields_[kHelixColumn].reset();
+    helixFailure_.clear();
+    ShowTable();
     helixJob_.Start(pool_, [inputs = inputs_, probe = probe_](const std::stop_token& stop,
                                                               const BackgroundJob<models::Field>::Progress&) {
         return HelixAt(inputs, probe, stop);

@@ -2,8 +2,11 @@
 // The probe: its point (typed, or fixed by a click on the map) and a table of
 // its field, Bt, Br, Bz and |B| in mT (rows), by the three models (columns). The sheet and the
 // ideal formula are shown at once; the helix sum runs in the background.
+// A cell too narrow for a reason shows a note's number, and the notes stand
+// whole under the table, in a space that keeps the box's height.
 
 #include <QGroupBox>
+#include <optional>
 
 #include "explorer/background_job.h"
 #include "explorer/explorer_inputs.h"
@@ -37,12 +40,15 @@ public:
 
 signals:
     void ProbeMoved(const trazemo::explorer::ProbePoint& probe);
+    // What is wrong with the probe's fields; empty once they are valid.
+    void ProblemChanged(const QString& problem);
 
 private:
     void FieldEdited();
     void Recompute();
-    void ShowColumn(int column, const models::Field& field);
-    void ShowReasons();
+    // Every cell and the notes, from fields_ (the helix's missing while it is summed).
+    void ShowTable();
+    void FitColumns();
 
     QThreadPool& pool_;
     char separator_;
@@ -51,7 +57,9 @@ private:
     NumberField *zo_, *ro_;
     QTableWidget* table_;
     QLabel* reasons_;
-    QString reasonsOf_[3];  // each model's reasons for its missing values
+    std::optional<models::Field> fields_[3];  // by column, of the point shown
+    QString helixFailure_;                    // why the helix has no field, once its sum failed
+    QString problem_;                         // of the fields, as last announced
     BackgroundJob<models::Field> helixJob_;
 };
 

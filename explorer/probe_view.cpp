@@ -3,6 +3,8 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
+#include "explorer/chart_view.h"
+
 namespace trazemo::explorer {
 
 ProbeView::ProbeView(QWidget* parent) : QWidget(parent), inputs_(models::DefaultWinding()) {}
@@ -30,6 +32,7 @@ void ReplaceChart(QChartView& view, QChart* chart) {
     QChart* old = view.chart();
     view.setChart(chart);
     delete old;
+    if (auto* fitted = qobject_cast<ChartView*>(&view)) fitted->FitLegend();
 }
 
 }  // namespace trazemo::explorer

@@ -8,6 +8,7 @@
 #include <QtCharts/QChartView>
 
 #include "explorer/background_job.h"
+#include "explorer/chart_view.h"
 #include "explorer/job_progress.h"
 #include "explorer/map_region.h"
 #include "models/csv.h"
@@ -50,6 +51,8 @@ ProfileTab::ProfileTab(QThreadPool& pool, char separator, QWidget* parent)
     direction_->addItems({QStringLiteral("a lo largo de Zo, con el Ro de la sonda"),
                           QStringLiteral("a lo largo de Ro, con el Zo de la sonda")});
     direction_->setAccessibleName(QStringLiteral("Dirección del perfil"));
+    direction_->setToolTip(tr("La recta del perfil: paralela al eje a la distancia Ro de la sonda, o "
+                              "perpendicular al eje a la altura Zo de la sonda."));
     auto* directionLabel = new QLabel(tr("&Recorrido:"));
     directionLabel->setBuddy(direction_);
     auto* choices = new QHBoxLayout;
@@ -57,11 +60,9 @@ ProfileTab::ProfileTab(QThreadPool& pool, char separator, QWidget* parent)
     choices->addWidget(direction_);
     choices->addStretch(1);
 
-    chartView_ = new QChartView;
-    chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setFocusPolicy(Qt::NoFocus);
-    chartView_->setAccessibleName(QStringLiteral("Gráfica del perfil"));
+    chartView_ = new ChartView(QStringLiteral("Gráfica del perfil"));
     progress_ = new JobProgress(helixJob_.Watcher(), [this] { CancelJob(); }, tr("Perfil de la hélice:"));
+    connect(progress_, &JobProgress::Recalculate, this, &ProfileTab::ComputeNow);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);

@@ -12,6 +12,14 @@ namespace trazemo::explorer {
 // A field in tesla as millitesla with three decimals, with `separator`.
 QString ShownMillitesla(double tesla, char separator);
 
+// The longest text a value takes in a narrow cell: "-99999.999".
+constexpr int kCompactCharacters = 10;
+
+// A field in tesla as millitesla with three decimals when that takes no more
+// than kCompactCharacters, otherwise with four significant digits and an
+// exponent ("4.143E10"), with `separator`.
+QString CompactMillitesla(double tesla, char separator);
+
 // A coordinate or an input in the general number form, with `separator`.
 QString NumberText(double value, char separator);
 

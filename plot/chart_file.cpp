@@ -21,16 +21,15 @@ namespace trazemo::plot {
 
 namespace {
 
-// About seven ticks, a count that puts them a round distance apart (1, 1.5, 2,
-// 2.5, 3 or 5 times a power of ten) when there is one.
-int RoundTickCount(double span) {
-    for (const int count : {7, 6, 8, 5, 9, 10, 11}) {
-        const double spacing = span / (count - 1);
-        const double mantissa = spacing / std::pow(10.0, std::floor(std::log10(spacing)));
-        for (const double round : {1.0, 1.5, 2.0, 2.5, 3.0, 5.0, 10.0})
-            if (std::fabs(mantissa - round) < 1e-9) return count;
-    }
-    return 7;
+// The distance between ticks nearest to a sixth of `span` that is 1, 2, 2.5
+// or 5 times a power of ten.
+double RoundTickInterval(double span) {
+    const double wanted = span / 6;
+    const double decade = std::pow(10.0, std::floor(std::log10(wanted)));
+    double best = decade;
+    for (const double round : {2.0, 2.5, 5.0, 10.0})
+        if (std::fabs(std::log(round * decade / wanted)) < std::fabs(std::log(best / wanted))) best = round * decade;
+    return best;
 }
 
 }  // namespace
@@ -56,8 +55,13 @@ void AttachFieldAxes(QChart& chart, const QString& xTitle) {
     }
     // The swept coordinate spans exactly the points; the field gets round ticks,
     // from 0 unless it goes visibly negative.
-    if (xMin < xMax) xAxis->setRange(xMin, xMax);
-    xAxis->setTickCount(xMin < xMax ? RoundTickCount(xMax - xMin) : 7);
+    // Ticks at round values (multiples of a round interval), wherever the ends fall.
+    if (xMin < xMax) {
+        xAxis->setRange(xMin, xMax);
+        xAxis->setTickType(QValueAxis::TicksDynamic);
+        xAxis->setTickAnchor(0);
+        xAxis->setTickInterval(RoundTickInterval(xMax - xMin));
+    }
     if (yMin < 0 && -yMin < 0.01 * (yMax - yMin)) yMin = 0;
     yAxis->setRange(yMin, yMax);
     yAxis->applyNiceNumbers();

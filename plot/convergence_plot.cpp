@@ -52,9 +52,13 @@ bool AddDifferences(QChart& chart, const ConvergenceResult& result, const Field&
     return true;
 }
 
-// Whole decades around the values.
+// Whole decades around the values. The ends are widened by a hair: the axis
+// labels the decades within its range, and pow(10, −2) may lie just above
+// the 10⁻² that its logarithm rounds from, which would lose the first label.
 void FitDecades(QLogValueAxis& axis, double low, double high) {
-    axis.setRange(std::pow(10.0, std::floor(std::log10(low))), std::pow(10.0, std::ceil(std::log10(high))));
+    constexpr double kHair = 1e-9;
+    axis.setRange(std::pow(10.0, std::floor(std::log10(low))) * (1 - kHair),
+                  std::pow(10.0, std::ceil(std::log10(high))) * (1 + kHair));
 }
 
 }  // namespace

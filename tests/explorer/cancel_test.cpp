@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -47,7 +49,9 @@ TEST_F(HelixMapJob, CancelStopsItAndLeavesTheWindowUsable) {
     QElapsedTimer stopping;
     stopping.start();
     QTest::mouseClick(tab.progress()->cancelButton(), Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([&] { return !tab.progress()->isVisible(); }, 10000));
+    // The strip stays, saying so, with Recalcular instead of the bar.
+    ASSERT_TRUE(WaitUntil([&] { return tab.progress()->recalculateButton()->isVisible(); }, 10000));
+    EXPECT_FALSE(tab.progress()->bar()->isVisible());
     ASSERT_TRUE(WaitUntil([&] { return tab.helixJob().isFinished(); }, 10000));
     EXPECT_LT(stopping.elapsed(), 10000);
     EXPECT_TRUE(tab.helixJob().isCanceled());
@@ -165,7 +169,7 @@ TEST_F(HelixMapJob, TheConvergenceIsCancelledToo) {
     QElapsedTimer stopping;
     stopping.start();
     QTest::mouseClick(tab.progress()->cancelButton(), Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([&] { return !tab.progress()->isVisible(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return tab.progress()->recalculateButton()->isVisible(); }, 10000));
     EXPECT_LT(stopping.elapsed(), 5000);
     EXPECT_TRUE(tab.job().isCanceled());
     EXPECT_FALSE(tab.Result().has_value());
@@ -182,6 +186,94 @@ TEST_F(HelixMapJob, ClosingTheWindowMidwayReturnsPromptly) {
     closing.start();
     window.reset();
     EXPECT_LT(closing.elapsed(), 10000);
+}
+
+}  // namespace
+
+namespace {
+
+// After Cancelar a view says so and Recalcular starts it again: the profile's
+// helix curves come back, the convergence's chart comes.
+TEST_F(HelixMapJob, RecalcularStartsACancelledViewAgain) {
+    Type(window->inputs()->step(), QStringLiteral("0.002"));
+    window->tabs()->setCurrentWidget(window->profileTab());
+    ProfileTab& profile = *window->profileTab();
+    ASSERT_TRUE(profile.helixJob().isRunning());
+    profile.progress()->cancelButton()->click();
+    ASSERT_TRUE(WaitUntil([&] { return profile.progress()->recalculateButton()->isVisible(); }, 10000));
+    EXPECT_TRUE(profile.progress()->note()->isVisible());
+    EXPECT_TRUE(profile.progress()->note()->text().contains(QStringLiteral("Recalcular")));
+    EXPECT_FALSE(profile.LineRequest().models.helix);
+    profile.progress()->recalculateButton()->click();
+    EXPECT_TRUE(profile.helixJob().isRunning());
+    EXPECT_FALSE(profile.progress()->recalculateButton()->isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return profile.LineRequest().models.helix; }));
+    EXPECT_FALSE(profile.progress()->isVisible());
+
+    window->tabs()->setCurrentWidget(window->convergenceTab());
+    ConvergenceTab& convergence = *window->convergenceTab();
+    ASSERT_TRUE(convergence.job().isRunning());
+    convergence.progress()->cancelButton()->click();
+    ASSERT_TRUE(WaitUntil([&] { return convergence.progress()->recalculateButton()->isVisible(); }, 10000));
+    convergence.progress()->recalculateButton()->click();
+    ASSERT_TRUE(WaitUntil([&] { return convergence.Result().has_value(); }));
+    EXPECT_FALSE(convergence.chartView()->chart()->series().isEmpty());
+}
+
+// The map's helix too: Recalcular after Cancelar brings its map.
+TEST_F(HelixMapJob, RecalcularBringsTheHelixMap) {
+    MapTab& tab = *window->mapTab();
+    Type(window->inputs()->step(), QStringLiteral("0.3"));
+    tab.model()->setCurrentIndex(1);
+    ASSERT_TRUE(tab.helixJob().isRunning());
+    tab.progress()->cancelButton()->click();
+    ASSERT_TRUE(WaitUntil([&] { return tab.progress()->recalculateButton()->isVisible(); }, 10000));
+    tab.progress()->recalculateButton()->click();
+    ASSERT_TRUE(WaitUntil([&] { return ShowsHelixAt(tab, 0.3); }));
+}
+
+// With nothing to export the window says so at once, without asking for a name.
+TEST_F(HelixMapJob, ExportingACancelledConvergenceIsRefusedBeforeAsking) {
+    Type(window->inputs()->step(), QStringLiteral("0.0002"));
+    window->tabs()->setCurrentWidget(window->convergenceTab());
+    ConvergenceTab& tab = *window->convergenceTab();
+    ASSERT_TRUE(tab.job().isRunning());
+    tab.progress()->cancelButton()->click();
+    ASSERT_TRUE(WaitUntil([&] { return tab.job().isFinished(); }, 10000));
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 10000));
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) shown = box->text();
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    QPushButton* button = nullptr;
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->text().remove(QLatin1Char('&')) == QStringLiteral("Exportar imagen…")) button = b;
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Recalcular"))) << shown.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The strip under the map keeps its room: the map does not shrink as the
+// helix's progress shows, nor grow when it goes.
+TEST_F(HelixMapJob, TheMapKeepsItsSizeAsTheProgressComesAndGoes) {
+    MapTab& tab = *window->mapTab();
+    QApplication::processEvents();
+    const QSize before = tab.view()->size();
+    Type(window->inputs()->step(), QStringLiteral("0.0005"));
+    tab.model()->setCurrentIndex(1);
+    ASSERT_TRUE(WaitUntil([&] { return tab.progress()->isVisible(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(tab.view()->size(), before);
+    tab.progress()->cancelButton()->click();
+    ASSERT_TRUE(WaitUntil([&] { return tab.progress()->recalculateButton()->isVisible(); }, 10000));
+    QApplication::processEvents();
+    EXPECT_EQ(tab.view()->size(), before);
 }
 
 }  // namespace

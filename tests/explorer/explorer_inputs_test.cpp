@@ -12,6 +12,7 @@
 namespace {
 
 namespace models = trazemo::models;
+using trazemo::explorer::InputField;
 using trazemo::explorer::InputsProblem;
 
 TEST(ExplorerInputs, StartFromTheCalculatorsDefaults) {
@@ -21,25 +22,27 @@ TEST(ExplorerInputs, StartFromTheCalculatorsDefaults) {
     EXPECT_EQ(d.lengthCm, 60);
     EXPECT_EQ(d.current, 1.67);
     EXPECT_EQ(d.step, 0.01);
-    EXPECT_TRUE(InputsProblem(d).isEmpty());
+    EXPECT_TRUE(InputsProblem(d).text.isEmpty());
 }
 
 struct ProblemCase {
     const char* name;
     models::Winding inputs;
     const char* problem;  // a word the Spanish text must hold; nullptr: valid
+    InputField field;     // the field marked for it
 };
 
 class InputsProblems : public testing::TestWithParam<ProblemCase> {};
 
 TEST_P(InputsProblems, AreNamedInSpanish) {
     const ProblemCase& c = GetParam();
-    const QString problem = InputsProblem(c.inputs);
+    const trazemo::explorer::InputsFault fault = InputsProblem(c.inputs);
+    EXPECT_EQ(fault.field, c.field);
     if (!c.problem) {
-        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        EXPECT_TRUE(fault.text.isEmpty()) << fault.text.toStdString();
         return;
     }
-    EXPECT_TRUE(problem.contains(QString::fromUtf8(c.problem))) << problem.toStdString();
+    EXPECT_TRUE(fault.text.contains(QString::fromUtf8(c.problem))) << fault.text.toStdString();
 }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -47,20 +50,20 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InputsProblems,
-    testing::Values(ProblemCase{"zero_current_is_fine", {3420, 8, 60, 0, 0.01}, nullptr},
-                    ProblemCase{"negative_current_is_fine", {3420, 8, 60, -2, 0.01}, nullptr},
-                    ProblemCase{"zero_turns", {0, 8, 60, 1, 0.01}, "vueltas"},
-                    ProblemCase{"negative_radius", {3420, -8, 60, 1, 0.01}, "radio"},
-                    ProblemCase{"zero_length", {3420, 8, 0, 1, 0.01}, "longitud"},
-                    ProblemCase{"nan_length", {3420, 8, kNaN, 1, 0.01}, "longitud"},
-                    ProblemCase{"infinite_current", {3420, 8, 60, kInf, 0.01}, "corriente"},
-                    ProblemCase{"zero_step", {3420, 8, 60, 1, 0}, "paso"},
-                    ProblemCase{"radius_zero_in_metres", {3420, 1e-323, 60, 1, 0.01}, "radio"},
-                    ProblemCase{"length_zero_in_metres", {3420, 8, 1e-323, 1, 0.01}, "longitud"},
-                    ProblemCase{"surface_current_overflows", {1e300, 8, 1e-298, 1e10, 0.5}, "se desborda"},
+    testing::Values(ProblemCase{"zero_current_is_fine", {3420, 8, 60, 0, 0.01}, nullptr, InputField::None},
+                    ProblemCase{"negative_current_is_fine", {3420, 8, 60, -2, 0.01}, nullptr, InputField::None},
+                    ProblemCase{"zero_turns", {0, 8, 60, 1, 0.01}, "vueltas", InputField::Turns},
+                    ProblemCase{"negative_radius", {3420, -8, 60, 1, 0.01}, "radio", InputField::Radius},
+                    ProblemCase{"zero_length", {3420, 8, 0, 1, 0.01}, "longitud", InputField::Length},
+                    ProblemCase{"nan_length", {3420, 8, kNaN, 1, 0.01}, "longitud", InputField::Length},
+                    ProblemCase{"infinite_current", {3420, 8, 60, kInf, 0.01}, "corriente", InputField::Current},
+                    ProblemCase{"zero_step", {3420, 8, 60, 1, 0}, "paso", InputField::Step},
+                    ProblemCase{"radius_zero_in_metres", {3420, 1e-323, 60, 1, 0.01}, "radio", InputField::Radius},
+                    ProblemCase{"length_zero_in_metres", {3420, 8, 1e-323, 1, 0.01}, "longitud", InputField::Length},
+                    ProblemCase{"surface_current_overflows", {1e300, 8, 1e-298, 1e10, 0.5}, "se desborda", InputField::Current},
                     // 2π·3420·0.6/1e-6 ≈ 1.3e10 samples a point
-                    ProblemCase{"step_far_too_fine", {3420, 8, 60, 1, 1e-6}, "millones de muestras"},
-                    ProblemCase{"fine_step_within_reach", {3420, 8, 60, 1, 1e-3}, nullptr}),
+                    ProblemCase{"step_far_too_fine", {3420, 8, 60, 1, 1e-6}, "millones de muestras", InputField::Step},
+                    ProblemCase{"fine_step_within_reach", {3420, 8, 60, 1, 1e-3}, nullptr, InputField::None}),
     [](const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
 
 TEST(ExplorerInputs, GiveTheModelsTheProbesLineAndSweep) {

@@ -3,12 +3,14 @@
 #include <QImage>
 #include <QSet>
 #include <QLabel>
+#include <QTextBrowser>
 #include <QTabWidget>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
 #include "compute/window_defaults.h"
 #include "explorer/convergence_tab.h"
+#include "explorer/guide.h"
 #include "explorer/inductance_tab.h"
 #include "explorer/job_progress.h"
 #include "explorer/profile_tab.h"
@@ -297,3 +299,32 @@ INSTANTIATE_TEST_SUITE_P(
                     ExtremeCase{"tiny_coil", "1e9", "1e-300", "1e-300", "1"},
                     ExtremeCase{"flat_disc", "3420", "8", "1e-12", "1.67"}),
     [](const testing::TestParamInfo<ExtremeCase>& info) { return info.param.name; });
+
+namespace {
+
+using trazemo::explorer_test::ExplorerFixture;
+
+class HelpAndTips : public ExplorerFixture {};
+
+// F1 opens the guide, in Spanish, on what the window does not say itself.
+TEST_F(HelpAndTips, TheGuideExplainsTheModelsTheStepAndTheFieldLines) {
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    auto* guide = window->findChild<trazemo::explorer::GuideWindow*>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    const QString text = guide->browser()->toPlainText();
+    for (const char* words : {"Hélice (suma)", "Lámina de corriente (exacta)", "Solenoide ideal", "Cuándo difieren",
+                              "paso angular", "T = 180°", "ψ = ρ·A", "La sonda", "Recalcular", "rueda del ratón"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+    EXPECT_FALSE(trazemo::explorer::AboutHtml().isEmpty());
+}
+
+// Every field and choice of the window's own panels says what it is.
+TEST_F(HelpAndTips, EveryFieldAndChoiceHasATip) {
+    for (NumberField* field : window->findChildren<NumberField*>())
+        EXPECT_FALSE(field->toolTip().isEmpty()) << field->Label().toStdString();
+    EXPECT_FALSE(window->profileTab()->direction()->toolTip().isEmpty());
+    EXPECT_FALSE(window->probe()->table()->toolTip().isEmpty());
+}
+
+}  // namespace

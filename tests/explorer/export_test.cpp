@@ -2,6 +2,8 @@
 // through its file dialog.
 
 #include <QDir>
+#include <cmath>
+#include <functional>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -17,9 +19,11 @@
 #include "explorer/inductance_tab.h"
 #include "explorer/profile_tab.h"
 #include "explorer_fixture.h"
+#include "compute/number_text.h"
 #include "models/csv.h"
 #include "models/inductance_csv.h"
 #include "plot/map_layout.h"
+#include "tests/plot/svg_text.h"
 
 namespace {
 
@@ -207,6 +211,91 @@ TEST_F(Export, ThroughTheFileDialog) {
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(QSvgRenderer(base + QStringLiteral(".svg")).isValid());
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+E in a text field opens the export rather than moving to the end of
+// the line, and types nothing into the field.
+TEST_F(Export, CtrlEWorksWhileATextFieldHasTheFocus) {
+    NumberField& radius = *window->inputs()->radius();
+    radius.setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == &radius; }, 5000));
+    radius.setCursorPosition(0);
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 10000));
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        asked = dialog && dialog->objectName() == QStringLiteral("exportDialog");
+        static_cast<QDialog*>(QApplication::activeModalWidget())->reject();
+    });
+    QTest::keyClick(&radius, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(radius.text(), QStringLiteral("8"));
+    EXPECT_EQ(radius.cursorPosition(), 0);  // not moved to the end as a field's Ctrl+E does
+}
+
+// The convergence's data keep every digit: its differences are far below a
+// thousandth of a mT.
+TEST_F(Export, TheConvergenceDataHaveFullDigits) {
+    window->tabs()->setCurrentWidget(window->convergenceTab());
+    ASSERT_TRUE(WaitUntil([&] { return window->convergenceTab()->Result().has_value(); }));
+    QString error;
+    ASSERT_TRUE(window->ExportDataTo(File("convergencia.csv"), error)) << error.toStdString();
+    const QStringList lines = Lines(File("convergencia.csv"));
+    const QStringList header = lines[0].split(QLatin1Char(','));
+    const qsizetype column = header.indexOf(QStringLiteral("db_finest_mT"));
+    ASSERT_GE(column, 0) << lines[0].toStdString();
+    int small = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString cell = lines[i].split(QLatin1Char(','))[column];
+        EXPECT_NE(cell, QStringLiteral("0.000"));
+        const std::optional<double> value = trazemo::ParseTypedNumber(cell.toStdString());
+        ASSERT_TRUE(value.has_value()) << cell.toStdString();
+        if (*value != 0 && std::fabs(*value) < 1e-3) {
+            ++small;
+            EXPECT_GE(cell.size(), 8) << cell.toStdString();  // its significant digits, not a rounded 0
+        }
+    }
+    EXPECT_GT(small, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Under the decimal comma every picture the window writes has commas: no
+// number in it has a point.
+TEST(ExportWithTheDecimalComma, EveryPictureHasCommas) {
+    ExplorerWindow window(',');
+    window.resize(1180, 760);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir dir;
+    struct View {
+        QWidget* tab;
+        std::function<bool()> ready;
+        const char* file;
+    };
+    const View views[] = {
+        {window.mapTab(), [] { return true; }, "mapa.svg"},
+        {window.profileTab(), [&] { return window.profileTab()->LineRequest().models.helix; }, "perfil.svg"},
+        {window.convergenceTab(), [&] { return window.convergenceTab()->Result().has_value(); }, "convergencia.svg"},
+        {window.inductanceTab(), [&] { return window.inductanceTab()->Result().has_value(); }, "inductancia.svg"},
+    };
+    for (const View& view : views) {
+        SCOPED_TRACE(view.file);
+        window.tabs()->setCurrentWidget(view.tab);
+        ASSERT_TRUE(WaitUntil(view.ready));
+        const QString file = dir.filePath(QString::fromLatin1(view.file));
+        QString error;
+        ASSERT_TRUE(window.ExportPictureTo(file, error)) << error.toStdString();
+        const QStringList texts = trazemo::plot::tests::SvgTexts(trazemo::plot::tests::FileText(file));
+        EXPECT_EQ(trazemo::plot::tests::NumbersWith(texts, '.'), QStringList()) << texts.join(" | ").toStdString();
+        EXPECT_FALSE(trazemo::plot::tests::NumbersWith(texts, ',').isEmpty()) << texts.join(" | ").toStdString();
+    }
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(InductanceTabTest, ShowsTheSixModelsOfTheWindingAndItsWire) {
     ASSERT_FALSE(expected.problem);
     ASSERT_TRUE(Tab().Result().has_value());
     EXPECT_EQ(Header(1), QStringLiteral("L (mH)"));
-    EXPECT_EQ(Header(3), QStringLiteral("Energía ½·L·I² (mJ)"));
+    EXPECT_EQ(Header(3), QStringLiteral("Energía\n½·L·I² (mJ)"));
     for (const models::InductanceRow& row : expected.result.rows) {
         const int line = int(row.model);
         SCOPED_TRACE(models::NamesOf(row.model).id);
@@ -63,7 +63,10 @@ TEST_F(InductanceTabTest, ShowsTheSixModelsOfTheWindingAndItsWire) {
 TEST_F(InductanceTabTest, TheWireFollowsTheTurnsUntilItIsTyped) {
     ASSERT_TRUE(ShowAndWait());
     NumberField& wire = *window->inputs()->wire();
-    EXPECT_EQ(wire.text(), NumberText(0.9 / 3.42, '.'));
+    // Six digits shown, all of them kept.
+    EXPECT_EQ(wire.text(), QStringLiteral("0.263158"));
+    EXPECT_EQ(wire.Value(), 0.9 / 3.42);
+    EXPECT_EQ(Tab().Request().wireDiameterMm, 0.9 / 3.42);
     Type(window->inputs()->turns(), QStringLiteral("1000"));
     EXPECT_EQ(wire.text(), QStringLiteral("0.9"));
     ASSERT_TRUE(WaitUntil([this] { return !Tab().Pending(); }));
@@ -95,7 +98,8 @@ TEST_F(InductanceTabTest, TheWireFollowsTheTurnsUntilItIsTyped) {
 
     // The defaults bring back a wire that follows the turns.
     for (QPushButton* button : window->inputs()->findChildren<QPushButton*>()) button->click();
-    EXPECT_EQ(wire.text(), NumberText(0.9 / 3.42, '.'));
+    EXPECT_EQ(wire.text(), QStringLiteral("0.263158"));
+    EXPECT_EQ(wire.Value(), 0.9 / 3.42);
     Type(window->inputs()->turns(), QStringLiteral("900"));
     EXPECT_EQ(wire.text(), QStringLiteral("1"));
 }
@@ -113,10 +117,7 @@ TEST_F(InductanceTabTest, AWireThickerThanThePitchIsSaidInSpanish) {
     EXPECT_FALSE(window->ExportDataTo(QStringLiteral("/tmp/never-written.csv"), error));
     EXPECT_EQ(error, QStringLiteral("La inductancia aún no está calculada."));
     // The other views keep the winding, which is still valid.
-    for (QLabel* label : window->inputs()->findChildren<QLabel*>())
-        if (label->accessibleName() == QStringLiteral("Problema en los datos")) {
-            EXPECT_EQ(label->text(), QString());
-        }
+    EXPECT_EQ(window->inputs()->problem()->text(), QString());
 }
 
 TEST(InductanceTabWithTheDecimalComma, ShowsCommas) {
@@ -129,7 +130,7 @@ TEST(InductanceTabWithTheDecimalComma, ShowsCommas) {
     QTableWidget& table = *window.inductanceTab()->table();
     EXPECT_EQ(table.item(0, 1)->text(), QStringLiteral("158,646"));
     EXPECT_EQ(table.item(5, 2)->text(), QStringLiteral("11,8"));
-    EXPECT_EQ(window.inputs()->wire()->text(), NumberText(0.9 / 3.42, ','));
+    EXPECT_EQ(window.inputs()->wire()->text(), QStringLiteral("0,263158"));
 }
 
 }  // namespace

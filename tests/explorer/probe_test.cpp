@@ -66,14 +66,21 @@ TEST_P(ProbeAgainstTheTool, ShowsTheSameNumbers) {
         ADD_FAILURE() << "a reason the models do not give: " << cell;
         return QString();
     };
-    // The table: rows Bt, Br, Bz, |B|; columns helix, sheet, ideal.
+    // The table: rows Bt, Br, Bz, |B|; columns helix, sheet, ideal. Each cell
+    // holds the whole text (its tip); a reason shows in the cell as a note.
     const int helixCells[] = {2, 3, 4, 5}, sheetCells[] = {-1, 6, 7, 8}, idealCells[] = {-1, 9, 10, 11};
     for (int row = 0; row < 4; ++row) {
-        EXPECT_EQ(ProbeCell(row, 0), shown(cells[helixCells[row]])) << "helix row " << row;
-        EXPECT_EQ(ProbeCell(row, 1), sheetCells[row] < 0 ? QStringLiteral("—") : shown(cells[sheetCells[row]]))
-            << "sheet row " << row;
-        EXPECT_EQ(ProbeCell(row, 2), idealCells[row] < 0 ? QStringLiteral("—") : shown(cells[idealCells[row]]))
-            << "ideal row " << row;
+        const int* columns[] = {helixCells, sheetCells, idealCells};
+        for (int column = 0; column < 3; ++column) {
+            const int cell = columns[column][row];
+            const QString expected = cell < 0 ? QStringLiteral("—") : shown(cells[std::size_t(cell)]);
+            const QTableWidgetItem& item = *ProbeTable().item(row, column);
+            EXPECT_EQ(item.toolTip(), expected) << "row " << row << ", column " << column;
+            const bool reason = expected != QStringLiteral("—") && !expected.front().isDigit() &&
+                                !expected.startsWith(QLatin1Char('-'));
+            if (reason) EXPECT_TRUE(item.text().startsWith(QStringLiteral("nota "))) << item.text().toStdString();
+            else EXPECT_EQ(item.text(), expected) << "row " << row << ", column " << column;
+        }
     }
     // Every reason stands whole under the table too.
     for (std::size_t i = 2; i < cells.size(); ++i) {

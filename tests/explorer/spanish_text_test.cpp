@@ -37,3 +37,26 @@ TEST(SpanishText, NumbersTakeTheSeparator) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value that does not fit a narrow cell takes an exponent, four significant digits.
+TEST(SpanishText, CompactValuesTakeAnExponentWhenTheyDoNotFit) {
+    struct Case {
+        double tesla;
+        char separator;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0069351, ',', "6,935"},           {-99.9999994, '.', "-99999.999"}, {100.0, '.', "100000.000"}, {1000.0, '.', "1E6"},
+        {41426.123456, ',', "4,143E7"},      {-41426.1, '.', "-4.143E7"},      {1e300, '.', "1E303"},
+        {1.7976931348623157e308, '.', "1.798E311"}, {0.0000004, '.', "0.000"},
+    };
+    for (const Case& c : cases) {
+        const QString text = trazemo::explorer::CompactMillitesla(c.tesla, c.separator);
+        EXPECT_EQ(text.toStdString(), c.text);
+        EXPECT_LE(text.size(), trazemo::explorer::kCompactCharacters);
+    }
+}
+
+}  // namespace

@@ -193,3 +193,23 @@ TEST(ChartFiles, AnUnwritableChartSaysWhere) {
     EXPECT_FALSE(WritePlot(line, PointsOf(line), picture, error));
     EXPECT_EQ(error, QStringLiteral("cannot write the plot to '/nonexistent/folder/p.png'"));
 }
+
+// Ticks stand at round values across a line whose ends are not round, and
+// every decade of a log–log chart is labelled, the first included.
+TEST(ChartTicks, AreRoundAndEveryDecadeIsLabelled) {
+    const FieldRequest across{Coarse(), {Axis::At(10), Axis::Range(-15.333333333333334, 15.333333333333334, 9)},
+                              ModelSet::All()};
+    const QStringList line = TextsOf([&](const PictureFile& picture, QString& error) {
+        return WriteModelPlot(across, PointsOf(across), picture, error);
+    });
+    for (const char* tick : {"-15", "-10", "-5", "0", "5", "10", "15"})
+        EXPECT_TRUE(line.contains(QString::fromLatin1(tick))) << tick << ": " << line.join(" | ").toStdString();
+    for (const QString& text : line) EXPECT_FALSE(text.contains(QStringLiteral("333")) || text.contains(QStringLiteral("667"))) << text.toStdString();
+
+    const ConvergenceResult result = Convergence();  // steps 0.2 … 0.025 rad: the axis spans 0.01 … 1
+    const QStringList steps = TextsOf([&](const PictureFile& picture, QString& error) {
+        return WriteConvergencePlot(Coarse(), result, picture, error);
+    });
+    for (const char* decade : {"0.01", "0.1", "1"})
+        EXPECT_TRUE(steps.contains(QString::fromLatin1(decade))) << decade << ": " << steps.join(" | ").toStdString();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The explorer's help: a short guide in Spanish (what the views show, the
+// three models and when they differ, the angle step, T = 0°/180°, the field
+// lines, the probe, the map's zoom) in a window of its own, and "Acerca de".
+
+#include <QDialog>
+
+class QTextBrowser;
+
+namespace trazemo::explorer {
+
+// The guide's text, as rich text.
+QString GuideHtml();
+
+class GuideWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit GuideWindow(QWidget* parent = nullptr);
+    QTextBrowser* browser() const { return browser_; }
+
+private:
+    QTextBrowser* browser_;
+};
+
+// The program's name, version and purpose, for "Acerca de".
+QString AboutHtml();
+
+}  // namespace trazemo::explorer

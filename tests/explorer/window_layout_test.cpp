@@ -1,0 +1,132 @@
+// The window's layout at its smallest size: the fields show their numbers
+// whole, the probe's table its values, and the probe's box keeps its height
+// whatever the table says.
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
+
+#include "explorer/chart_view.h"
+#include "explorer/profile_tab.h"
+#include "explorer/spanish_text.h"
+#include "explorer_fixture.h"
+
+namespace {
+
+using namespace trazemo::explorer;
+using trazemo::explorer_test::ExplorerFixture;
+using trazemo::explorer_test::WaitUntil;
+
+class WindowLayout : public ExplorerFixture {
+protected:
+    void Shrink() {
+        window->resize(window->minimumSize());
+        QApplication::processEvents();
+        ASSERT_TRUE(WaitUntil([&] { return window->size() == window->minimumSize(); }, 5000));
+    }
+
+    // Every cell's text fits its column.
+    void ExpectCellsFit() {
+        QTableWidget& table = ProbeTable();
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const QString text = table.item(row, column)->text();
+                EXPECT_LE(table.fontMetrics().horizontalAdvance(text) + 6, table.columnWidth(column))
+                    << row << "," << column << ": " << text.toStdString();
+            }
+        EXPECT_GE(table.height(), table.sizeHint().height());  // every row shows
+    }
+};
+
+TEST_F(WindowLayout, AtTheSmallestSizeFieldsAndCellsShowTheirTextWhole) {
+    Shrink();
+    for (NumberField* field : window->findChildren<NumberField*>()) {
+        const QString widest = QStringLiteral("0.263158");  // the wire's, the longest default
+        EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(widest) + 12) << field->Label().toStdString();
+    }
+    ASSERT_TRUE(WaitForProbeHelix());
+    ExpectCellsFit();
+    // A field too strong for three decimals in a cell takes an exponent.
+    Type(window->inputs()->current(), QStringLiteral("1e10"));
+    ASSERT_TRUE(WaitForProbeHelix());
+    EXPECT_TRUE(ProbeCell(2, 1).contains(QLatin1Char('E'))) << ProbeCell(2, 1).toStdString();
+    // The whole value, with its three decimals, is the cell's tip.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{11}\\.[0-9]{3}$"))
+                    .match(ProbeTable().item(2, 1)->toolTip())
+                    .hasMatch())
+        << ProbeTable().item(2, 1)->toolTip().toStdString();
+    ExpectCellsFit();
+    // On the sheet a reason shows as a note whose text stands whole below.
+    Type(window->probe()->zo(), QStringLiteral("10"));
+    Type(window->probe()->ro(), QStringLiteral("8"));
+    ASSERT_TRUE(WaitForProbeHelix());
+    ExpectCellsFit();
+}
+
+TEST_F(WindowLayout, TheProbesBoxKeepsItsHeight) {
+    ASSERT_TRUE(WaitForProbeHelix());
+    const QRect atCentre = window->probe()->geometry();
+    Type(window->probe()->zo(), QStringLiteral("10"));
+    const QRect computing = window->probe()->geometry();
+    Type(window->probe()->ro(), QStringLiteral("8"));  // on the sheet: a note under the table
+    ASSERT_TRUE(WaitForProbeHelix());
+    QApplication::processEvents();
+    ASSERT_FALSE(window->probe()->reasons()->text().isEmpty());
+    EXPECT_EQ(window->probe()->geometry(), atCentre);
+    EXPECT_EQ(computing, atCentre);
+    Type(window->probe()->zo(), QString());  // veiled
+    QApplication::processEvents();
+    EXPECT_EQ(window->probe()->geometry(), atCentre);
+}
+
+}  // namespace
+
+namespace {
+
+QStringList LegendLabels(QChartView& view) {
+    QStringList labels;
+    for (QLegendMarker* marker : view.chart()->legend()->markers())
+        if (marker->isVisible()) labels << marker->label();
+    return labels;
+}
+
+// A narrow window's chart names the models shortly in its legend, so that
+// every name is read whole; a wide one, at length.
+TEST_F(WindowLayout, TheLegendsNamesFitTheChartsWidth) {
+    window->tabs()->setCurrentWidget(window->profileTab());
+    QChartView& view = *window->profileTab()->chartView();
+    Shrink();
+    ASSERT_TRUE(WaitUntil([&] { return window->profileTab()->LineRequest().models.helix; }));
+    QApplication::processEvents();
+    EXPECT_TRUE(LegendLabels(view).contains(QStringLiteral("lámina"))) << LegendLabels(view).join(", ").toStdString();
+    // What each label takes at most: the legend's width shared by its entries.
+    const QFontMetrics metrics(view.chart()->legend()->font());
+    int width = 0;
+    for (const QString& label : LegendLabels(view)) width += metrics.horizontalAdvance(label) + 3 * metrics.height();
+    EXPECT_LE(width, view.chart()->size().width());
+    // The subtitle in two lines.
+    EXPECT_EQ(view.chart()->title().count(QStringLiteral("<br>")), 2) << view.chart()->title().toStdString();
+    window->resize(1600, 1000);
+    ASSERT_TRUE(WaitUntil([&] { return view.width() > 1000; }, 5000));
+    QApplication::processEvents();
+    EXPECT_TRUE(LegendLabels(view).contains(QStringLiteral("lámina de corriente (exacta)")))
+        << LegendLabels(view).join(", ").toStdString();
+    EXPECT_EQ(view.chart()->title().count(QStringLiteral("<br>")), 1) << view.chart()->title().toStdString();
+}
+
+TEST(ChartTitle, TheSubtitleBreaksAtTheCommaNearestItsMiddle) {
+    EXPECT_EQ(TitleInTwoLines(QStringLiteral("T<br><small>uno, dos, tres, cuatro</small>")),
+              QStringLiteral("T<br><small>uno, dos,<br>tres, cuatro</small>"));
+    EXPECT_EQ(TitleInTwoLines(QStringLiteral("T<br><small>sin comas</small>")),
+              QStringLiteral("T<br><small>sin comas</small>"));
+    EXPECT_EQ(TitleInTwoLines(QStringLiteral("Solo un título")), QStringLiteral("Solo un título"));
+}
+
+}  // namespace
