@@ -135,10 +135,12 @@ TEST_F(HelixMapJob, TheMapKeepsItsSizeWhileTheJobRuns) {
     QApplication::processEvents();
     EXPECT_EQ(tab.view()->size(), before);
     EXPECT_FALSE(tab.note()->text().isEmpty());
+    // Cancelled, the strip stays over the map's foot with Recalcular.
     tab.progress()->cancelButton()->click();
-    ASSERT_TRUE(WaitUntil([&] { return !tab.progress()->isVisible(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return tab.helixJob().isFinished(); }, 10000));
     QApplication::processEvents();
     EXPECT_EQ(tab.view()->size(), before);
+    EXPECT_TRUE(tab.progress()->recalculateButton()->isVisible());
 }
 
 // The profile's helix sums stop in the middle of a sum: at 10⁸ samples a
