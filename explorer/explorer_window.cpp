@@ -41,8 +41,8 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     tabs_ = new QTabWidget;
     tabs_->setAccessibleName(QStringLiteral("Vistas del campo"));
     tabs_->addTab(mapTab_, tr("&Mapa"));
-    tabs_->addTab(profileTab_, tr("&Perfil"));
-    tabs_->addTab(convergenceTab_, tr("&Convergencia"));
+    tabs_->addTab(profileTab_, tr("Per&fil"));
+    tabs_->addTab(convergenceTab_, tr("Conver&gencia"));
     tabs_->addTab(inductanceTab_, tr("I&nductancia"));
     tabs_->setTabToolTip(0, tr("El campo en todo el plano R–Z, con sus líneas de campo; un clic fija la sonda."));
     tabs_->setTabToolTip(1, tr("Br, Bz y |B| por los tres modelos a lo largo de una recta por la sonda."));

@@ -1,6 +1,7 @@
 // Every control is reached with Tab and has a Spanish name for screen readers.
 
 #include <QAccessible>
+#include <QLabel>
 #include <QTabWidget>
 #include <set>
 #include <string>
@@ -105,6 +106,24 @@ TEST_F(Accessibility, TheMapsReadoutNoteAndCursorAreSpokenAsShown) {
     QTest::keyClick(&view, Qt::Key_Up);
     EXPECT_NE(spoken(&view, QAccessible::Description), cursor);
     EXPECT_EQ(spoken(&view, QAccessible::Name), QStringLiteral("Mapa del campo"));
+}
+
+// Alt and a tab's underlined letter shows that tab; no field's label on the
+// left may take the same letter, or the key would go to the field instead.
+TEST_F(ExplorerFixture, EachTabsAltKeyIsItsOwn) {
+    const auto mnemonic = [](const QString& text) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    std::set<QChar> fields;
+    for (QWidget* panel : {static_cast<QWidget*>(window->inputs()), static_cast<QWidget*>(window->probe())})
+        for (const QLabel* label : panel->findChildren<QLabel*>())
+            if (label->buddy() && !mnemonic(label->text()).isNull()) fields.insert(mnemonic(label->text()));
+    ASSERT_GE(fields.size(), 6u);
+    for (int index = 0; index < window->tabs()->count(); ++index) {
+        const QString tab = window->tabs()->tabText(index);
+        EXPECT_FALSE(fields.count(mnemonic(tab))) << tab.toStdString();
+    }
 }
 
 }  // namespace
