@@ -70,7 +70,9 @@ QString GuideHtml() {
         "segundo plano mientras la lámina la sustituye). Al pasar el puntero se lee el campo debajo del mapa. Con la "
         "rueda del ratón se acerca o aleja el mapa y arrastrando se desplaza; la cuadrícula se calcula de nuevo para "
         "la región visible, de modo que el interior de una bobina muy larga o muy corta se puede mirar de cerca. "
-        "«Ver todo» vuelve a la región entera.</p>"
+        "Con el mapa enfocado, + y − acercan y alejan, Control (o Alt) con las flechas desplaza, e Inicio o «Ver "
+        "todo» vuelve a la región entera. La <i>Escala</i> logarítmica colorea por el logaritmo de |valor|, y deja "
+        "ver los campos débiles lejos del bobinado.</p>"
 
         "<h3>Cancelar y recalcular</h3>"
         "<p>Los cálculos largos (el mapa y el perfil de la hélice, la convergencia) muestran una barra de progreso "

@@ -50,6 +50,10 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     model_->addItems({QString::fromUtf8(models::NamesOf(models::Model::Sheet).spanish),
                       QString::fromUtf8(models::NamesOf(models::Model::Helix).spanish)});
     model_->setAccessibleName(QStringLiteral("Modelo del mapa"));
+    quantity_->setToolTip(tr("La componente del campo que colorea el mapa: el módulo |B|, la axial Bz, la radial Br "
+                             "(hacia fuera) o la azimutal Bt, que solo tiene la hélice."));
+    model_->setToolTip(tr("La lámina se dibuja al instante; la hélice suma el hilo punto a punto en segundo plano, "
+                          "y mientras tanto la lámina ocupa su lugar."));
     scale_ = new QComboBox;
     scale_->addItems({QStringLiteral("lineal"), QStringLiteral("logarítmica")});
     scale_->setAccessibleName(QStringLiteral("Escala de colores"));
