@@ -76,9 +76,9 @@ void BuildNagaokaChart(QChart& chart, double shape, char separator) {
     const double from = std::max(1e-300, std::min(1e-2, DecadeBelow(shape / 10)));
     const double to = std::min(1e300, std::max(1e2, DecadeAbove(shape * 10)));
     const int count = int(std::lround(std::log10(to / from) * kPointsPerDecade));
-    auto* xAxis = LogAxis(QStringLiteral("Forma del bobinado 2a/l (diámetro / longitud)"));
+    auto* xAxis = LogAxis(QStringLiteral("2a/l (diámetro / longitud)"));
     auto* kAxis = LogAxis(QStringLiteral("K de Nagaoka"));
-    auto* errorAxis = LogAxis(QStringLiteral("Error de las aproximaciones (%)"));
+    auto* errorAxis = LogAxis(QStringLiteral("Error (%)"));
     chart.addAxis(xAxis, Qt::AlignBottom);
     chart.addAxis(kAxis, Qt::AlignLeft);
     chart.addAxis(errorAxis, Qt::AlignRight);

@@ -39,7 +39,7 @@ TEST(NagaokaChart, NamesItsCurvesAndAxesAndTheWindingWithTheSeparator) {
         const QStringList texts = SvgTexts(FileText(picture.file));
         const QString all = texts.join(QStringLiteral(" | "));
         for (const char* text : {"K exacto", "Lundin", "Wheeler", "K = 1 (largo)", "este bobinado", "K de Nagaoka",
-                                 "Forma del bobinado 2a/l (diámetro / longitud)", "Error de las aproximaciones (%)"})
+                                 "2a/l (diámetro / longitud)", "Error (%)"})
             EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text << " in " << all.toStdString();
         EXPECT_TRUE(texts.contains(NagaokaPlotTitle()));
         const QString subtitle = separator == ',' ? QStringLiteral("Este bobinado: 2a/l = 0,2667, K = 0,895635")
