@@ -1,0 +1,48 @@
+#pragma once
+// What the Perfil tab shows of a lab's measured points: the sheet and the
+// ideal formula at the points and along their line, with the winding's
+// current or the fitted values, and the residuals from the sheet; its CSV as
+// trazemo-profile --measured writes it, and the fit's values in Spanish.
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "models/field_request.h"
+#include "models/measurement_fit.h"
+#include "plot/measured_plot.h"
+
+namespace trazemo::explorer {
+
+struct MeasuredProfile {
+    std::shared_ptr<const models::MeasurementTable> table;
+    models::Comparison comparison;  // the winding's current or the fitted one, and the adjustment
+    std::optional<models::FitResult> fit;
+    std::vector<models::ComparedPoint> points;  // the table's, in its order
+    std::vector<models::FieldPoint> curve;      // along the points' line, when they share the other coordinate
+    models::FieldRequest line;                  // that line: the file's varying coordinate across its points
+
+    // For the charts; valid while this profile lives.
+    plot::MeasuredPlotData PlotData() const;
+};
+
+// The models compared with the points: the sheet first, the ideal formula beside it.
+models::ModelSet MeasuredModels();
+
+// The profile of the table for the winding (its current where the fit has
+// none); the winding must pass ProblemFor for the sheet and the formula.
+MeasuredProfile ComputeMeasuredProfile(std::shared_ptr<const models::MeasurementTable> table,
+                                       const models::Winding& winding, std::optional<models::FitResult> fit);
+
+// The models' columns, measured_mT and residual_mT, a line a point.
+std::string MeasuredCsv(const MeasuredProfile& profile);
+
+// "corriente: 1,6216 ± 0,0009 A" a line per fitted parameter, then χ²/ν and the points.
+QString FitSummary(const models::FitResult& fit, bool withUncertainty, char separator);
+
+// "61 puntos de Bz a lo largo de Zo, con Ro = 0 cm".
+QString TableSummary(const models::MeasurementTable& table, char separator);
+
+}  // namespace trazemo::explorer
