@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -156,6 +157,17 @@ const MeasuredProfile& MeasurementPanel::Show(const models::Winding& inputs, QCh
     plot::BuildMeasuredCharts(*upper, *residuals, profile_->PlotData(), separator_);
     ReplaceChart(view, upper);
     ReplaceChart(*residualView_, residuals);
+    // The two views are as wide as each other: their x axes line up once the
+    // charts have laid themselves out at the views' size, and again after.
+    // The profile's view may show another chart by the time a call comes.
+    const QPointer<QChart> shown(upper);
+    for (QChart* chart : {upper, residuals})
+        connect(
+            chart, &QChart::plotAreaChanged, residuals,
+            [shown, residuals] {
+                if (shown) plot::AlignPlotAreas(*shown, *residuals);
+            },
+            Qt::QueuedConnection);
     UpdateControls();
     return *profile_;
 }

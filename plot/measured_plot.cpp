@@ -283,23 +283,6 @@ void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredL
     if (!bars.empty()) new ErrorBars(chart, std::move(bars));
 }
 
-// Both panels' plot areas between the same left and right edges, so that
-// their x axes line up: the narrower labels' panel gets a wider margin.
-void AlignPlotAreas(QChart& upper, QChart& lower) {
-    // The charts lay themselves out on their own; here and now.
-    upper.layout()->activate();
-    lower.layout()->activate();
-    const QRectF a = upper.plotArea(), b = lower.plotArea();
-    const qreal left = std::max(a.left(), b.left()), right = std::min(a.right(), b.right());
-    for (auto [chart, area] : {std::pair(&upper, a), std::pair(&lower, b)}) {
-        QMargins margins = chart->margins();
-        margins.setLeft(margins.left() + int(std::lround(left - area.left())));
-        margins.setRight(margins.right() + int(std::lround(area.right() - right)));
-        chart->setMargins(margins);
-        chart->layout()->activate();
-    }
-}
-
 }  // namespace
 
 MeasuredLine LineOf(const models::MeasurementTable& table) {
@@ -326,6 +309,21 @@ MeasuredLine LineOf(const models::MeasurementTable& table) {
 QString MeasuredPlotTitle(const MeasuredPlotData& data) {
     return QStringLiteral("Medidas y modelos a lo largo de %1")
         .arg(LineOf(*data.table).alongZo ? QStringLiteral("Zo") : QStringLiteral("Ro"));
+}
+
+void AlignPlotAreas(QChart& upper, QChart& lower) {
+    // The charts lay themselves out on their own; here and now.
+    upper.layout()->activate();
+    lower.layout()->activate();
+    const QRectF a = upper.plotArea(), b = lower.plotArea();
+    const qreal left = std::max(a.left(), b.left()), right = std::min(a.right(), b.right());
+    for (auto [chart, area] : {std::pair(&upper, a), std::pair(&lower, b)}) {
+        QMargins margins = chart->margins();
+        margins.setLeft(margins.left() + int(std::lround(left - area.left())));
+        margins.setRight(margins.right() + int(std::lround(area.right() - right)));
+        chart->setMargins(margins);
+        chart->layout()->activate();
+    }
 }
 
 void BuildMeasuredCharts(QChart& upper, QChart& residuals, const MeasuredPlotData& data, char separator) {

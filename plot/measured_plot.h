@@ -56,6 +56,10 @@ std::vector<models::FieldPoint> MeasuredCurve(const models::MeasurementTable& ta
 // charts, for a view or a file. Needs a QApplication.
 void BuildMeasuredCharts(QChart& upper, QChart& residuals, const MeasuredPlotData& data, char separator);
 
+// Both charts' plot areas between the same left and right edges, so that
+// their x axes line up: the narrower labels' chart gets a wider margin.
+void AlignPlotAreas(QChart& upper, QChart& lower);
+
 // Needs a QApplication. On failure returns false with the reason in `error`.
 bool WriteMeasuredPlot(const MeasuredPlotData& data, const PictureFile& picture, QString& error);
 
