@@ -38,20 +38,27 @@ plot::MeasuredPlotData MeasuredProfile::PlotData() const {
     return data;
 }
 
-models::ModelSet MeasuredModels() { return models::ModelSet::Only(models::Model::Sheet).With(models::Model::Ideal); }
+models::ModelSet MeasuredModels(models::Model compared) {
+    return models::ModelSet::Only(models::Model::Sheet).With(models::Model::Ideal).With(compared);
+}
 
-MeasuredProfile ComputeMeasuredProfile(std::shared_ptr<const models::MeasurementTable> table,
-                                       const models::Winding& winding, std::optional<models::FitResult> fit) {
+std::optional<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const models::MeasurementTable> table,
+                                                      const models::Winding& winding,
+                                                      std::optional<models::FitResult> fit, models::Model compared,
+                                                      const std::stop_token& stop) {
     MeasuredProfile profile;
     profile.table = std::move(table);
-    profile.comparison = {fit ? fit->winding : winding, MeasuredModels(), fit ? fit->adjustment : models::Adjustment{}};
+    profile.comparison = {fit ? fit->winding : winding, MeasuredModels(compared),
+                          fit ? fit->adjustment : models::Adjustment{}};
     profile.fit = std::move(fit);
     profile.points.reserve(profile.table->points.size());
-    models::CompareWithMeasurements(*profile.table, profile.comparison, {},
-                                    [&](std::int64_t, const models::ComparedPoint& point) {
-                                        profile.points.push_back(point);
-                                    });
-    profile.curve = plot::MeasuredCurve(*profile.table, profile.comparison, kCurvePoints);
+    if (!models::CompareWithMeasurements(*profile.table, profile.comparison, stop,
+                                         [&](std::int64_t, const models::ComparedPoint& point) {
+                                             profile.points.push_back(point);
+                                         }))
+        return std::nullopt;
+    profile.curve = plot::MeasuredCurve(*profile.table, profile.comparison, kCurvePoints, stop);
+    if (stop.stop_requested()) return std::nullopt;
     profile.line = LineOfPoints(*profile.table, profile.comparison);
     return profile;
 }

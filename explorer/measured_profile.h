@@ -1,7 +1,8 @@
 #pragma once
 // What the Perfil tab shows of a lab's measured points: the sheet and the
-// ideal formula at the points and along their line, with the winding's
-// current or the fitted values, and the residuals from the sheet; its CSV as
+// ideal formula (and the helix, when it was fitted) at the points and along
+// their line, with the winding's current or the fitted values, and the
+// residuals from the model fitted (the sheet when there is no fit); its CSV as
 // trazemo-profile --measured writes it, and the fit's values in Spanish.
 
 #include <QString>
@@ -28,13 +29,18 @@ struct MeasuredProfile {
     plot::MeasuredPlotData PlotData() const;
 };
 
-// The models compared with the points: the sheet first, the ideal formula beside it.
-models::ModelSet MeasuredModels();
+// The models compared with the points: `compared` first (the sheet or the
+// helix), the sheet and the ideal formula beside it.
+models::ModelSet MeasuredModels(models::Model compared = models::Model::Sheet);
 
 // The profile of the table for the winding (its current where the fit has
-// none); the winding must pass ProblemFor for the sheet and the formula.
-MeasuredProfile ComputeMeasuredProfile(std::shared_ptr<const models::MeasurementTable> table,
-                                       const models::Winding& winding, std::optional<models::FitResult> fit);
+// none), compared with `compared`; the winding must pass ProblemFor for the
+// models. Nothing once stopped.
+std::optional<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const models::MeasurementTable> table,
+                                                      const models::Winding& winding,
+                                                      std::optional<models::FitResult> fit,
+                                                      models::Model compared = models::Model::Sheet,
+                                                      const std::stop_token& stop = {});
 
 // The models' columns, measured_mT and residual_mT, a line a point.
 std::string MeasuredCsv(const MeasuredProfile& profile);

@@ -1,6 +1,7 @@
 #include "explorer/measurement_panel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -60,8 +61,13 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     offset_ = FitBox(tr("&desplazamiento"), tr("Ajusta dónde está el centro del devanado en el Zo de las medidas (cm)"));
     background_ = FitBox(tr("&fondo"), tr("Ajusta un campo constante sumado al modelo (mT): el cero de la sonda y el "
                                           "campo terrestre"));
+    model_ = new QComboBox;
+    for (const models::Model model : {models::Model::Sheet, models::Model::Helix})
+        model_->addItem(QString::fromUtf8(models::NamesOf(model).spanish), int(model));
+    model_->setToolTip(tr("El modelo que se ajusta a las medidas; la hélice es más lenta"));
+    model_->setAccessibleName(QStringLiteral("Modelo del ajuste"));
     fitButton_ = new QPushButton(tr("&Ajustar"));
-    fitButton_->setToolTip(tr("Ajuste por mínimos cuadrados ponderados de la lámina a las medidas"));
+    fitButton_->setToolTip(tr("Ajuste por mínimos cuadrados ponderados del modelo a las medidas"));
     fitButton_->setAccessibleName(QStringLiteral("Ajustar"));
     resultLabel_ = new QLabel;
     resultLabel_->setAccessibleName(QStringLiteral("Resultado del ajuste"));
@@ -71,6 +77,7 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     fitRow->addWidget(current_);
     fitRow->addWidget(offset_);
     fitRow->addWidget(background_);
+    fitRow->addWidget(model_);
     fitRow->addWidget(fitButton_);
     fitRow->addSpacing(12);
     fitRow->addWidget(resultLabel_, 1);
@@ -81,6 +88,8 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     errorLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     errorLabel_->hide();
     fitProgress_ = new JobProgress(fitJob_.Watcher(), [this] { fitJob_.Cancel(); }, tr("Ajuste:"));
+    helixProgress_ =
+        new JobProgress(helixJob_.Watcher(), [this] { helixJob_.Cancel(); }, tr("Medidas con la hélice:"));
 
     residualView_ = new QChartView;
     residualView_->setRenderHint(QPainter::Antialiasing);
@@ -95,6 +104,7 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     layout->addLayout(fileRow);
     layout->addLayout(fitRow);
     layout->addWidget(fitProgress_);
+    layout->addWidget(helixProgress_);
     layout->addWidget(errorLabel_);
 
     connect(load_, &QPushButton::clicked, this, &MeasurementPanel::ChooseFile);
@@ -104,6 +114,11 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
         connect(box, &QCheckBox::toggled, this, &MeasurementPanel::UpdateControls);
     connect(&fitJob_.Watcher(), &QFutureWatcherBase::started, this, &MeasurementPanel::UpdateControls);
     connect(&fitJob_.Watcher(), &QFutureWatcherBase::finished, this, &MeasurementPanel::FitFinished);
+    connect(&helixJob_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
+        if (!helixJob_.Done() || !view_) return;
+        profile_ = helixJob_.Result();
+        Draw();
+    });
     UpdateControls();
 }
 
@@ -136,6 +151,7 @@ void MeasurementPanel::Clear() {
     DropFit();
     table_.reset();
     profile_.reset();
+    view_ = nullptr;
     fileName_.clear();
     fileLabel_->clear();
     resultLabel_->clear();
@@ -151,11 +167,25 @@ const MeasuredProfile& MeasurementPanel::Show(const models::Winding& inputs, QCh
         resultLabel_->clear();
     }
     inputs_ = inputs;
-    profile_ = ComputeMeasuredProfile(table_, inputs, fit_);
+    view_ = &view;
+    helixJob_.Cancel();
+    // The sheet at once; after a helix fit the helix joins it when its sums are done.
+    profile_ = *ComputeMeasuredProfile(table_, inputs, fit_);
+    Draw();
+    if (fit_ && fitModel_ == models::Model::Helix)
+        helixJob_.Start(pool_, [table = table_, inputs, fit = fit_](
+                                   const std::stop_token& stop, const BackgroundJob<MeasuredProfile>::Progress&) {
+            return ComputeMeasuredProfile(table, inputs, fit, models::Model::Helix, stop);
+        });
+    UpdateControls();
+    return *profile_;
+}
+
+void MeasurementPanel::Draw() {
     auto* upper = new QChart;
     auto* residuals = new QChart;
     plot::BuildMeasuredCharts(*upper, *residuals, profile_->PlotData(), separator_);
-    ReplaceChart(view, upper);
+    ReplaceChart(*view_, upper);
     ReplaceChart(*residualView_, residuals);
     // The two views are as wide as each other: their x axes line up once the
     // charts have laid themselves out at the views' size, and again after.
@@ -168,15 +198,14 @@ const MeasuredProfile& MeasurementPanel::Show(const models::Winding& inputs, QCh
                 if (shown) plot::AlignPlotAreas(*shown, *residuals);
             },
             Qt::QueuedConnection);
-    UpdateControls();
-    return *profile_;
 }
 
 void MeasurementPanel::StartFit() {
     if (!table_) return;
     const models::FitChoice choice{current_->isChecked(), offset_->isChecked(), background_->isChecked()};
     if (!choice.Count()) return;
-    const models::FitRequest request{inputs_, models::Model::Sheet, choice};
+    fitModel_ = models::Model(model_->currentData().toInt());
+    const models::FitRequest request{inputs_, fitModel_, choice};
     fit_.reset();
     fitStart_ = inputs_;
     fitPending_ = true;
@@ -223,6 +252,7 @@ void MeasurementPanel::FitFinished() {
 void MeasurementPanel::DropFit() {
     fitPending_ = false;
     fitJob_.Cancel();
+    helixJob_.Cancel();
     fit_.reset();
     fitStart_.reset();
 }
@@ -238,6 +268,7 @@ void MeasurementPanel::UpdateControls() {
     const bool running = fitPending_;
     clear_->setEnabled(Loaded());
     for (QCheckBox* box : {current_, offset_, background_}) box->setEnabled(Loaded() && !running);
+    model_->setEnabled(Loaded() && !running);
     fitButton_->setEnabled(Loaded() && !running &&
                            (current_->isChecked() || offset_->isChecked() || background_->isChecked()));
     residualView_->setVisible(Loaded());

@@ -2,9 +2,10 @@
 // A lab's measured points on the Perfil tab: "Cargar medidas…" reads a table
 // (CSV or TXT), the tab then draws the models along the points' line with the
 // points and their error bars, and the residuals in a chart under it;
-// "Ajustar" fits the sheet's current, offset and background (those checked)
-// on the window's pool, cancellable, and shows the values with their
-// uncertainties and χ²/ν; "Quitar medidas" returns the tab to the probe's line.
+// "Ajustar" fits the sheet's or the helix's current, offset and background
+// (those checked) on the window's pool, cancellable, and shows the values
+// with their uncertainties and χ²/ν (after a helix fit the helix joins the
+// curves when its sums are done); "Quitar medidas" returns the tab to the probe's line.
 // A file's error is shown in Spanish with its line, the points in hand kept.
 
 #include <QWidget>
@@ -16,6 +17,7 @@
 
 class QChartView;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QThreadPool;
@@ -60,12 +62,14 @@ public:
     QCheckBox* fitCurrent() const { return current_; }
     QCheckBox* fitOffset() const { return offset_; }
     QCheckBox* fitBackground() const { return background_; }
+    QComboBox* fitModel() const { return model_; }
     QLabel* fileLabel() const { return fileLabel_; }
     QLabel* errorLabel() const { return errorLabel_; }
     QLabel* resultLabel() const { return resultLabel_; }
     QChartView* residualView() const { return residualView_; }
     JobProgress* fitProgress() const { return fitProgress_; }
     QFutureWatcher<models::FitOutcome>& fitJob() { return fitJob_.Watcher(); }
+    QFutureWatcher<MeasuredProfile>& helixJob() { return helixJob_.Watcher(); }
 
 signals:
     // Points loaded or removed, or a fit's values arrived: the tab draws again.
@@ -73,6 +77,8 @@ signals:
 
 private:
     void ChooseFile();
+    // The profile in hand in the views.
+    void Draw();
     void FitFinished();
     void ShowError(const QString& text);
     void UpdateControls();
@@ -87,8 +93,11 @@ private:
     std::optional<models::Winding> fitStart_;  // the inputs of the fit in hand or running
     std::optional<models::FitResult> fit_;
     bool fitPending_ = false;
+    models::Model fitModel_ = models::Model::Sheet;  // of the fit in hand or running
     std::optional<MeasuredProfile> profile_;
     BackgroundJob<models::FitOutcome> fitJob_;
+    BackgroundJob<MeasuredProfile> helixJob_;  // the profile with the helix fitted
+    QChartView* view_ = nullptr;               // the profile's chart
 
     QPushButton* load_;
     QPushButton* clear_;
@@ -96,10 +105,12 @@ private:
     QCheckBox* current_;
     QCheckBox* offset_;
     QCheckBox* background_;
+    QComboBox* model_;
     QPushButton* fitButton_;
     QLabel* resultLabel_;
     QLabel* errorLabel_;
     JobProgress* fitProgress_;
+    JobProgress* helixProgress_;
     QChartView* residualView_;
 };
 

@@ -6,8 +6,10 @@
 // to the probe's line.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -258,6 +260,45 @@ TEST_F(Measurements, FitsOnlyTheCheckedParameters) {
     // With nothing checked there is nothing to fit.
     Panel().fitCurrent()->setChecked(false);
     EXPECT_FALSE(Panel().fitButton()->isEnabled());
+}
+
+// The helix may be fitted too: its progress shows while it runs, and the
+// helix then joins the curves and gives the residuals. A coarse step keeps
+// its sums short.
+TEST_F(Measurements, TheHelixIsFittedWithItsProgress) {
+    Type(window->inputs()->step(), QStringLiteral("0.1"));
+    ASSERT_TRUE(Panel().LoadFile(LabFile(Lab(), 6)));
+    EXPECT_FALSE(Panel().Profile()->comparison.models.helix);
+    Panel().fitOffset()->setChecked(false);
+    Panel().fitModel()->setCurrentIndex(1);
+    ASSERT_EQ(Panel().fitModel()->currentText(), QStringLiteral("hélice (suma)"));
+    int most = 0;  // the progress bar's furthest value
+    QObject::connect(Panel().fitProgress()->bar(), &QProgressBar::valueChanged,
+                     [&](int value) { most = std::max(most, value); });
+    QTest::mouseClick(Panel().fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitForFit());
+    EXPECT_GT(most, 0);
+    ASSERT_TRUE(Panel().Fit().has_value()) << Panel().errorLabel()->text().toStdString();
+    ASSERT_EQ(Panel().Fit()->parameters.size(), 2u);
+    // The helix's own fit, not the sheet's: as the models make it for the
+    // window's winding (its coarse step moves the current by about 1 %).
+    models::Winding winding = models::DefaultWinding();
+    winding.step = 0.1;
+    const models::FitOutcome helix = models::FitMeasurements(
+        *Panel().Profile()->table, {winding, models::Model::Helix, models::FitChoice{true, false, true}});
+    ASSERT_TRUE(helix.result.has_value());
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_DOUBLE_EQ(Panel().Fit()->parameters[i].value, helix.result->parameters[i].value);
+        EXPECT_DOUBLE_EQ(Panel().Fit()->parameters[i].uncertainty, helix.result->parameters[i].uncertainty);
+    }
+    EXPECT_NEAR(Panel().Fit()->parameters[0].value, 1.62, 0.03);
+    ASSERT_TRUE(WaitUntil([&] { return Panel().Profile()->comparison.models.helix; }));
+    EXPECT_EQ(Panel().Profile()->comparison.winding.current, Panel().Fit()->winding.current);
+    EXPECT_TRUE(Panel().residualView()->chart()->title().contains(QStringLiteral("hélice")));
+    bool drawn = false;
+    for (QAbstractSeries* series : window->profileTab()->chartView()->chart()->series())
+        drawn = drawn || series->name() == QStringLiteral("hélice (suma)");
+    EXPECT_TRUE(drawn);
 }
 
 // A fit cancelled leaves no values, neither on the panel nor in the curves;
