@@ -74,20 +74,21 @@ std::string MeasuredCsv(const MeasuredProfile& profile) {
 }
 
 QString FitSummary(const models::FitResult& fit, bool withUncertainty, char separator) {
-    QStringList lines;
+    QStringList values;
     for (const models::FittedParameter& fitted : fit.parameters) {
         const models::FitParameterNames& names = models::NamesOf(fitted.parameter);
-        lines << QStringLiteral("%1: %2 %3")
+        values << QStringLiteral("%1: %2 %3")
                      .arg(QString::fromUtf8(names.spanish),
                           plot::WithUncertainty(fitted.value, fitted.uncertainty, separator),
                           QLatin1String(names.unit));
     }
     const QString chi2 = QString::fromStdString(models::SignificantText(fit.chi2PerDof, 3, separator));
     // Without the points' uncertainties χ²/ν is the residuals' variance.
-    lines << (withUncertainty ? QStringLiteral("χ²/ν: %1").arg(chi2)
-                              : QStringLiteral("χ²/ν: %1 mT² (sin u_mT: incertidumbres según los residuos)").arg(chi2));
-    lines << QStringLiteral("puntos: %1").arg(plot::PictureNumber(double(fit.points), separator));
-    return lines.join(QLatin1Char('\n'));
+    QStringList quality;
+    quality << (withUncertainty ? QStringLiteral("χ²/ν: %1").arg(chi2)
+                                : QStringLiteral("χ²/ν: %1 mT² (sin u_mT: incertidumbres según los residuos)").arg(chi2));
+    quality << QStringLiteral("puntos: %1").arg(plot::PictureNumber(double(fit.points), separator));
+    return values.join(QStringLiteral("; ")) + QLatin1Char('\n') + quality.join(QStringLiteral("; "));
 }
 
 QString TableSummary(const models::MeasurementTable& table, char separator) {

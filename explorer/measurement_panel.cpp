@@ -43,7 +43,7 @@ QCheckBox* FitBox(const QString& text, const QString& tip) {
 
 MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* parent)
     : QWidget(parent), pool_(pool), separator_(separator), inputs_(models::DefaultWinding()) {
-    load_ = new QPushButton(tr("Cargar &medidas…"));
+    load_ = new QPushButton(tr("Car&gar medidas…"));
     load_->setToolTip(tr("Lee una tabla de medidas (CSV o TXT): zo_cm, ro_cm, una de bz_mT, br_mT o b_mT, y u_mT"));
     load_->setAccessibleName(QStringLiteral("Cargar medidas"));
     clear_ = new QPushButton(tr("&Quitar medidas"));
@@ -57,8 +57,8 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     fileRow->addWidget(clear_);
     fileRow->addWidget(fileLabel_, 1);
 
-    current_ = FitBox(tr("&corriente"), tr("Ajusta la corriente del devanado (A), desde la de los datos"));
-    offset_ = FitBox(tr("&desplazamiento"), tr("Ajusta dónde está el centro del devanado en el Zo de las medidas (cm)"));
+    current_ = FitBox(tr("corrien&te"), tr("Ajusta la corriente del bobinado (A), partiendo de la de Bobinado"));
+    offset_ = FitBox(tr("desplazami&ento"), tr("Ajusta dónde está el centro del bobinado en el Zo de las medidas (cm)"));
     background_ = FitBox(tr("&fondo"), tr("Ajusta un campo constante sumado al modelo (mT): el cero de la sonda y el "
                                           "campo terrestre"));
     model_ = new QComboBox;
@@ -66,21 +66,24 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
         model_->addItem(QString::fromUtf8(models::NamesOf(model).spanish), int(model));
     model_->setToolTip(tr("El modelo que se ajusta a las medidas; la hélice es más lenta"));
     model_->setAccessibleName(QStringLiteral("Modelo del ajuste"));
-    fitButton_ = new QPushButton(tr("&Ajustar"));
+    fitButton_ = new QPushButton(tr("A&justar"));
     fitButton_->setToolTip(tr("Ajuste por mínimos cuadrados ponderados del modelo a las medidas"));
     fitButton_->setAccessibleName(QStringLiteral("Ajustar"));
     resultLabel_ = new QLabel;
     resultLabel_->setAccessibleName(QStringLiteral("Resultado del ajuste"));
     resultLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    resultLabel_->setWordWrap(true);
     auto* fitRow = new QHBoxLayout;
     fitRow->addWidget(new QLabel(tr("Ajustar:")));
     fitRow->addWidget(current_);
     fitRow->addWidget(offset_);
     fitRow->addWidget(background_);
+    auto* modelLabel = new QLabel(tr("con el modelo:"));
+    modelLabel->setBuddy(model_);
+    fitRow->addWidget(modelLabel);
     fitRow->addWidget(model_);
     fitRow->addWidget(fitButton_);
-    fitRow->addSpacing(12);
-    fitRow->addWidget(resultLabel_, 1);
+    fitRow->addStretch(1);
 
     errorLabel_ = new QLabel;
     errorLabel_->setWordWrap(true);
@@ -103,6 +106,7 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     layout->addWidget(residualView_);
     layout->addLayout(fileRow);
     layout->addLayout(fitRow);
+    layout->addWidget(resultLabel_);
     layout->addWidget(fitProgress_);
     layout->addWidget(helixProgress_);
     layout->addWidget(errorLabel_);
