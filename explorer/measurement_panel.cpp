@@ -35,7 +35,7 @@ QCheckBox* FitBox(const QString& text, const QString& tip) {
     auto* box = new QCheckBox(text);
     box->setChecked(true);
     box->setToolTip(tip);
-    box->setAccessibleName(QStringLiteral("Ajustar %1").arg(QString(text).remove(QLatin1Char('&'))));
+    box->setAccessibleName(QStringLiteral("Ajustar %1").arg(text));
     return box;
 }
 
@@ -43,7 +43,7 @@ QCheckBox* FitBox(const QString& text, const QString& tip) {
 
 MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* parent)
     : QWidget(parent), pool_(pool), separator_(separator), inputs_(models::DefaultWinding()) {
-    load_ = new QPushButton(tr("Car&gar medidas…"));
+    load_ = new QPushButton(tr("Cargar medidas…"));
     load_->setToolTip(tr("Lee una tabla de medidas (CSV o TXT): zo_cm, ro_cm, una de bz_mT, br_mT o b_mT, y u_mT"));
     load_->setAccessibleName(QStringLiteral("Cargar medidas"));
     clear_ = new QPushButton(tr("&Quitar medidas"));
@@ -57,9 +57,9 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     fileRow->addWidget(clear_);
     fileRow->addWidget(fileLabel_, 1);
 
-    current_ = FitBox(tr("corrien&te"), tr("Ajusta la corriente del bobinado (A), partiendo de la de Bobinado"));
-    offset_ = FitBox(tr("desplazami&ento"), tr("Ajusta dónde está el centro del bobinado en el Zo de las medidas (cm)"));
-    background_ = FitBox(tr("&fondo"), tr("Ajusta un campo constante sumado al modelo (mT): el cero de la sonda y el "
+    current_ = FitBox(tr("corriente"), tr("Ajusta la corriente del bobinado (A), partiendo de la de Bobinado"));
+    offset_ = FitBox(tr("desplazamiento"), tr("Ajusta dónde está el centro del bobinado en el Zo de las medidas (cm)"));
+    background_ = FitBox(tr("fondo"), tr("Ajusta un campo constante sumado al modelo (mT): el cero de la sonda y el "
                                           "campo terrestre"));
     model_ = new QComboBox;
     for (const models::Model model : {models::Model::Sheet, models::Model::Helix})
