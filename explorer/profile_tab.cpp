@@ -63,12 +63,12 @@ ProfileTab::ProfileTab(QThreadPool& pool, char separator, QWidget* parent)
     chartView_->setFocusPolicy(Qt::NoFocus);
     chartView_->setAccessibleName(QStringLiteral("Gráfica del perfil"));
     progress_ = new JobProgress(helixJob_.Watcher(), [this] { CancelJob(); }, tr("Perfil de la hélice:"));
-    measurements_ = new MeasurementPanel(pool_, separator_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addWidget(chartView_, 1);
     layout->addWidget(progress_);
+    measurements_ = new MeasurementPanel(pool_, separator_);
     layout->addWidget(measurements_);
 
     connect(direction_, &QComboBox::currentIndexChanged, this, &ProfileTab::ComputeNow);

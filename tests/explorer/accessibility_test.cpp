@@ -29,14 +29,15 @@ std::string Describe(const QWidget* widget) {
 // control left unnamed, or named by Qt in English, is not among them. A list
 // names what it shows (its current choice).
 const std::set<std::string> kSpanishNames = {
+    "Cargar medidas", "Quitar medidas", "Ajustar corriente", "Ajustar desplazamiento", "Ajustar fondo", "Ajustar",
+    "Cancelar: Ajuste:",
     "Vueltas por metro", "Radio en centímetros", "Longitud en centímetros", "Corriente en amperios",
     "Paso angular de la suma en radianes", "Restablecer los valores por defecto", "Zo de la sonda en centímetros",
     "Ro de la sonda en centímetros", "Campo en la sonda en militesla, por modelo", "Mapa", "Perfil", "Convergencia",
     "Mapa del campo", "|B|: módulo", "lámina de corriente (exacta)", "a lo largo de Zo, con el Ro de la sonda",
     "Cancelar: Mapa de la hélice:", "Cancelar: Perfil de la hélice:", "Cancelar: Sumas de la hélice:",
     "Exportar la imagen de la vista", "Exportar los datos de la vista en CSV", "Diámetro del hilo en milímetros",
-    "Inductancia", "Inductancia del bobinado por modelo", "Cargar medidas", "Quitar medidas", "Ajustar corriente",
-    "Ajustar desplazamiento", "Ajustar fondo", "Ajustar", "Cancelar: Ajuste:",
+    "Inductancia", "Inductancia del bobinado por modelo",
 };
 
 class Accessibility : public ExplorerFixture, public testing::WithParamInterface<int> {};
