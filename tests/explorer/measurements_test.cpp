@@ -1,9 +1,10 @@
 // A lab's measured points on the Perfil tab: a file loaded draws its points
 // and moves the line onto them; a bad file is refused in Spanish with its
 // line, the points in hand kept; Ajustar gives back the values a made-up file
-// was made with, shown with the window's separator; a cancelled fit leaves
-// nothing; the export carries the measured columns; Quitar medidas returns
-// to the probe's line.
+// was made with, shown with the window's separator, by the sheet or the
+// helix; a fit that cannot be made says why; a cancelled fit, or one for
+// another winding, leaves nothing; the export carries the measured columns;
+// Quitar medidas returns to the probe's line.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -299,6 +300,43 @@ TEST_F(Measurements, TheHelixIsFittedWithItsProgress) {
     for (QAbstractSeries* series : window->profileTab()->chartView()->chart()->series())
         drawn = drawn || series->name() == QStringLiteral("hélice (suma)");
     EXPECT_TRUE(drawn);
+}
+
+// A fit that cannot be made says why in Spanish and leaves no values.
+TEST_F(Measurements, AFitThatCannotBeMadeSaysWhy) {
+    ASSERT_TRUE(Panel().LoadFile(Write(QStringLiteral("tres.csv"), "zo_cm,bz_mT\n-5,6.8\n0,6.9\n5,6.8\n")));
+    QTest::mouseClick(Panel().fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitForFit());
+    EXPECT_FALSE(Panel().Fit().has_value());
+    EXPECT_TRUE(Panel().errorLabel()->isVisible());
+    EXPECT_EQ(Panel().errorLabel()->text(),
+              QStringLiteral("No se puede ajustar: el ajuste necesita más puntos que parámetros"));
+    EXPECT_TRUE(Panel().resultLabel()->text().isEmpty());
+    // One parameter fewer, and the fit is made.
+    Panel().fitOffset()->setChecked(false);
+    QTest::mouseClick(Panel().fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitForFit());
+    EXPECT_TRUE(Panel().Fit().has_value()) << Panel().errorLabel()->text().toStdString();
+    EXPECT_FALSE(Panel().errorLabel()->isVisible());
+}
+
+// A fit belongs to the winding it started from: a new current drops its
+// values and the curves take the winding's; a moved probe keeps them.
+TEST_F(Measurements, AnotherWindingDropsTheFit) {
+    ASSERT_TRUE(Panel().LoadFile(LabFile(Lab(), 8)));
+    QTest::mouseClick(Panel().fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitForFit());
+    ASSERT_TRUE(Panel().Fit().has_value());
+    Type(window->probe()->zo(), QStringLiteral("3"));
+    QApplication::processEvents();
+    EXPECT_TRUE(Panel().Fit().has_value());
+    EXPECT_EQ(Panel().Profile()->comparison.winding.current, Panel().Fit()->winding.current);
+    Type(window->inputs()->current(), QStringLiteral("1.5"));
+    QApplication::processEvents();
+    EXPECT_FALSE(Panel().Fit().has_value());
+    EXPECT_TRUE(Panel().resultLabel()->text().isEmpty());
+    EXPECT_EQ(Panel().Profile()->comparison.winding.current, 1.5);
+    EXPECT_EQ(Panel().Profile()->comparison.adjustment.offsetCm, 0);
 }
 
 // A fit cancelled leaves no values, neither on the panel nor in the curves;
