@@ -11,6 +11,7 @@
 #include "explorer/chart_view.h"
 #include "explorer/job_progress.h"
 #include "explorer/map_region.h"
+#include "explorer/measurement_panel.h"
 #include "models/csv.h"
 #include "plot/model_plot.h"
 
@@ -68,8 +69,11 @@ ProfileTab::ProfileTab(QThreadPool& pool, char separator, QWidget* parent)
     layout->addLayout(choices);
     layout->addWidget(chartView_, 1);
     layout->addWidget(progress_);
+    measurements_ = new MeasurementPanel(pool_, separator_);
+    layout->addWidget(measurements_);
 
     connect(direction_, &QComboBox::currentIndexChanged, this, &ProfileTab::ComputeNow);
+    connect(measurements_, &MeasurementPanel::changed, this, &ProfileTab::ComputeNow);
     connect(&helixJob_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
         if (!helixJob_.Done()) return;
         // The same line as drawn, the helix joining the others.
@@ -84,6 +88,13 @@ ProfileTab::~ProfileTab() = default;
 void ProfileTab::CancelJob() { helixJob_.Cancel(); }
 
 void ProfileTab::Compute() {
+    direction_->setEnabled(!measurements_->Loaded());
+    if (measurements_->Loaded()) {  // the line along the file's points
+        const MeasuredProfile& measured = measurements_->Show(Inputs(), *chartView_);
+        request_ = measured.line;
+        points_ = measured.curve;
+        return;
+    }
     models::FieldRequest request = LineThroughProbe(Inputs(), Probe(), direction_->currentIndex() == 0, kLinePoints);
     request.models.helix = false;
     ShowPoints(request, *ComputeLine(request));
@@ -105,12 +116,14 @@ void ProfileTab::ShowPoints(const models::FieldRequest& request, std::vector<mod
 QString ProfileTab::ExportBaseName() const { return QStringLiteral("perfil-del-campo"); }
 
 bool ProfileTab::WritePicture(const QString& file, QString& error) const {
+    if (measurements_->Loaded()) return measurements_->WritePicture(file, error);
     if (plot::WriteModelPlot(request_, points_, {file, QSize(900, 600), separator_}, error)) return true;
     error = tr("No se puede escribir «%1».").arg(file);
     return false;
 }
 
 bool ProfileTab::WriteData(const QString& file, QString& error) const {
+    if (measurements_->Loaded()) return measurements_->WriteData(file, error);
     const models::CsvColumns columns{request_.models, false, false};
     std::string csv = models::CsvHeader(columns) + '\n';
     for (const models::FieldPoint& point : points_) {

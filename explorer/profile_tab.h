@@ -20,6 +20,7 @@ class QThreadPool;
 namespace trazemo::explorer {
 
 class JobProgress;
+class MeasurementPanel;
 
 class ProfileTab : public ProbeView {
     Q_OBJECT
@@ -38,6 +39,7 @@ public:
     QComboBox* direction() const { return direction_; }
     QChartView* chartView() const { return chartView_; }
     JobProgress* progress() const { return progress_; }
+    MeasurementPanel* measurements() const { return measurements_; }
     QFutureWatcher<std::vector<models::FieldPoint>>& helixJob() { return helixJob_.Watcher(); }
 
 private:
@@ -53,6 +55,7 @@ private:
     QChartView* chartView_;
     BackgroundJob<std::vector<models::FieldPoint>> helixJob_;
     JobProgress* progress_;
+    MeasurementPanel* measurements_;  // with a lab's points, the line follows them
 };
 
 // The line through the probe across the mapped region (MapExtentOf), `count`

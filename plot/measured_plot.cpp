@@ -1,5 +1,6 @@
 #include "plot/measured_plot.h"
 
+#include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -47,8 +48,10 @@ QString QuantityName(MeasuredQuantity quantity) {
 
 double Along(const MeasuredLine& line, double zoCm, double roCm) { return line.alongZo ? zoCm : roCm; }
 
-// "1,6712 ± 0,0004": the uncertainty to two significant digits, the value to
-// the same decimal place.
+QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char separator);
+
+}  // namespace
+
 QString WithUncertainty(double value, double uncertainty, char separator) {
     if (!(uncertainty > 0)) return PictureNumber(value, separator);
     const int place = int(std::floor(std::log10(uncertainty))) - 1;  // of the uncertainty's second digit
@@ -64,6 +67,8 @@ QString WithUncertainty(double value, double uncertainty, char separator) {
     };
     return QStringLiteral("%1 ± %2").arg(rounded(value), rounded(uncertainty));
 }
+
+namespace {
 
 QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char separator) {
     auto number = [separator](double value) { return PictureNumber(value, separator); };
@@ -110,10 +115,41 @@ void SpanBars(QChart& chart, const QList<QPointF>& ends) {
     LeaveOutOfLegend(chart, span);
 }
 
-// One error bar: where it is drawn, in the chart's own values.
+// One error bar, in the chart's own values.
 struct Bar {
-    QChart* chart;
     double x, low, high;
+};
+
+// Qt Charts draws no error bars: an item over the chart draws each as a line
+// with short caps where the chart maps its values, clipped to the plot area,
+// on the screen and in a file alike.
+class ErrorBars : public QGraphicsItem {
+public:
+    ErrorBars(QChart& chart, std::vector<Bar> bars) : QGraphicsItem(&chart), chart_(chart), bars_(std::move(bars)) {
+        setZValue(10);
+        QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [this] { prepareGeometryChange(); });
+    }
+
+    QRectF boundingRect() const override { return chart_.plotArea(); }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(kMeasured, 1));
+        painter->setClipRect(chart_.plotArea());
+        for (const Bar& bar : bars_) {
+            const QPointF low = chart_.mapToPosition(QPointF(bar.x, bar.low));
+            const QPointF high = chart_.mapToPosition(QPointF(bar.x, bar.high));
+            painter->drawLine(low, high);
+            painter->drawLine(low - QPointF(3, 0), low + QPointF(3, 0));
+            painter->drawLine(high - QPointF(3, 0), high + QPointF(3, 0));
+        }
+        painter->restore();
+    }
+
+private:
+    QChart& chart_;
+    std::vector<Bar> bars_;
 };
 
 // The models' measured quantity along the line: the curve, when there is one,
@@ -158,8 +194,8 @@ void Style(QChart& chart, char separator) {
     chart.setAnimationOptions(QChart::NoAnimation);
 }
 
-void BuildUpper(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line, char separator,
-                std::vector<Bar>& bars) {
+void BuildUpper(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line, char separator) {
+    std::vector<Bar> bars;
     Style(chart, separator);
     chart.setTitle(MeasuredPlotTitle(data) + QStringLiteral("<br><small>") + Subtitle(data, line, separator) +
                    QStringLiteral("</small>"));
@@ -175,11 +211,12 @@ void BuildUpper(QChart& chart, const MeasuredPlotData& data, const MeasuredLine&
         const double x = Along(line, m.zoCm, m.roCm);
         measured->append(x, m.milliTesla);
         if (!withU) continue;
-        bars.push_back({&chart, x, m.milliTesla - m.uncertaintyMilliTesla, m.milliTesla + m.uncertaintyMilliTesla});
+        bars.push_back({x, m.milliTesla - m.uncertaintyMilliTesla, m.milliTesla + m.uncertaintyMilliTesla});
         ends << QPointF(x, bars.back().low) << QPointF(x, bars.back().high);
     }
     chart.addSeries(measured);
     if (withU) SpanBars(chart, ends);
+    if (!bars.empty()) new ErrorBars(chart, std::move(bars));
     chart.legend()->setAlignment(Qt::AlignBottom);
     QMargins margins = chart.margins();
     margins.setBottom(0);  // the residuals' panel follows at once
@@ -195,8 +232,8 @@ void BuildUpper(QChart& chart, const MeasuredPlotData& data, const MeasuredLine&
         ->setTitleText(QStringLiteral("%1 (mT)").arg(QuantityName(data.table->quantity)));
 }
 
-void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line, char separator, int ticks,
-                    std::vector<Bar>& bars) {
+void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line, char separator, int ticks) {
+    std::vector<Bar> bars;
     Style(chart, separator);
     // Close under the panel above, its own title short.
     chart.setMargins(QMargins(10, 0, 10, 4));
@@ -216,7 +253,7 @@ void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredL
         residuals->append(x, r);
         const double u = m.uncertaintyMilliTesla;
         extent = std::max(extent, std::fabs(r) + u);
-        if (data.table->hasUncertainty) bars.push_back({&chart, x, r - u, r + u});
+        if (data.table->hasUncertainty) bars.push_back({x, r - u, r + u});
     }
     auto* zero = new QLineSeries;
     zero->setPen(QPen(Qt::gray, 1));
@@ -243,23 +280,7 @@ void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredL
     yAxis->setTickCount(5);
     xAxis->setLabelFormat(QStringLiteral("%.6g"));
     yAxis->setLabelFormat(QStringLiteral("%.6g"));
-}
-
-// Both panels' plot areas between the same left and right edges, so that
-// their x axes line up: the narrower labels' panel gets a wider margin.
-void AlignPlotAreas(QChart& upper, QChart& lower) {
-    // The charts lay themselves out on their own; here and now.
-    upper.layout()->activate();
-    lower.layout()->activate();
-    const QRectF a = upper.plotArea(), b = lower.plotArea();
-    const qreal left = std::max(a.left(), b.left()), right = std::min(a.right(), b.right());
-    for (auto [chart, area] : {std::pair(&upper, a), std::pair(&lower, b)}) {
-        QMargins margins = chart->margins();
-        margins.setLeft(margins.left() + int(std::lround(left - area.left())));
-        margins.setRight(margins.right() + int(std::lround(area.right() - right)));
-        chart->setMargins(margins);
-        chart->layout()->activate();
-    }
+    if (!bars.empty()) new ErrorBars(chart, std::move(bars));
 }
 
 }  // namespace
@@ -290,13 +311,50 @@ QString MeasuredPlotTitle(const MeasuredPlotData& data) {
         .arg(LineOf(*data.table).alongZo ? QStringLiteral("Zo") : QStringLiteral("Ro"));
 }
 
-bool WriteMeasuredPlot(const MeasuredPlotData& data, const PictureFile& picture, QString& error) {
+void AlignPlotAreas(QChart& upper, QChart& lower) {
+    // The charts lay themselves out on their own; here and now.
+    upper.layout()->activate();
+    lower.layout()->activate();
+    const QRectF a = upper.plotArea(), b = lower.plotArea();
+    const qreal left = std::max(a.left(), b.left()), right = std::min(a.right(), b.right());
+    for (auto [chart, area] : {std::pair(&upper, a), std::pair(&lower, b)}) {
+        QMargins margins = chart->margins();
+        margins.setLeft(margins.left() + int(std::lround(left - area.left())));
+        margins.setRight(margins.right() + int(std::lround(area.right() - right)));
+        chart->setMargins(margins);
+        chart->layout()->activate();
+    }
+}
+
+void BuildMeasuredCharts(QChart& upper, QChart& residuals, const MeasuredPlotData& data, char separator) {
     const MeasuredLine line = LineOf(*data.table);
-    std::vector<Bar> bars;
-    QChart upper, lower;
-    BuildUpper(upper, data, line, picture.separator, bars);
+    BuildUpper(upper, data, line, separator);
     const int ticks = static_cast<QValueAxis*>(upper.axes(Qt::Horizontal).front())->tickCount();
-    BuildResiduals(lower, data, line, picture.separator, ticks, bars);
+    BuildResiduals(residuals, data, line, separator, ticks);
+}
+
+std::vector<models::FieldPoint> MeasuredCurve(const models::MeasurementTable& table,
+                                              const models::Comparison& comparison, int count,
+                                              const std::stop_token& stop) {
+    std::vector<models::FieldPoint> curve;
+    const MeasuredLine line = LineOf(table);
+    if (!line.fixed || !(line.from < line.to)) return curve;
+    const models::Axis along = models::Axis::Range(line.from, line.to, count);
+    curve.reserve(std::size_t(count));
+    const bool complete = models::AdjustedFields(
+        comparison, table.quantity, count,
+        [&](std::int64_t i) {
+            const double x = along.Value(int(i));
+            return line.alongZo ? std::pair(x, line.fixedValue) : std::pair(line.fixedValue, x);
+        },
+        stop, [&](std::int64_t, const models::FieldPoint& point) { curve.push_back(point); });
+    if (!complete) curve.clear();
+    return curve;
+}
+
+bool WriteMeasuredPlot(const MeasuredPlotData& data, const PictureFile& picture, QString& error) {
+    QChart upper, lower;
+    BuildMeasuredCharts(upper, lower, data, picture.separator);
 
     QGraphicsScene scene;
     scene.addItem(&upper);
@@ -314,20 +372,6 @@ bool WriteMeasuredPlot(const MeasuredPlotData& data, const PictureFile& picture,
     const bool written = WritePicture(picture.file, picture.size, MeasuredPlotTitle(data), [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing);
         scene.render(&painter, whole, whole);
-        // Qt Charts draws no error bars: each is a line with short caps, in
-        // the chart's coordinates, clipped to its plot area.
-        painter.setPen(QPen(kMeasured, 1));
-        for (const Bar& bar : bars) {
-            const QPointF origin = bar.chart->pos();
-            painter.save();
-            painter.setClipRect(bar.chart->plotArea().translated(origin));
-            const QPointF low = bar.chart->mapToPosition(QPointF(bar.x, bar.low)) + origin;
-            const QPointF high = bar.chart->mapToPosition(QPointF(bar.x, bar.high)) + origin;
-            painter.drawLine(low, high);
-            painter.drawLine(low - QPointF(3, 0), low + QPointF(3, 0));
-            painter.drawLine(high - QPointF(3, 0), high + QPointF(3, 0));
-            painter.restore();
-        }
     });
     scene.removeItem(&upper);
     scene.removeItem(&lower);

@@ -4,6 +4,7 @@
 // model in a panel below; in Spanish.
 
 #include <QString>
+#include <stop_token>
 #include <vector>
 
 #include "models/field_run.h"
@@ -38,6 +39,26 @@ struct MeasuredPlotData {
 };
 
 QString MeasuredPlotTitle(const MeasuredPlotData& data);
+
+// "1,6712 ± 0,0004": the uncertainty to two significant digits, the value to
+// the same decimal place.
+QString WithUncertainty(double value, double uncertainty, char separator);
+
+// The models along the file's line with the comparison's current and
+// adjustment, `count` points, when the points share the other coordinate;
+// empty otherwise, or once stopped.
+std::vector<models::FieldPoint> MeasuredCurve(const models::MeasurementTable& table,
+                                              const models::Comparison& comparison, int count,
+                                              const std::stop_token& stop = {});
+
+// The measured chart (the models' curves, the points with their error bars,
+// the title with the fit's values) and the residuals' chart, built on empty
+// charts, for a view or a file. Needs a QApplication.
+void BuildMeasuredCharts(QChart& upper, QChart& residuals, const MeasuredPlotData& data, char separator);
+
+// Both charts' plot areas between the same left and right edges, so that
+// their x axes line up: the narrower labels' chart gets a wider margin.
+void AlignPlotAreas(QChart& upper, QChart& lower);
 
 // Needs a QApplication. On failure returns false with the reason in `error`.
 bool WriteMeasuredPlot(const MeasuredPlotData& data, const PictureFile& picture, QString& error);

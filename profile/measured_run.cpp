@@ -37,22 +37,6 @@ models::FitOutcome Fit(const ProfileOptions& options, const models::MeasurementT
     return models::FitMeasurements(table, request, control);
 }
 
-// The models along the file's line, when its points share the other coordinate.
-std::vector<models::FieldPoint> Curve(const plot::MeasuredPlotData& data) {
-    std::vector<models::FieldPoint> curve;
-    const plot::MeasuredLine line = plot::LineOf(*data.table);
-    if (!line.fixed || !(line.from < line.to)) return curve;
-    const models::Axis along = models::Axis::Range(line.from, line.to, kCurvePoints);
-    models::AdjustedFields(
-        data.comparison, data.table->quantity, kCurvePoints,
-        [&](std::int64_t i) {
-            const double x = along.Value(int(i));
-            return line.alongZo ? std::pair(x, line.fixedValue) : std::pair(line.fixedValue, x);
-        },
-        {}, [&](std::int64_t, const models::FieldPoint& point) { curve.push_back(point); });
-    return curve;
-}
-
 }  // namespace
 
 int RunMeasured(const ProfileOptions& options, std::ostream& out, std::ostream& err, bool showProgress,
@@ -118,7 +102,7 @@ int RunMeasured(const ProfileOptions& options, std::ostream& out, std::ostream& 
         }
     }
     if (plot) {
-        kept.curve = Curve(kept);
+        kept.curve = plot::MeasuredCurve(table, kept.comparison, kCurvePoints);
         Plot(prepareGraphics, err, status,
              [&](QString& error) { return plot::WriteMeasuredPlot(kept, PictureOf(options), error); });
     }

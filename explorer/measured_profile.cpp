@@ -1,0 +1,109 @@
+#include "explorer/measured_profile.h"
+
+#include "models/inductance_csv.h"
+#include "models/measurement_csv.h"
+#include "plot/picture_text.h"
+
+namespace trazemo::explorer {
+
+namespace {
+
+// Finer than most labs' points, as trazemo-profile draws them.
+constexpr int kCurvePoints = 400;
+
+QString QuantityName(models::MeasuredQuantity quantity) {
+    return quantity == models::MeasuredQuantity::Bz   ? QStringLiteral("Bz")
+           : quantity == models::MeasuredQuantity::Br ? QStringLiteral("Br")
+                                                      : QStringLiteral("|B|");
+}
+
+models::FieldRequest LineOfPoints(const models::MeasurementTable& table, const models::Comparison& comparison) {
+    const plot::MeasuredLine line = plot::LineOf(table);
+    const models::Axis along = line.from < line.to ? models::Axis::Range(line.from, line.to, kCurvePoints)
+                                                   : models::Axis::At(line.from);
+    const models::Axis across = models::Axis::At(line.fixedValue);
+    return {comparison.winding, line.alongZo ? models::PointSet{along, across} : models::PointSet{across, along},
+            comparison.models};
+}
+
+}  // namespace
+
+plot::MeasuredPlotData MeasuredProfile::PlotData() const {
+    plot::MeasuredPlotData data;
+    data.table = table.get();
+    data.comparison = comparison;
+    data.fit = fit ? &*fit : nullptr;
+    data.points = points;
+    data.curve = curve;
+    return data;
+}
+
+models::ModelSet MeasuredModels(models::Model compared) {
+    return models::ModelSet::Only(models::Model::Sheet).With(models::Model::Ideal).With(compared);
+}
+
+std::optional<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const models::MeasurementTable> table,
+                                                      const models::Winding& winding,
+                                                      std::optional<models::FitResult> fit, models::Model compared,
+                                                      const std::stop_token& stop) {
+    MeasuredProfile profile;
+    profile.table = std::move(table);
+    profile.comparison = {fit ? fit->winding : winding, MeasuredModels(compared),
+                          fit ? fit->adjustment : models::Adjustment{}};
+    profile.fit = std::move(fit);
+    profile.points.reserve(profile.table->points.size());
+    if (!models::CompareWithMeasurements(*profile.table, profile.comparison, stop,
+                                         [&](std::int64_t, const models::ComparedPoint& point) {
+                                             profile.points.push_back(point);
+                                         }))
+        return std::nullopt;
+    profile.curve = plot::MeasuredCurve(*profile.table, profile.comparison, kCurvePoints, stop);
+    if (stop.stop_requested()) return std::nullopt;
+    profile.line = LineOfPoints(*profile.table, profile.comparison);
+    return profile;
+}
+
+std::string MeasuredCsv(const MeasuredProfile& profile) {
+    const models::CsvColumns columns{profile.comparison.models, false, false};
+    std::string csv = models::MeasuredCsvHeader(columns) + '\n';
+    for (const models::ComparedPoint& point : profile.points) {
+        models::AppendMeasuredCsvLine(csv, columns, point);
+        csv += '\n';
+    }
+    return csv;
+}
+
+QString FitSummary(const models::FitResult& fit, bool withUncertainty, char separator) {
+    QStringList values;
+    for (const models::FittedParameter& fitted : fit.parameters) {
+        const models::FitParameterNames& names = models::NamesOf(fitted.parameter);
+        values << QStringLiteral("%1: %2 %3")
+                     .arg(QString::fromUtf8(names.spanish),
+                          plot::WithUncertainty(fitted.value, fitted.uncertainty, separator),
+                          QLatin1String(names.unit));
+    }
+    const QString chi2 = QString::fromStdString(models::SignificantText(fit.chi2PerDof, 3, separator));
+    // Without the points' uncertainties χ²/ν is the residuals' variance.
+    QStringList quality;
+    quality << (withUncertainty ? QStringLiteral("χ²/ν: %1").arg(chi2)
+                                : QStringLiteral("χ²/ν: %1 mT² (sin u_mT: incertidumbres según los residuos)").arg(chi2));
+    quality << QStringLiteral("puntos: %1").arg(plot::PictureNumber(double(fit.points), separator));
+    return values.join(QStringLiteral("; ")) + QLatin1Char('\n') + quality.join(QStringLiteral("; "));
+}
+
+QString TableSummary(const models::MeasurementTable& table, char separator) {
+    const plot::MeasuredLine line = plot::LineOf(table);
+    const qsizetype count = qsizetype(table.points.size());
+    QString text = QStringLiteral("%1 %2 de %3 a lo largo de %4")
+                       .arg(plot::PictureNumber(double(count), separator),
+                            count == 1 ? QStringLiteral("punto") : QStringLiteral("puntos"),
+                            QuantityName(table.quantity), line.alongZo ? QStringLiteral("Zo") : QStringLiteral("Ro"));
+    if (line.fixed)
+        text += QStringLiteral(", con %1 = %2 cm")
+                    .arg(line.alongZo ? QStringLiteral("Ro") : QStringLiteral("Zo"),
+                         plot::PictureNumber(line.fixedValue, separator));
+    if (table.hasUncertainty) text += QStringLiteral(", con su incertidumbre");
+    return text;
+}
+
+}  // namespace trazemo::explorer

@@ -1,0 +1,299 @@
+#include "explorer/measurement_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+#include "explorer/exportable_view.h"
+#include "explorer/job_progress.h"
+#include "explorer/probe_view.h"
+#include "models/measurement_table.h"
+
+namespace trazemo::explorer {
+
+namespace {
+
+constexpr auto kSpanish = models::Language::Spanish;
+// The residuals' chart under the profile's: tall enough for its axis and five ticks.
+constexpr int kResidualHeight = 190;
+
+bool SameWinding(const models::Winding& a, const models::Winding& b) {
+    return a.turns == b.turns && a.radiusCm == b.radiusCm && a.lengthCm == b.lengthCm && a.current == b.current &&
+           a.step == b.step;
+}
+
+QCheckBox* FitBox(const QString& text, const QString& tip) {
+    auto* box = new QCheckBox(text);
+    box->setChecked(true);
+    box->setToolTip(tip);
+    box->setAccessibleName(QStringLiteral("Ajustar %1").arg(text));
+    return box;
+}
+
+}  // namespace
+
+MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* parent)
+    : QWidget(parent), pool_(pool), separator_(separator), inputs_(models::DefaultWinding()) {
+    load_ = new QPushButton(tr("Cargar medidas…"));
+    load_->setToolTip(tr("Lee una tabla de medidas (CSV o TXT): zo_cm, ro_cm, una de bz_mT, br_mT o b_mT, y u_mT"));
+    load_->setAccessibleName(QStringLiteral("Cargar medidas"));
+    clear_ = new QPushButton(tr("&Quitar medidas"));
+    clear_->setToolTip(tr("Vuelve al perfil por la sonda"));
+    clear_->setAccessibleName(QStringLiteral("Quitar medidas"));
+    fileLabel_ = new QLabel;
+    fileLabel_->setAccessibleName(QStringLiteral("Medidas cargadas"));
+    fileLabel_->setWordWrap(true);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(load_);
+    fileRow->addWidget(clear_);
+    fileRow->addWidget(fileLabel_, 1);
+
+    current_ = FitBox(tr("corriente"), tr("Ajusta la corriente del bobinado (A), partiendo de la de Bobinado"));
+    offset_ = FitBox(tr("desplazamiento"), tr("Ajusta dónde está el centro del bobinado en el Zo de las medidas (cm)"));
+    background_ = FitBox(tr("fondo"), tr("Ajusta un campo constante sumado al modelo (mT): el cero de la sonda y el "
+                                          "campo terrestre"));
+    model_ = new QComboBox;
+    for (const models::Model model : {models::Model::Sheet, models::Model::Helix})
+        model_->addItem(QString::fromUtf8(models::NamesOf(model).spanish), int(model));
+    model_->setToolTip(tr("El modelo que se ajusta a las medidas; la hélice es más lenta"));
+    model_->setAccessibleName(QStringLiteral("Modelo del ajuste"));
+    fitButton_ = new QPushButton(tr("A&justar"));
+    fitButton_->setToolTip(tr("Ajuste por mínimos cuadrados ponderados del modelo a las medidas"));
+    fitButton_->setAccessibleName(QStringLiteral("Ajustar"));
+    resultLabel_ = new QLabel;
+    resultLabel_->setAccessibleName(QStringLiteral("Resultado del ajuste"));
+    resultLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    resultLabel_->setWordWrap(true);
+    auto* fitRow = new QHBoxLayout;
+    fitRow->addWidget(new QLabel(tr("Ajustar:")));
+    fitRow->addWidget(current_);
+    fitRow->addWidget(offset_);
+    fitRow->addWidget(background_);
+    auto* modelLabel = new QLabel(tr("con el modelo:"));
+    modelLabel->setBuddy(model_);
+    fitRow->addWidget(modelLabel);
+    fitRow->addWidget(model_);
+    fitRow->addWidget(fitButton_);
+    fitRow->addStretch(1);
+
+    errorLabel_ = new QLabel;
+    errorLabel_->setWordWrap(true);
+    errorLabel_->setStyleSheet(QStringLiteral("color: #b00020;"));
+    errorLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    errorLabel_->hide();
+    fitProgress_ = new JobProgress(fitJob_.Watcher(), [this] { fitJob_.Cancel(); }, tr("Ajuste:"));
+    helixProgress_ =
+        new JobProgress(helixJob_.Watcher(), [this] { helixJob_.Cancel(); }, tr("Medidas con la hélice:"));
+
+    residualView_ = new QChartView;
+    residualView_->setRenderHint(QPainter::Antialiasing);
+    residualView_->setFocusPolicy(Qt::NoFocus);
+    residualView_->setAccessibleName(QStringLiteral("Gráfica de los residuos"));
+    residualView_->setFixedHeight(kResidualHeight);
+    residualView_->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(residualView_);
+    layout->addLayout(fileRow);
+    layout->addLayout(fitRow);
+    layout->addWidget(resultLabel_);
+    layout->addWidget(fitProgress_);
+    layout->addWidget(helixProgress_);
+    layout->addWidget(errorLabel_);
+
+    connect(load_, &QPushButton::clicked, this, &MeasurementPanel::ChooseFile);
+    connect(clear_, &QPushButton::clicked, this, &MeasurementPanel::Clear);
+    connect(fitButton_, &QPushButton::clicked, this, &MeasurementPanel::StartFit);
+    for (QCheckBox* box : {current_, offset_, background_})
+        connect(box, &QCheckBox::toggled, this, &MeasurementPanel::UpdateControls);
+    connect(&fitJob_.Watcher(), &QFutureWatcherBase::started, this, &MeasurementPanel::UpdateControls);
+    connect(&fitJob_.Watcher(), &QFutureWatcherBase::finished, this, &MeasurementPanel::FitFinished);
+    connect(&helixJob_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
+        if (!helixJob_.Done() || !view_) return;
+        profile_ = helixJob_.Result();
+        Draw();
+    });
+    UpdateControls();
+}
+
+MeasurementPanel::~MeasurementPanel() = default;
+
+void MeasurementPanel::ChooseFile() {
+    const QString path = QFileDialog::getOpenFileName(this, tr("Cargar medidas"), QString(),
+                                                      tr("Tablas de medidas (*.csv *.txt);;Todos los archivos (*)"));
+    if (!path.isEmpty()) LoadFile(path);
+}
+
+bool MeasurementPanel::LoadFile(const QString& path) {
+    const models::TableReading reading = models::ReadMeasurementFile(QFile::encodeName(path).toStdString());
+    if (reading.error) {
+        ShowError(QString::fromStdString(models::TableErrorText(*reading.error, kSpanish)));
+        return false;
+    }
+    DropFit();
+    table_ = std::make_shared<const models::MeasurementTable>(*reading.table);
+    fileName_ = QFileInfo(path).fileName();
+    fileLabel_->setText(QStringLiteral("«%1»: %2").arg(fileName_, TableSummary(*table_, separator_)));
+    resultLabel_->clear();
+    ShowError(QString());
+    UpdateControls();
+    emit changed();
+    return true;
+}
+
+void MeasurementPanel::Clear() {
+    DropFit();
+    table_.reset();
+    profile_.reset();
+    view_ = nullptr;
+    fileName_.clear();
+    fileLabel_->clear();
+    resultLabel_->clear();
+    ShowError(QString());
+    UpdateControls();
+    emit changed();
+}
+
+const MeasuredProfile& MeasurementPanel::Show(const models::Winding& inputs, QChartView& view) {
+    // A fit made or running for other inputs says nothing about these.
+    if (fitStart_ && !SameWinding(*fitStart_, inputs)) {
+        DropFit();
+        resultLabel_->clear();
+    }
+    inputs_ = inputs;
+    view_ = &view;
+    helixJob_.Cancel();
+    // The sheet at once; after a helix fit the helix joins it when its sums are done.
+    profile_ = *ComputeMeasuredProfile(table_, inputs, fit_);
+    Draw();
+    if (fit_ && fitModel_ == models::Model::Helix)
+        helixJob_.Start(pool_, [table = table_, inputs, fit = fit_](
+                                   const std::stop_token& stop, const BackgroundJob<MeasuredProfile>::Progress&) {
+            return ComputeMeasuredProfile(table, inputs, fit, models::Model::Helix, stop);
+        });
+    UpdateControls();
+    return *profile_;
+}
+
+void MeasurementPanel::Draw() {
+    auto* upper = new QChart;
+    auto* residuals = new QChart;
+    plot::BuildMeasuredCharts(*upper, *residuals, profile_->PlotData(), separator_);
+    ReplaceChart(*view_, upper);
+    ReplaceChart(*residualView_, residuals);
+    // The two views are as wide as each other: their x axes line up once the
+    // charts have laid themselves out at the views' size, and again after.
+    // The profile's view may show another chart by the time a call comes.
+    const QPointer<QChart> shown(upper);
+    for (QChart* chart : {upper, residuals})
+        connect(
+            chart, &QChart::plotAreaChanged, residuals,
+            [shown, residuals] {
+                if (shown) plot::AlignPlotAreas(*shown, *residuals);
+            },
+            Qt::QueuedConnection);
+}
+
+void MeasurementPanel::StartFit() {
+    if (!table_) return;
+    const models::FitChoice choice{current_->isChecked(), offset_->isChecked(), background_->isChecked()};
+    if (!choice.Count()) return;
+    fitModel_ = models::Model(model_->currentData().toInt());
+    const models::FitRequest request{inputs_, fitModel_, choice};
+    fit_.reset();
+    fitStart_ = inputs_;
+    fitPending_ = true;
+    resultLabel_->setText(tr("Ajustando…"));
+    ShowError(QString());
+    fitJob_.Start(pool_, [table = table_, request](const std::stop_token& stop,
+                                                   const BackgroundJob<models::FitOutcome>::Progress& progress)
+                      -> std::optional<models::FitOutcome> {
+        // Each pass of the model over the points is a share of the bar.
+        models::FitControl control{stop, [&](int, std::int64_t done, std::int64_t total) { progress(done, total); }};
+        models::FitOutcome outcome = models::FitMeasurements(*table, request, control);
+        if (outcome.error && outcome.error->problem == models::FitProblem::Stopped) return std::nullopt;
+        return outcome;
+    });
+    UpdateControls();
+    // The curves leave the values of an earlier fit.
+    emit changed();
+}
+
+void MeasurementPanel::FitFinished() {
+    if (!fitPending_) return;  // dropped
+    fitPending_ = false;
+    if (fitJob_.Done()) {
+        const models::FitOutcome outcome = fitJob_.Result();
+        if (outcome.result) {
+            fit_ = outcome.result;
+            resultLabel_->setText(FitSummary(*fit_, table_->hasUncertainty, separator_));
+            emit changed();
+        } else {
+            resultLabel_->clear();
+            ShowError(tr("No se puede ajustar: %1")
+                          .arg(QString::fromStdString(models::FitErrorText(*outcome.error, kSpanish))));
+        }
+    } else if (const std::optional<std::string> failure = fitJob_.Failure()) {
+        resultLabel_->clear();
+        ShowError(tr("No se puede ajustar: %1").arg(QString::fromStdString(*failure)));
+    } else if (!fit_) {
+        resultLabel_->setText(tr("Ajuste cancelado."));
+    }
+    resultLabel_->setAccessibleDescription(resultLabel_->text());
+    UpdateControls();
+}
+
+void MeasurementPanel::DropFit() {
+    fitPending_ = false;
+    fitJob_.Cancel();
+    helixJob_.Cancel();
+    fit_.reset();
+    fitStart_.reset();
+}
+
+void MeasurementPanel::ShowError(const QString& text) {
+    errorLabel_->setText(text);
+    errorLabel_->setAccessibleName(text.isEmpty() ? QStringLiteral("Error de las medidas") : text);
+    errorLabel_->setAccessibleDescription(text);
+    errorLabel_->setVisible(!text.isEmpty());
+}
+
+void MeasurementPanel::UpdateControls() {
+    const bool running = fitPending_;
+    clear_->setEnabled(Loaded());
+    for (QCheckBox* box : {current_, offset_, background_}) box->setEnabled(Loaded() && !running);
+    model_->setEnabled(Loaded() && !running);
+    fitButton_->setEnabled(Loaded() && !running &&
+                           (current_->isChecked() || offset_->isChecked() || background_->isChecked()));
+    residualView_->setVisible(Loaded());
+}
+
+bool MeasurementPanel::WritePicture(const QString& file, QString& error) const {
+    if (!profile_) {
+        error = tr("Las medidas aún no se han dibujado.");
+        return false;
+    }
+    if (plot::WriteMeasuredPlot(profile_->PlotData(), {file, QSize(900, 600), separator_}, error)) return true;
+    error = tr("No se puede escribir «%1».").arg(file);
+    return false;
+}
+
+bool MeasurementPanel::WriteData(const QString& file, QString& error) const {
+    if (!profile_) {
+        error = tr("Las medidas aún no se han dibujado.");
+        return false;
+    }
+    return WriteTextFile(file, MeasuredCsv(*profile_), error);
+}
+
+}  // namespace trazemo::explorer

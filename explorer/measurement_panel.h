@@ -1,0 +1,117 @@
+#pragma once
+// A lab's measured points on the Perfil tab: "Cargar medidas…" reads a table
+// (CSV or TXT), the tab then draws the models along the points' line with the
+// points and their error bars, and the residuals in a chart under it;
+// "Ajustar" fits the sheet's or the helix's current, offset and background
+// (those checked) on the window's pool, cancellable, and shows the values
+// with their uncertainties and χ²/ν (after a helix fit the helix joins the
+// curves when its sums are done); "Quitar medidas" returns the tab to the probe's line.
+// A file's error is shown in Spanish with its line, the points in hand kept.
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "explorer/background_job.h"
+#include "explorer/measured_profile.h"
+
+class QChartView;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QThreadPool;
+
+namespace trazemo::explorer {
+
+class JobProgress;
+
+class MeasurementPanel : public QWidget {
+    Q_OBJECT
+public:
+    // Numbers are shown with `separator`.
+    MeasurementPanel(QThreadPool& pool, char separator, QWidget* parent = nullptr);
+    ~MeasurementPanel() override;
+
+    // Reads the file: true when its points replace those in hand; otherwise
+    // its error is shown and nothing changes. What "Cargar medidas…" calls
+    // after its file dialog.
+    bool LoadFile(const QString& path);
+    // Back to no points ("Quitar medidas").
+    void Clear();
+    bool Loaded() const { return table_ != nullptr; }
+
+    // Computes the points beside the models of `inputs` (with the fit's
+    // values when the fit was made for them; a fit for other inputs is
+    // dropped), draws them in `view` and the residuals in the panel's chart;
+    // the profile drawn.
+    const MeasuredProfile& Show(const models::Winding& inputs, QChartView& view);
+    // Fits the checked parameters on the pool, from the last inputs shown.
+    void StartFit();
+
+    bool WritePicture(const QString& file, QString& error) const;
+    bool WriteData(const QString& file, QString& error) const;
+
+    const MeasuredProfile* Profile() const { return profile_ ? &*profile_ : nullptr; }
+    const std::optional<models::FitResult>& Fit() const { return fit_; }
+    // A fit started whose end the panel has not yet shown.
+    bool FitPending() const { return fitPending_; }
+    QPushButton* loadButton() const { return load_; }
+    QPushButton* clearButton() const { return clear_; }
+    QPushButton* fitButton() const { return fitButton_; }
+    QCheckBox* fitCurrent() const { return current_; }
+    QCheckBox* fitOffset() const { return offset_; }
+    QCheckBox* fitBackground() const { return background_; }
+    QComboBox* fitModel() const { return model_; }
+    QLabel* fileLabel() const { return fileLabel_; }
+    QLabel* errorLabel() const { return errorLabel_; }
+    QLabel* resultLabel() const { return resultLabel_; }
+    QChartView* residualView() const { return residualView_; }
+    JobProgress* fitProgress() const { return fitProgress_; }
+    QFutureWatcher<models::FitOutcome>& fitJob() { return fitJob_.Watcher(); }
+    QFutureWatcher<MeasuredProfile>& helixJob() { return helixJob_.Watcher(); }
+
+signals:
+    // Points loaded or removed, or a fit's values arrived: the tab draws again.
+    void changed();
+
+private:
+    void ChooseFile();
+    // The profile in hand in the views.
+    void Draw();
+    void FitFinished();
+    void ShowError(const QString& text);
+    void UpdateControls();
+    // Stops the fit in hand and forgets its values: the points or the inputs changed.
+    void DropFit();
+
+    QThreadPool& pool_;
+    char separator_;
+    std::shared_ptr<const models::MeasurementTable> table_;
+    QString fileName_;
+    models::Winding inputs_;  // the inputs last shown, from which a fit starts
+    std::optional<models::Winding> fitStart_;  // the inputs of the fit in hand or running
+    std::optional<models::FitResult> fit_;
+    bool fitPending_ = false;
+    models::Model fitModel_ = models::Model::Sheet;  // of the fit in hand or running
+    std::optional<MeasuredProfile> profile_;
+    BackgroundJob<models::FitOutcome> fitJob_;
+    BackgroundJob<MeasuredProfile> helixJob_;  // the profile with the helix fitted
+    QChartView* view_ = nullptr;               // the profile's chart
+
+    QPushButton* load_;
+    QPushButton* clear_;
+    QLabel* fileLabel_;
+    QCheckBox* current_;
+    QCheckBox* offset_;
+    QCheckBox* background_;
+    QComboBox* model_;
+    QPushButton* fitButton_;
+    QLabel* resultLabel_;
+    QLabel* errorLabel_;
+    JobProgress* fitProgress_;
+    JobProgress* helixProgress_;
+    QChartView* residualView_;
+};
+
+}  // namespace trazemo::explorer
