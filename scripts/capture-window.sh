@@ -100,7 +100,7 @@ wait_until_idle 20
 
 if [[ $calculate == yes ]]; then
     capture "$work/before.png"
-    activate_window "$window" || die "could not give the window the focus within 20 s"
+    activate_window "$window" || die "could not give the window the focus within 45 s"
     # Enter in the focused field presses Calcular.
     xdotool key --clearmodifiers Return
     wait_until_idle 120

@@ -33,10 +33,11 @@ program_window_titles() {
     done
 }
 
-# Asks the window manager to activate window $1 until it is the active one; on
-# a busy machine the first request may be answered late or not at all.
+# Asks the window manager to activate window $1 until it is the active one,
+# for at most 45 s; on a busy machine the first requests may be answered late
+# or not at all.
 activate_window() {
-    local deadline=$((SECONDS + 20))
+    local deadline=$((SECONDS + 45))
     while ((SECONDS < deadline)); do
         timeout 5 xdotool windowactivate "$1" 2>/dev/null
         [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]] && return 0
