@@ -78,12 +78,16 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     fitRow->addWidget(current_);
     fitRow->addWidget(offset_);
     fitRow->addWidget(background_);
+    fitRow->addStretch(1);
+    // The model and the button on a row of their own: the window's smallest
+    // width leaves the tab too narrow for both rows in one.
     auto* modelLabel = new QLabel(tr("con el modelo:"));
     modelLabel->setBuddy(model_);
-    fitRow->addWidget(modelLabel);
-    fitRow->addWidget(model_);
-    fitRow->addWidget(fitButton_);
-    fitRow->addStretch(1);
+    auto* modelRow = new QHBoxLayout;
+    modelRow->addWidget(modelLabel);
+    modelRow->addWidget(model_);
+    modelRow->addWidget(fitButton_);
+    modelRow->addStretch(1);
 
     errorLabel_ = new QLabel;
     errorLabel_->setWordWrap(true);
@@ -105,15 +109,26 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(residualView_);
     layout->addLayout(fileRow);
-    layout->addLayout(fitRow);
-    layout->addWidget(resultLabel_);
-    layout->addWidget(fitProgress_);
-    layout->addWidget(helixProgress_);
+    // The fit's controls, its results and its strips show once points are
+    // loaded: until then the chart above has their room.
+    fitControls_ = new QWidget;
+    auto* fitLayout = new QVBoxLayout(fitControls_);
+    fitLayout->setContentsMargins(0, 0, 0, 0);
+    fitLayout->addLayout(fitRow);
+    fitLayout->addLayout(modelRow);
+    fitLayout->addWidget(resultLabel_);
+    fitLayout->addWidget(fitProgress_);
+    fitLayout->addWidget(helixProgress_);
+    layout->addWidget(fitControls_);
     layout->addWidget(errorLabel_);
 
     connect(load_, &QPushButton::clicked, this, &MeasurementPanel::ChooseFile);
     connect(clear_, &QPushButton::clicked, this, &MeasurementPanel::Clear);
     connect(fitButton_, &QPushButton::clicked, this, &MeasurementPanel::StartFit);
+    connect(fitProgress_, &JobProgress::Recalculate, this, &MeasurementPanel::StartFit);
+    connect(helixProgress_, &JobProgress::Recalculate, this, [this] {
+        if (view_) Show(inputs_, *view_);
+    });
     for (QCheckBox* box : {current_, offset_, background_})
         connect(box, &QCheckBox::toggled, this, &MeasurementPanel::UpdateControls);
     connect(&fitJob_.Watcher(), &QFutureWatcherBase::started, this, &MeasurementPanel::UpdateControls);
@@ -276,6 +291,7 @@ void MeasurementPanel::UpdateControls() {
     fitButton_->setEnabled(Loaded() && !running &&
                            (current_->isChecked() || offset_->isChecked() || background_->isChecked()));
     residualView_->setVisible(Loaded());
+    fitControls_->setVisible(Loaded());
 }
 
 bool MeasurementPanel::WritePicture(const QString& file, QString& error) const {

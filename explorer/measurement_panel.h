@@ -108,6 +108,7 @@ private:
     QComboBox* model_;
     QPushButton* fitButton_;
     QLabel* resultLabel_;
+    QWidget* fitControls_;
     QLabel* errorLabel_;
     JobProgress* fitProgress_;
     JobProgress* helixProgress_;

@@ -86,8 +86,9 @@ TEST_P(MapRegion, RoundStepsAndShortCoordinates) {
             EXPECT_NEAR(value, grid.ro.Value(i), 1e-9 * h);
             const std::string text = trazemo::FloatToText(value, '.');
             const std::size_t point = text.find('.');
-            if (text.find('E') == std::string::npos && text.find('e') == std::string::npos && point != std::string::npos)
+            if (text.find('E') == std::string::npos && text.find('e') == std::string::npos && point != std::string::npos) {
                 EXPECT_LE(double(text.size() - point - 1), decimals) << text;
+            }
         }
     }
 }

@@ -82,7 +82,8 @@ protected:
     }
 
     bool WaitForFit() {
-        return WaitUntil([&] { return !Panel().FitPending() && !Panel().fitProgress()->isVisible(); });
+        // A cancelled fit's strip stays with Recalcular; its bar goes.
+        return WaitUntil([&] { return !Panel().FitPending() && !Panel().fitProgress()->bar()->isVisible(); });
     }
 
     QStringList Lines(const QString& file) const {
@@ -355,6 +356,14 @@ TEST_F(Measurements, ACancelledFitLeavesNoResult) {
     EXPECT_FALSE(Panel().resultLabel()->text().contains(QStringLiteral("corriente")));
     EXPECT_TRUE(Panel().fitButton()->isEnabled());
     EXPECT_EQ(window->profileTab()->LineRequest().winding.current, models::DefaultWinding().current);
+
+    // Recalcular fits again.
+    ASSERT_TRUE(Panel().fitProgress()->recalculateButton()->isVisible());
+    Panel().fitProgress()->recalculateButton()->click();
+    EXPECT_TRUE(Panel().FitPending());
+    ASSERT_TRUE(WaitForFit());
+    EXPECT_TRUE(Panel().Fit().has_value());
+    EXPECT_FALSE(Panel().fitProgress()->isVisible());
 
     // Fitted, then another file: its points without the values.
     ASSERT_TRUE(Panel().LoadFile(LabFile(Lab(), 2)));
