@@ -125,12 +125,18 @@ struct Bar {
 // on the screen and in a file alike.
 class ErrorBars : public QGraphicsItem {
 public:
-    ErrorBars(QChart& chart, std::vector<Bar> bars) : QGraphicsItem(&chart), chart_(chart), bars_(std::move(bars)) {
+    ErrorBars(QChart& chart, std::vector<Bar> bars)
+        : QGraphicsItem(&chart), chart_(chart), bars_(std::move(bars)), area_(chart.plotArea()) {
         setZValue(10);
-        QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [this] { prepareGeometryChange(); });
+        // The scene must hear of a new bounding rectangle before it changes:
+        // the item keeps its own copy of the plot area for that.
+        QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [this](const QRectF& area) {
+            prepareGeometryChange();
+            area_ = area;
+        });
     }
 
-    QRectF boundingRect() const override { return chart_.plotArea(); }
+    QRectF boundingRect() const override { return area_; }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
         painter->save();
@@ -150,6 +156,7 @@ public:
 private:
     QChart& chart_;
     std::vector<Bar> bars_;
+    QRectF area_;
 };
 
 // The models' measured quantity along the line: the curve, when there is one,

@@ -26,7 +26,9 @@ struct SyntheticLab {
 
 inline models::MeasurementTable SyntheticTable(const SyntheticLab& lab, unsigned seed) {
     std::mt19937_64 random(seed);
-    std::normal_distribution<double> noise(0, lab.noiseMilliTesla);
+    // A normal distribution needs a positive spread: exact points have none.
+    std::normal_distribution<double> gauss(0, lab.noiseMilliTesla > 0 ? lab.noiseMilliTesla : 1);
+    const auto noise = [&](std::mt19937_64& engine) { return lab.noiseMilliTesla > 0 ? gauss(engine) : 0.0; };
     models::MeasurementTable table;
     table.quantity = lab.quantity;
     table.hasUncertainty = lab.withUncertainty;
