@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the number-text routines with the libFuzzer targets of tests/fuzz,
-# built with Clang and its sanitizers in ./build-fuzz.
+# Fuzzes the number-text routines and the reader of a lab's measured points
+# with the libFuzzer targets of tests/fuzz, built with Clang and its sanitizers
+# in ./build-fuzz.
 #
 #   scripts/fuzz.sh [--bounded]
 #       Builds, then runs the fuzz build's tests: each target over its seeds,
@@ -13,12 +14,12 @@
 #       failing inputs (crash-*, leak-*, timeout-*, oom-*) and the workers' logs
 #       (fuzz-*.log) go to build-fuzz/findings/<target>/.
 #
-# Targets: text_to_number, float_to_text, three_decimals. To replay a finding:
+# Targets: text_to_number, float_to_text, three_decimals, lab_table. To replay a finding:
 #   build-fuzz/tests/fuzz/<target>_fuzzer build-fuzz/findings/<target>/crash-...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-all_targets=(text_to_number float_to_text three_decimals)
+all_targets=(text_to_number float_to_text three_decimals lab_table)
 
 usage() {
   sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' >&2
@@ -61,6 +62,10 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus" "$findings"
   dict=()
   [ -f "tests/fuzz/$target.dict" ] && dict=(-dict="$root/tests/fuzz/$target.dict")
+  # A lab's table has lines; a number is short.
+  max_len=1024
+  limits=()
+  [ "$target" = lab_table ] && { max_len=4096; limits=(-malloc_limit_mb=64); }
   echo "== $target: ${seconds}s with $workers workers; corpus $corpus; findings and logs $findings"
   listing() { find "$findings" -maxdepth 1 -type f ! -name 'fuzz-*.log' -printf '%f\n' | sort; }
   before=$(listing)
@@ -68,7 +73,7 @@ for target in "${targets[@]}"; do
   # the time is up (or it fails), then the next job starts on a free worker.
   (cd "$findings" &&
     "$root/build-fuzz/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -jobs="$workers" -workers="$workers" \
-      -max_len=1024 -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" \
+      -max_len="$max_len" "${limits[@]}" -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" \
       "$corpus" "$root/tests/fuzz/corpus/$target") || true
   new=$(comm -13 <(echo "$before") <(listing) | sed '/^$/d')
   grep -h -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "$findings"/fuzz-*.log || true
