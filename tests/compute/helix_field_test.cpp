@@ -69,6 +69,9 @@ struct HelixCase {
     Shape shape = Shape::Any;
 };
 
+// The case by its name in test listings and failure messages.
+void PrintTo(const HelixCase& testCase, std::ostream* os) { *os << testCase.name; }
+
 std::ostream& operator<<(std::ostream& os, const HelixCase& c) { return os << c.name; }
 
 std::vector<HelixCase> LiteralCases() {
@@ -215,6 +218,9 @@ struct FaultCase {
     const char* message;
     int stepsBefore;  // step calls made before the faulty sample
 };
+
+// The case by its name in test listings and failure messages.
+void PrintTo(const FaultCase& testCase, std::ostream* os) { *os << testCase.name; }
 
 std::ostream& operator<<(std::ostream& os, const FaultCase& c) { return os << c.name; }
 

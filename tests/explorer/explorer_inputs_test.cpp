@@ -32,6 +32,9 @@ struct ProblemCase {
     InputField field;     // the field marked for it
 };
 
+// The case by its name in test listings and failure messages.
+void PrintTo(const ProblemCase& testCase, std::ostream* os) { *os << testCase.name; }
+
 class InputsProblems : public testing::TestWithParam<ProblemCase> {};
 
 TEST_P(InputsProblems, AreNamedInSpanish) {

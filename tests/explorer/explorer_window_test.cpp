@@ -242,6 +242,9 @@ struct ExtremeCase {
     const char *turns, *radius, *length, *current;
 };
 
+// The case by its name in test listings and failure messages.
+void PrintTo(const ExtremeCase& testCase, std::ostream* os) { *os << testCase.name; }
+
 class ExtremeWindings : public ExplorerFixture, public testing::WithParamInterface<ExtremeCase> {};
 
 TEST_P(ExtremeWindings, DrawEveryViewWithoutInfinitiesOrNaNs) {

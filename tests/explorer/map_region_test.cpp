@@ -22,6 +22,9 @@ struct RegionCase {
     int pointsAlongLonger;
 };
 
+// The case by its name in test listings and failure messages.
+void PrintTo(const RegionCase& testCase, std::ostream* os) { *os << testCase.name; }
+
 class MapRegion : public testing::TestWithParam<RegionCase> {};
 
 // The region holds the winding with its margin, R and Z have one spacing, the

@@ -101,6 +101,9 @@ struct LineCase {
     bool alongZo;
 };
 
+// The case by its name in test listings and failure messages.
+void PrintTo(const LineCase& testCase, std::ostream* os) { *os << testCase.name; }
+
 class LoadedLine : public Measurements, public testing::WithParamInterface<LineCase> {};
 
 // The profile's line runs along the file's varying coordinate between its
@@ -154,6 +157,9 @@ struct BadFile {
     const char* where;   // the line as the message names it
     const char* reason;  // a word of the Spanish reason
 };
+
+// The case by its name in test listings and failure messages.
+void PrintTo(const BadFile& testCase, std::ostream* os) { *os << testCase.name; }
 
 class BadFiles : public Measurements, public testing::WithParamInterface<BadFile> {};
 

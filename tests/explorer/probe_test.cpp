@@ -21,6 +21,9 @@ struct ProbeCase {
     const char *toolZo, *toolRo;                           // as the tool takes them
 };
 
+// The case by its name in test listings and failure messages.
+void PrintTo(const ProbeCase& testCase, std::ostream* os) { *os << testCase.name; }
+
 using trazemo::test_support::SplitCsv;
 
 class ProbeAgainstTheTool : public ExplorerFixture, public testing::WithParamInterface<ProbeCase> {};

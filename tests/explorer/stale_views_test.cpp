@@ -21,6 +21,9 @@ struct FieldCase {
     const char* problem;  // the whole message
 };
 
+// The case by its name in test listings and failure messages.
+void PrintTo(const FieldCase& testCase, std::ostream* os) { *os << testCase.name; }
+
 NumberField* Radius(ExplorerWindow& w) { return w.inputs()->radius(); }
 NumberField* Step(ExplorerWindow& w) { return w.inputs()->step(); }
 NumberField* Zo(ExplorerWindow& w) { return w.probe()->zo(); }

@@ -107,6 +107,9 @@ struct PullCase {
     double roCm;
 };
 
+// The case by its name in test listings and failure messages.
+void PrintTo(const PullCase& testCase, std::ostream* os) { *os << testCase.name; }
+
 class Pulls : public testing::TestWithParam<PullCase> {};
 
 // Over 200 seeds each parameter's pull (fitted − true)/uncertainty has mean 0
@@ -210,6 +213,9 @@ struct Unfittable {
     FitProblem problem;
     const char* english;
 };
+
+// The case by its name in test listings and failure messages.
+void PrintTo(const Unfittable& testCase, std::ostream* os) { *os << testCase.name; }
 
 class FitRefused : public testing::TestWithParam<Unfittable> {};
 

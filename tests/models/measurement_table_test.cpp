@@ -75,6 +75,9 @@ struct BadTable {
     const char* english;  // the whole message
 };
 
+// The case by its name in test listings and failure messages.
+void PrintTo(const BadTable& testCase, std::ostream* os) { *os << testCase.name; }
+
 class RefusedTable : public testing::TestWithParam<BadTable> {};
 
 TEST_P(RefusedTable, NamesTheFileTheLineAndTheReason) {

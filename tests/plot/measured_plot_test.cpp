@@ -33,6 +33,9 @@ struct LineCase {
     double from, to, fixedValue;
 };
 
+// The case by its name in test listings and failure messages.
+void PrintTo(const LineCase& testCase, std::ostream* os) { *os << testCase.name; }
+
 class MeasuredLines : public testing::TestWithParam<LineCase> {};
 
 TEST_P(MeasuredLines, FollowTheVaryingCoordinate) {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -143,6 +144,9 @@ struct Refusal {
     const char* message;  // after "trazemo-profile: ", PATH for the file's path
 };
 
+// The case by its name in test listings and failure messages.
+void PrintTo(const Refusal& testCase, std::ostream* os) { *os << testCase.name; }
+
 class MeasuredRefusal : public testing::TestWithParam<Refusal> {};
 
 // Nothing on standard output, no report, one line on standard error.
@@ -216,6 +220,17 @@ struct FitList {
     models::FitChoice choice;
 };
 
+// The list as typed, quoted, in test listings and failure messages.
+void PrintTo(const FitList& list, std::ostream* os) { *os << '"' << list.text << '"'; }
+
+// The list as a test name: what is not a letter or a digit becomes '_'.
+std::string FitListName(const testing::TestParamInfo<FitList>& info) {
+    std::string name = *info.param.text ? info.param.text : "empty";
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
 class FitListParse : public testing::TestWithParam<FitList> {};
 
 TEST_P(FitListParse, ReadsTheParameters) {
@@ -231,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(Measured, FitListParse,
                                          FitList{"offset,current", true, {true, true, false}},
                                          FitList{"background,offset,current", true, {true, true, true}},
                                          FitList{"", false, {}}, FitList{"current,", false, {}},
-                                         FitList{"Current", false, {}}, FitList{"current offset", false, {}}));
+                                         FitList{"Current", false, {}}, FitList{"current offset", false, {}}),
+                         FitListName);
 
 // The helix can be fitted too: its own field at a few points, from another
 // current, gives its current back in the report and residuals of nothing.
