@@ -4,7 +4,7 @@
 # explorer trazemo-explorador) runs on a virtual X server with a window
 # manager, and the picture is written as a PNG once the program has gone idle.
 #
-#   scripts/capture-window.sh PROGRAM OUTPUT.png [--title PATTERN] [--calculate]
+#   scripts/capture-window.sh PROGRAM OUTPUT.png [--title PATTERN] [--calculate] [--keys KEYS]
 #
 # The window taken is the program's own shown window whose title matches
 # PATTERN, an extended regular expression; by default the calculator's caption
@@ -13,23 +13,28 @@
 # --title '^Trazemo: explorador del campo$'. The script ends by printing the
 # title of the window it took. With --calculate, for the calculator, it
 # presses Enter in the window first (which runs Calcular on the default data)
-# and waits for the results; it fails when none show. It stops everything it
+# and waits for the results; it fails when none show. With --keys it presses
+# KEYS in the window first, as xdotool names them ("alt+n" brings the
+# explorer's Inductancia tab forward), and waits until the program is idle. It
+# stops everything it
 # started before it returns. Numbers are shown with '.' whatever the caller's
 # locale, so that the picture does not depend on who makes it.
 # scripts/screenshot.sh builds the programs and runs this on one.
 set -euo pipefail
 
-usage="usage: scripts/capture-window.sh PROGRAM OUTPUT.png [--title PATTERN] [--calculate]"
+usage="usage: scripts/capture-window.sh PROGRAM OUTPUT.png [--title PATTERN] [--calculate] [--keys KEYS]"
 bad_usage() { echo "$usage" >&2; exit 2; }
 [[ $# -ge 2 ]] || bad_usage
 program=$1 output=$2
 shift 2
 title='^Trazemo [0-9][0-9.]* // Grupo Ostrakel$'
 calculate=no
+keys=
 while [[ $# -gt 0 ]]; do
     case $1 in
         --calculate) calculate=yes; shift ;;
         --title) [[ $# -ge 2 && -n $2 ]] || bad_usage; title=$2; shift 2 ;;
+        --keys) [[ $# -ge 2 && -n $2 ]] || bad_usage; keys=$2; shift 2 ;;
         *) bad_usage ;;
     esac
 done
@@ -43,10 +48,11 @@ output=$(realpath -m "$output")
 mkdir -p "$(dirname "$output")"
 
 # Runs inside the virtual X server: $1 program, $2 output, $3 the title's
-# pattern, $4 calculate (yes/no), $5 the shell functions of x11-window.sh.
+# pattern, $4 calculate (yes/no), $5 the shell functions of x11-window.sh, $6
+# the keys to press first (or nothing).
 inner=$(cat <<'INNER'
 set -u
-program=$1 output=$2 title=$3 calculate=$4
+program=$1 output=$2 title=$3 calculate=$4 keys=$6
 source "$5"
 work=$(mktemp -d)
 
@@ -110,6 +116,13 @@ if [[ $calculate == yes ]]; then
     [[ $changed =~ ^[0-9]+$ ]] || die "could not compare the window before and after Enter: $changed"
     ((changed > 200)) || die "Enter showed no results (only $changed pixels changed)"
 fi
+if [[ -n $keys ]]; then
+    activate_window "$window" || die "could not give the window the focus within 45 s"
+    # Word splitting is wanted: one key combination per word.
+    # shellcheck disable=SC2086
+    xdotool key --clearmodifiers $keys
+    wait_until_idle 120
+fi
 capture "$output"
 echo "capture-window: wrote $output, the window \"$(xdotool getwindowname "$window")\""
 INNER
@@ -118,4 +131,4 @@ INNER
 # The screen holds the largest window, the explorer's 1180 x 760, with its frame.
 timeout --kill-after=5 300 \
     xvfb-run -a -s "-screen 0 1600x1200x24" bash -c "$inner" capture-window "$program" "$output" "$title" \
-        "$calculate" "$(dirname "$(realpath "$0")")/x11-window.sh"
+        "$calculate" "$(dirname "$(realpath "$0")")/x11-window.sh" "$keys"

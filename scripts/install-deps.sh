@@ -8,7 +8,7 @@
 set -euo pipefail
 
 packages=(
-  cmake make g++ pkg-config mold   # mold: the quick linker (cmake/BuildSpeed.cmake)
+  cmake ninja-build g++ pkg-config mold   # Ninja and mold: the quick build and link (cmake/BuildSpeed.cmake)
   qt6-base-dev libgl-dev            # Qt 6 Widgets, and Qt Concurrent (the explorer's background jobs)
   qt6-charts-dev qt6-svg-dev        # the profile tool's plots, the explorer's charts
   libqt6opengl6-dev                 # needed by Qt Charts' CMake files, not pulled in by them

@@ -3,8 +3,10 @@
 #
 #   scripts/test.sh         the quick tier, for everyday work: the ordinary
 #                           build (without the benchmarks) and every test of it
+#                           but the few slow ones (label slow)
 #   scripts/test.sh --all   what CI runs: the ordinary build with the
-#                           benchmarks and every test; then the same tests built
+#                           benchmarks and every test, the slow ones too; then
+#                           the same tests built
 #                           with AddressSanitizer and UndefinedBehaviorSanitizer
 #                           (scripts/test-sanitized.sh); then a bounded run of
 #                           the fuzz targets of the number-text routines
@@ -36,7 +38,11 @@ else
 fi
 # Every stage ends on ctest's own summary ("... tests passed ...", "Total Test
 # time"), which CI reads: no table of the labels' times after it.
-ctest --test-dir build --output-on-failure --no-label-summary -j "$(nproc)"
+if [ $all = yes ]; then
+  ctest --test-dir build --output-on-failure --no-label-summary -j "$(nproc)"
+else
+  ctest --test-dir build --output-on-failure --no-label-summary -j "$(nproc)" -LE slow
+fi
 
 if [ $all = yes ]; then
   scripts/test-sanitized.sh
