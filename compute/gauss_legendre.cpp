@@ -37,12 +37,16 @@ X DistanceTo(const Singularity& s, X lo, X hi) {
 }
 
 // Nodes for a piece q times its length from its nearest singularity: the n
-// with ρ^(−2n) <= 1e-12, ρ = 2q + √(4q² + 1).
+// with ρ^(−2n) <= 1e-13, ρ = 2q + √(4q² + 1). Never fewer than 5: far from
+// every singularity the bound says 3, but the sheet's values, which switch
+// to their multipole series at a distance that depends on the radius, are
+// then smooth to 1e-13 only, and 3 nodes missed by 1.6e-11 (a thick coil on
+// its axis 30 lengths away).
 int NodesFor(X q) {
-    constexpr int kFewest = 3;
+    constexpr int kFewest = 5;
     if (!(q < 1e6L)) return kFewest;
     const X b = 2 * q, rho = b + std::sqrt(b * b + 1);
-    const X n = std::ceil(std::log(X(1e12)) / (2 * std::log(rho)));
+    const X n = std::ceil(std::log(X(1e13)) / (2 * std::log(rho)));
     return std::clamp(int(n), kFewest, kMostGaussNodes);
 }
 

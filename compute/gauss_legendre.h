@@ -37,9 +37,9 @@ struct QuadraturePiece {
 // that lies q times its length away from the nearest singularity takes the
 // nodes that bring Gauss–Legendre's error bound, which falls as ρ^(−2n) with
 // ρ = 2q + √(4q² + 1) the largest Bernstein ellipse free of singularities,
-// to 1e-12 of the integrand's size on that ellipse (10 nodes at q = 1, 5 at
-// q = 4, never fewer than 3). A piece stopped by its length takes the most
-// nodes.
+// to 1e-13 of the integrand's size on that ellipse (11 nodes at q = 1, 8 at
+// q = 2, 6 at q = 4, never fewer than 5). A piece stopped by its length takes
+// the most nodes.
 std::vector<QuadraturePiece> GradedPieces(long double lo, long double hi, std::span<const Singularity> singularities,
                                           long double smallestPiece);
 

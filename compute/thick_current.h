@@ -13,7 +13,7 @@
 // (Bz) or a kink (ψ) at a = ρ inside its length and branch points at
 // a = ±ρ ± i·|z ∓ L/2|, where its end passes the point: Gauss–Legendre runs
 // on pieces split at a = ρ and graded towards those points (gauss_legendre.h),
-// each with the nodes that bound its error to 1e-12. Checked against a double
+// each with the nodes that bound its error to 1e-13. Checked against a double
 // integral of loops and the on-axis closed form (tests/compute): 1e-11 of |B|
 // or better everywhere, in the winding's section and on its faces too, where
 // the grading reaches pieces of 1e-10 of the thickness.
