@@ -16,6 +16,12 @@ using namespace trazemo::models;
 
 constexpr double kMu0 = 1.2566370616e-6;  // the program's value
 
+CoilSpec OfKind(SpecKind kind) {
+    CoilSpec spec;
+    spec.kind = kind;
+    return spec;
+}
+
 CoilSpec Spec(SpecKind kind, double radiusCm, double turns, double currentA) {
     CoilSpec spec;
     spec.kind = kind;
@@ -112,10 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         PresetCase{"MaxwellGradient", Spec(SpecKind::MaxwellGradient, 10, 50, 2),
                    {{CoilKind::Loop, 0.1, 0, 0, 0, 50, -0.05 * kR3, 2}, {CoilKind::Loop, 0.1, 0, 0, 0, 50, 0.05 * kR3, -2}}},
         PresetCase{"ThickHelmholtzOfMeanRadius",
-                   WithKeys(CoilSpec{SpecKind::Helmholtz}, {{CoilKey::Inner, 9}, {CoilKey::Outer, 11}, {CoilKey::Length, 2},
+                   WithKeys(OfKind(SpecKind::Helmholtz), {{CoilKey::Inner, 9}, {CoilKey::Outer, 11}, {CoilKey::Length, 2},
                                                           {CoilKey::Turns, 300}, {CoilKey::Current, 1}}),
                    {{CoilKind::Thick, 0, 0.09, 0.11, 0.02, 300, -0.05, 1}, {CoilKind::Thick, 0, 0.09, 0.11, 0.02, 300, 0.05, 1}}},
-        PresetCase{"Thick", WithKeys(CoilSpec{SpecKind::Thick}, {{CoilKey::Inner, 4}, {CoilKey::Outer, 6}, {CoilKey::Length, 3},
+        PresetCase{"Thick", WithKeys(OfKind(SpecKind::Thick), {{CoilKey::Inner, 4}, {CoilKey::Outer, 6}, {CoilKey::Length, 3},
                                                                  {CoilKey::Turns, 500}, {CoilKey::Z, -1}}),
                    {{CoilKind::Thick, 0, 0.04, 0.06, 0.03, 500, -0.01, 1}}}),
     [](const testing::TestParamInfo<PresetCase>& info) { return info.param.name; });
@@ -144,16 +150,16 @@ TEST_P(RefusedSpec, NamesTheKeyAndTheReason) {
 }
 
 const CoilSpec kLoop = Spec(SpecKind::Loop, 5, 10, 1);
-const CoilSpec kThick = WithKeys(CoilSpec{SpecKind::Thick}, {{CoilKey::Inner, 4}, {CoilKey::Outer, 6}, {CoilKey::Length, 3}, {CoilKey::Turns, 500}});
+const CoilSpec kThick = WithKeys(OfKind(SpecKind::Thick), {{CoilKey::Inner, 4}, {CoilKey::Outer, 6}, {CoilKey::Length, 3}, {CoilKey::Turns, 500}});
 
 INSTANTIATE_TEST_SUITE_P(
     CoilSpecs, RefusedSpec,
     testing::Values(
-        RefusedCase{"LoopWithoutRadius", WithKeys(CoilSpec{SpecKind::Loop}, {{CoilKey::Turns, 3}}), CoilKey::Radius,
+        RefusedCase{"LoopWithoutRadius", WithKeys(OfKind(SpecKind::Loop), {{CoilKey::Turns, 3}}), CoilKey::Radius,
                     SpecFault::Missing, "a loop needs the radius"},
         RefusedCase{"SolenoidWithoutLength", Spec(SpecKind::Solenoid, 5, 100, 1), CoilKey::Length, SpecFault::Missing,
                     "a solenoid needs the length"},
-        RefusedCase{"ThickWithoutTurns", WithKeys(CoilSpec{SpecKind::Thick}, {{CoilKey::Inner, 4}, {CoilKey::Outer, 6}, {CoilKey::Length, 3}}),
+        RefusedCase{"ThickWithoutTurns", WithKeys(OfKind(SpecKind::Thick), {{CoilKey::Inner, 4}, {CoilKey::Outer, 6}, {CoilKey::Length, 3}}),
                     CoilKey::Turns, SpecFault::Missing, "a thick needs the number of turns"},
         RefusedCase{"LoopWithALength", WithKeys(kLoop, {{CoilKey::Length, 2}}), CoilKey::Length, SpecFault::NotForKind,
                     "a loop takes no length"},
@@ -179,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SpecFault::NotFinite, "the current must be finite"},
         RefusedCase{"AmpereTurnsOverflow", WithKeys(kLoop, {{CoilKey::Turns, 1e300}, {CoilKey::Current, 1e300}}),
                     CoilKey::Current, SpecFault::Overflows, "the product of turns and current overflows"},
-        RefusedCase{"PresetWithoutRadius", WithKeys(CoilSpec{SpecKind::Helmholtz}, {{CoilKey::Turns, 3}}), CoilKey::Radius,
+        RefusedCase{"PresetWithoutRadius", WithKeys(OfKind(SpecKind::Helmholtz), {{CoilKey::Turns, 3}}), CoilKey::Radius,
                     SpecFault::Missing, "a helmholtz needs the radius"},
         RefusedCase{"PresetWithTwoOfThree",
                     WithKeys(Spec(SpecKind::Maxwell, 10, 5, 1), {{CoilKey::Inner, 9}, {CoilKey::Outer, 11}}),
@@ -197,7 +203,7 @@ TEST(CoilSpecs, KindsAndKeysByTheirWords) {
     EXPECT_EQ(CoilKeyOfWord("outer"), CoilKey::Outer);
     EXPECT_FALSE(CoilKeyOfWord("diameter"));
     // The default current stands for one not given.
-    EXPECT_EQ(CoilsOf(WithKeys(CoilSpec{SpecKind::Loop}, {{CoilKey::Radius, 5}, {CoilKey::Turns, 2}}), 0.75)[0].current, 0.75);
+    EXPECT_EQ(CoilsOf(WithKeys(OfKind(SpecKind::Loop), {{CoilKey::Radius, 5}, {CoilKey::Turns, 2}}), 0.75)[0].current, 0.75);
 }
 
 // ---- Every kind's flux function against its field: Bz = (1/ρ)·∂ψ/∂ρ, Bρ = −(1/ρ)·∂ψ/∂z.
@@ -235,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{"ThickInItsSection", kThick, {0.05, 0.005}}, KindCase{"ThickInTheBore", kThick, {0.02, 0.01}},
                     KindCase{"ThickOutside", kThick, {0.1, -0.04}},
                     KindCase{"MaxwellOfThickCoils",
-                             WithKeys(CoilSpec{SpecKind::Maxwell}, {{CoilKey::Inner, 9}, {CoilKey::Outer, 11}, {CoilKey::Length, 2}, {CoilKey::Turns, 100}}),
+                             WithKeys(OfKind(SpecKind::Maxwell), {{CoilKey::Inner, 9}, {CoilKey::Outer, 11}, {CoilKey::Length, 2}, {CoilKey::Turns, 100}}),
                              {0.04, 0.03}}),
     [](const testing::TestParamInfo<KindCase>& info) { return info.param.name; });
 
@@ -285,7 +291,10 @@ TEST(CoilSystems, TodaysWindingIsOneSolenoid) {
         const Field asSystem = SheetFieldOf(system, AxialPoint{std::fabs(roCm) / 100, zoCm / 100});
         EXPECT_NEAR(*asSystem.bz.value, *today.bz.value, 1e-13 * *today.b.value);
         EXPECT_NEAR(*asSystem.br.value, *today.br.value, 1e-13 * *today.b.value);
-        if (roCm == 0) EXPECT_NEAR(*IdealFieldOf(system, AxialPoint{0, zoCm / 100}).bz.value, *IdealAt(winding, zoCm, 0).bz.value, 1e-13 * *today.b.value);
+        if (roCm == 0) {
+            EXPECT_NEAR(*IdealFieldOf(system, AxialPoint{0, zoCm / 100}).bz.value, *IdealAt(winding, zoCm, 0).bz.value,
+                        1e-13 * *today.b.value);
+        }
     }
 }
 
