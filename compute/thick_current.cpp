@@ -5,16 +5,20 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "compute/bulirsch_cel.h"
 #include "compute/current_sheet.h"
 #include "compute/extended.h"
 #include "compute/gauss_legendre.h"
 #include "compute/helix_constants.h"
+#include "compute/sheet_far_field.h"
 
 namespace trazemo {
 
 namespace {
 
 using X = long double;
+
+constexpr X kExactPi = 3.141592653589793238462643383279502884L;
 
 // The shortest piece of the radial grading, as a fraction of the thickness:
 // on a face of the winding the sheet's Bρ diverges as ln|a − ρ|, and a piece
@@ -54,12 +58,33 @@ X LogRatio(X inner, X outer, X u) {
 
 ThickField ThickCurrentField(const ThickCurrent& w, double rho, double z) {
     CheckInputs(w, rho, z);
-    const double surfaceCurrent = w.current / w.length;
+    const double surfaceCurrent = w.current / w.length, r = std::fabs(rho);
+    const double zPlus = double(X(z) + X(w.length) / 2), zMinus = double(X(z) - X(w.length) / 2);
+    const X b0 = kMu0 * X(surfaceCurrent) / kExactPi;
     X bRho = 0, bZ = 0;
-    ForEachNode(RadialPieces(w, rho, z), [&](X a, X weight) {
-        const SheetField sheet = CurrentSheetField(CurrentSheet{double(a), w.length, surfaceCurrent}, rho, z);
-        bRho += weight * sheet.bRho;
-        bZ += weight * sheet.bZ;
+    ForEachNode(RadialPieces(w, rho, z), [&](X node, X weight) {
+        const double a = double(node);
+        if (InSheetFarZone(a, w.length, r, z)) {
+            const SheetField sheet = CurrentSheetField(CurrentSheet{a, w.length, surfaceCurrent}, rho, z);
+            bRho += weight * sheet.bRho;
+            bZ += weight * sheet.bZ;
+            return;
+        }
+        // The sheet's closed form as current_sheet.cpp gives it (Derby and Olbert), in double.
+        const double gamma = (a - r) / (a + r);
+        const CelArgumentsDouble radial{1, 1, -1}, axial{gamma * gamma, 1, gamma};
+        const auto end = [&](double zeta, double& radialPart, double& axialPart) {
+            const double far = std::sqrt(zeta * zeta + (a + r) * (a + r));
+            const double kc = std::sqrt(zeta * zeta + (a - r) * (a - r)) / far;
+            const std::array<double, 2> cel = BulirschCelPairDouble(kc, radial, axial);
+            radialPart = a / far * cel[0];
+            axialPart = zeta / far * cel[1];
+        };
+        double radialPlus, axialPlus, radialMinus, axialMinus;
+        end(zPlus, radialPlus, axialPlus);
+        end(zMinus, radialMinus, axialMinus);
+        bRho += weight * b0 * (radialPlus - radialMinus);
+        bZ += weight * b0 * (a / (a + r)) * (axialPlus - axialMinus);
     });
     const X thickness = X(w.outer) - X(w.inner);
     return ThickField{StoreDouble(bRho / thickness), StoreDouble(bZ / thickness)};
