@@ -17,14 +17,14 @@ namespace trazemo {
 // BulirschCelPair runs two (p, a, b) through the same sequence of means.
 namespace {
 
-using X = long double;
-
-constexpr X kHalfPi = 1.570796326794896619231321691639751442L;
+constexpr long double kHalfPi = 1.570796326794896619231321691639751442L;
 // Quadratic convergence: stopping once the means agree to this tolerance
-// leaves a relative error of about its square, below long double's epsilon.
-constexpr X kTolerance = 1e-10L;
+// leaves a relative error of about its square, below the type's epsilon.
+template <class X>
+constexpr X kTolerance = sizeof(X) > sizeof(double) ? X(1e-10L) : X(1e-8);
 
 // One integrand's a, b and p through the transformations.
+template <class X>
 struct CelState {
     X p, a, b;
 
@@ -51,9 +51,10 @@ struct CelState {
         b = 2 * (b + previousA * ratio);
         p += ratio;
     }
-    X Result(X arithmetic) const { return kHalfPi * (b + a * arithmetic) / (arithmetic * (arithmetic + p)); }
+    X Result(X arithmetic) const { return X(kHalfPi) * (b + a * arithmetic) / (arithmetic * (arithmetic + p)); }
 };
 
+template <class X>
 void CheckModulus(X kc) {
     if (kc == 0) throw std::domain_error("cel: the complementary modulus is zero");
 }
@@ -62,7 +63,7 @@ void CheckModulus(X kc) {
 // arithmetic mean times the geometric one) to `step` and returns the final
 // arithmetic mean. A product that is not finite (kc NaN, infinite or beyond
 // about 1E2400) could never meet the tolerance: the means are then NaN.
-template <class Step>
+template <class X, class Step>
 X RunMeans(X kc, const Step& step) {
     X geometric = std::fabs(kc), product = geometric, arithmetic = 1;
     for (;;) {
@@ -70,30 +71,41 @@ X RunMeans(X kc, const Step& step) {
         step(product);
         const X previousArithmetic = arithmetic;
         arithmetic += geometric;
-        if (std::fabs(previousArithmetic - geometric) <= previousArithmetic * kTolerance) return arithmetic;
+        if (std::fabs(previousArithmetic - geometric) <= previousArithmetic * kTolerance<X>) return arithmetic;
         geometric = 2 * std::sqrt(product);
         product = geometric * arithmetic;
     }
 }
 
+template <class X, class Arguments>
+std::array<X, 2> CelPair(X kc, const Arguments& first, const Arguments& second) {
+    CheckModulus(kc);
+    CelState<X> one(std::fabs(kc), first.p, first.a, first.b), two(std::fabs(kc), second.p, second.a, second.b);
+    const X arithmetic = RunMeans(kc, [&](X product) {
+        one.Step(product);
+        two.Step(product);
+    });
+    return {one.Result(arithmetic), two.Result(arithmetic)};
+}
+
 }  // namespace
 
 long double BulirschCel(long double kc, long double p, long double a, long double b) {
+    using X = long double;
     CheckModulus(kc);
-    CelState state(std::fabs(kc), p, a, b);
+    CelState<X> state(std::fabs(kc), p, a, b);
     const X arithmetic = RunMeans(kc, [&](X product) { state.Step(product); });
     return state.Result(arithmetic);
 }
 
 std::array<long double, 2> BulirschCelPair(long double kc, const CelArguments& first,
                                            const CelArguments& second) {
-    CheckModulus(kc);
-    CelState one(std::fabs(kc), first.p, first.a, first.b), two(std::fabs(kc), second.p, second.a, second.b);
-    const X arithmetic = RunMeans(kc, [&](X product) {
-        one.Step(product);
-        two.Step(product);
-    });
-    return {one.Result(arithmetic), two.Result(arithmetic)};
+    return CelPair(kc, first, second);
+}
+
+std::array<double, 2> BulirschCelPairDouble(double kc, const CelArgumentsDouble& first,
+                                            const CelArgumentsDouble& second) {
+    return CelPair(kc, first, second);
 }
 
 }  // namespace trazemo

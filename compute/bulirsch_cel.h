@@ -29,4 +29,13 @@ struct CelArguments {
 // on kc alone: as BulirschCel gives each, in less time than two calls.
 std::array<long double, 2> BulirschCelPair(long double kc, const CelArguments& first, const CelArguments& second);
 
+// The pair in double precision, to a few units in the last place of double,
+// in about a quarter of the time: for sums of many values, such as a thick
+// coil's integral over its radius, that need no more.
+struct CelArgumentsDouble {
+    double p, a, b;
+};
+std::array<double, 2> BulirschCelPairDouble(double kc, const CelArgumentsDouble& first,
+                                            const CelArgumentsDouble& second);
+
 }  // namespace trazemo

@@ -15,6 +15,7 @@ struct Words {
 constexpr Words kWords[] = {
     {Reason::OnSheet, "on the current sheet: Bz jumps across it", "sobre la lámina: Bz salta al cruzarla"},
     {Reason::SheetEdge, "at the edge of the current sheet: Br diverges", "en el borde de la lámina: Br diverge"},
+    {Reason::OnLoop, "on a loop's wire: the field diverges", "sobre el hilo de una espira: el campo diverge"},
     {Reason::DivisionByZero, nullptr, "división por cero en coma flotante"},
     {Reason::InvalidOperation, nullptr, "operación de coma flotante no válida"},
     {Reason::Overflow, nullptr, "desbordamiento de coma flotante"},

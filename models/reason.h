@@ -16,6 +16,7 @@ enum class Reason : std::uint8_t {
     DivisionByZero,    // the helix sum's floating-point faults, or a value beyond the double range
     InvalidOperation,
     Overflow,
+    OnLoop,            // a loop's wire: the field and the flux diverge
 };
 
 enum class Language { English, Spanish };

@@ -1,0 +1,43 @@
+#pragma once
+// A coil of a coaxial system in SI units, the system itself and the one point
+// record of its models. Every coil shares the z axis; its current runs in +φ
+// (counter-clockwise seen from +z) when positive, as the winding's helix does.
+// Coils come from a CoilSpec (coil_spec.h), checked there: a Coil is valid.
+
+#include <vector>
+
+namespace trazemo::models {
+
+enum class CoilKind {
+    Loop,      // N turns at one place: a thin circle of radius `radius`
+    Solenoid,  // one layer: a current sheet of radius `radius` and length `length`
+    Thick,     // a uniform current density over inner <= ρ <= outer, |z − centre| <= length/2
+};
+
+struct Coil {
+    CoilKind kind = CoilKind::Loop;
+    double radius = 0;        // m: loop, solenoid
+    double inner = 0;         // m: thick
+    double outer = 0;         // m: thick
+    double length = 0;        // m: solenoid, thick
+    double turns = 0;         // N, the whole coil's, not necessarily a whole number
+    double centre = 0;        // z of the middle, m
+    double current = 0;       // A, signed
+    double wireDiameter = 0;  // m; 0 when not given (a loop's and a solenoid's own inductance use it)
+
+    double AmpereTurns() const { return turns * current; }
+    double Bottom() const { return centre - length / 2; }
+    double Top() const { return centre + length / 2; }
+};
+
+// Coils on one axis, numbered from 1 in this order.
+struct CoilSystem {
+    std::vector<Coil> coils;
+};
+
+// A point of the ρ–z plane: ρ >= 0 from the axis, z along it, in metres.
+struct AxialPoint {
+    double rho = 0, z = 0;
+};
+
+}  // namespace trazemo::models

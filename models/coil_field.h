@@ -1,0 +1,30 @@
+#pragma once
+// The models of a coil system at a point (ρ, z): the sheet model, the exact
+// axisymmetric current distribution of every coil (a loop by the complete
+// elliptic integrals, a solenoid by the current sheet's closed form, a thick
+// coil by the sheet's form integrated over its radius), and the ideal on-axis
+// closed forms. The field of a system is the sum of its coils'.
+
+#include "models/coil.h"
+#include "models/field.h"
+
+namespace trazemo::models {
+
+// The sheet model's Br, Bz and |B| (bt says nothing: the system is
+// axisymmetric). On a solenoid's sheet Bz has no value (Reason::OnSheet), at
+// its edge neither component (Reason::SheetEdge), on a loop's wire neither
+// (Reason::OnLoop); a value beyond the double range is Reason::Overflow.
+Field SheetFieldOf(const CoilSystem& system, const AxialPoint& point);
+
+// The flux function ψ = ρ·A_φ in T·m² (2π·ψ the flux through the circle of
+// radius ρ at z): finite everywhere but on a loop's wire (Reason::OnLoop).
+Component PsiOf(const CoilSystem& system, const AxialPoint& point);
+
+// The coils' on-axis closed forms: on the axis (ρ = 0) Br = 0 and Bz, off it
+// nothing (every component says nothing).
+//   loop      μ0·N·I·a²/(2·(a² + z²)^(3/2))
+//   solenoid  the ideal finite solenoid's (compute/ideal_solenoid.h)
+//   thick     the logarithmic form (compute/thick_current.h)
+Field IdealFieldOf(const CoilSystem& system, const AxialPoint& point);
+
+}  // namespace trazemo::models

@@ -1,0 +1,87 @@
+#pragma once
+// A coil or a preset as its user types it (cm, mm, A), its one check with a
+// reason naming the key, and its one conversion to the coils of a system
+// (coil.h). Today's winding is the system of one solenoid.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "models/coil.h"
+#include "models/reason.h"
+#include "models/winding.h"
+
+namespace trazemo::models {
+
+enum class SpecKind { Loop, Solenoid, Thick, Helmholtz, AntiHelmholtz, Maxwell, MaxwellGradient };
+
+// The kind's word ("anti-helmholtz"), and the kind of a word.
+const char* SpecKindWord(SpecKind kind);
+std::optional<SpecKind> SpecKindOfWord(std::string_view word);
+bool IsPreset(SpecKind kind);
+
+// The values a coil may be given, each by its key.
+enum class CoilKey { Z, Radius, Inner, Outer, Length, Turns, Current, Spacing, Wire };
+const char* CoilKeyWord(CoilKey key);  // "radius"
+std::optional<CoilKey> CoilKeyOfWord(std::string_view word);
+
+// A coil or a preset as typed: lengths in cm, the wire in mm, each value
+// present only when given.
+//   loop      radius, turns; [wire]
+//   solenoid  radius, length, turns; [wire]
+//   thick     inner, outer, length, turns
+//   presets   radius R and turns N per coil, each coil a loop; or length, inner and outer
+//             (all three) for thick coils, R then defaulting to their mean radius; [spacing]
+// and z (default 0, the middle of a preset) and current (default: the caller's) for every kind.
+struct CoilSpec {
+    SpecKind kind = SpecKind::Loop;
+    std::optional<double> z, radius, inner, outer, length, turns, current, spacing, wire;
+
+    std::optional<double> Value(CoilKey key) const;
+    void Set(CoilKey key, double value);
+};
+
+// Why a spec gives no coil: what is wrong with which key.
+enum class SpecFault {
+    Missing,         // the kind needs the key
+    NotForKind,      // the kind takes no such key
+    NotFinite,       // z or current beyond the double range
+    NotPositive,     // a size or the turns at or below 0
+    ZeroInMetres,    // so small that it is 0 in SI units
+    InnerNotBelowOuter,
+    NotAllThree,     // a preset's length, inner and outer come together or not at all
+    Overflows,       // N·I beyond the double range
+};
+struct SpecProblem {
+    CoilKey key = CoilKey::Radius;
+    SpecFault fault = SpecFault::Missing;
+};
+
+// The one check: nothing when CoilsOf can convert the spec, with `current`
+// standing for a current the spec does not give.
+std::optional<SpecProblem> ProblemOf(const CoilSpec& spec, double current);
+
+// The problem's words, naming the key: English for the command lines
+// ("the radius must be above 0"), Spanish for the explorer.
+std::string ProblemText(const SpecProblem& problem, SpecKind kind, Language language);
+
+// The one conversion to SI: the coil, or a preset's coils in order. The spec
+// must pass ProblemOf.
+//   helmholtz        two equal coils at z ± R/2 (spacing: at z ± spacing/2)
+//   anti-helmholtz   the same, the second one's current reversed
+//   maxwell          a coil of R with N turns at z, then two of √(4/7)·R with 49/64·N turns
+//                    at z ± √(3/7)·R (spacing: at z ± spacing/2); thick coils scale
+//                    both radii by √(4/7) and keep their length
+//   maxwell-gradient two opposite coils at z ± (√3/2)·R (spacing: at z ± spacing/2)
+std::vector<Coil> CoilsOf(const CoilSpec& spec, double current);
+
+// The system of the specs in order, presets expanded in place; each spec must
+// pass ProblemOf.
+CoilSystem SystemOf(const std::vector<CoilSpec>& specs, double current);
+
+// Today's winding as a system: one solenoid of N = n·l turns centred at 0. The
+// winding must pass ProblemFor(winding, Model::Sheet).
+CoilSystem SystemOfWinding(const Winding& winding);
+
+}  // namespace trazemo::models
