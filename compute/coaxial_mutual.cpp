@@ -17,8 +17,8 @@ constexpr X kTwoPi = 6.283185307179586476925286766559005768L;
 
 // The smallest piece of the axial grading, as a fraction of the receiving
 // sheet's length: ψ_s itself is continuous, only its slope has a logarithm at
-// a source's end on the receiver's radius, so a piece of 1e-8 leaves 1e-14 out.
-constexpr X kSmallestPiece = 1e-8L;
+// a source's end on the receiver's radius, so a piece of 1e-4 leaves 1e-12 out.
+constexpr X kSmallestPiece = 1e-4L;
 
 bool IsRing(const CoaxialElement& e) { return e.length == 0; }
 

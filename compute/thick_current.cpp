@@ -25,6 +25,9 @@ constexpr X kExactPi = 3.141592653589793238462643383279502884L;
 // of 1e-10 of the thickness leaves less than 1e-11 of the integral out.
 constexpr X kSmallestPiece = 1e-10L;
 
+// Below this ρ/a the sheet's own axis series gives its ψ (current_sheet.cpp).
+constexpr double kAxisSeriesBelow = 0.02;
+
 void CheckInputs(const ThickCurrent& w, double rho, double z) {
     if (!(std::isfinite(w.inner) && std::isfinite(w.outer) && w.inner > 0 && w.outer > w.inner))
         throw std::invalid_argument("thick winding: the radii must be finite with 0 < inner < outer");
@@ -92,10 +95,29 @@ ThickField ThickCurrentField(const ThickCurrent& w, double rho, double z) {
 
 double ThickCurrentPsi(const ThickCurrent& w, double rho, double z) {
     CheckInputs(w, rho, z);
-    const double surfaceCurrent = w.current / w.length;
+    const double surfaceCurrent = w.current / w.length, r = std::fabs(rho);
+    const double zPlus = double(X(z) + X(w.length) / 2), zMinus = double(X(z) - X(w.length) / 2);
+    const X k = kMu0 * X(surfaceCurrent) / (2 * kExactPi);
     X psi = 0;
-    ForEachNode(RadialPieces(w, rho, z), [&](X a, X weight) {
-        psi += weight * CurrentSheetPotential(CurrentSheet{double(a), w.length, surfaceCurrent}, rho, z).psi;
+    ForEachNode(RadialPieces(w, rho, z), [&](X node, X weight) {
+        const double a = double(node);
+        // Near the axis the closed form's bracket cancels as (ρ/a)² and the sheet's axis series
+        // takes over; far away its multipoles: both in extended precision.
+        if (r < kAxisSeriesBelow * a || InSheetFarZone(a, w.length, r, z)) {
+            psi += weight * CurrentSheetPotential(CurrentSheet{a, w.length, surfaceCurrent}, rho, z).psi;
+            return;
+        }
+        // The sheet's closed form as current_sheet.cpp gives it (Callaghan and Maslen), in double.
+        const double gamma = (a - r) / (a + r), gamma2 = gamma * gamma;
+        const auto end = [&](double zeta) {
+            if (zeta == 0) return 0.0;  // an end in the point's plane adds nothing
+            const double far = std::sqrt(zeta * zeta + (a + r) * (a + r));
+            const double kc = std::sqrt(zeta * zeta + (a - r) * (a - r)) / far;
+            const std::array<double, 2> cel =
+                BulirschCelPairDouble(kc, CelArgumentsDouble{1, gamma2, 1}, CelArgumentsDouble{gamma2, 1, 1});
+            return zeta * (a + r) * (a + r) / (2 * r * far) * (cel[0] - gamma2 * cel[1]);
+        };
+        psi += weight * k * r * (end(zPlus) - end(zMinus));
     });
     return StoreDouble(psi / (X(w.outer) - X(w.inner)));
 }

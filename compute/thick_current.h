@@ -13,16 +13,16 @@
 // (Bz) or a kink (ψ) at a = ρ inside its length and branch points at
 // a = ±ρ ± i·|z ∓ L/2|, where its end passes the point: Gauss–Legendre runs
 // on pieces split at a = ρ and graded towards those points (gauss_legendre.h),
-// each with the nodes that bound its error to 1e-13. The field's sheets are
-// summed in double precision (Bulirsch's cel in double, a quarter of the
-// time of extended precision), the sum in extended precision: the sheets'
-// values are all of one sign but near the middle plane outside, where the two
-// ends' terms cancel by no more than the coil's size over the distance. The
-// flux function keeps the sheet's extended-precision form. Checked against a
-// double integral of loops and the on-axis closed form (tests/compute): 2e-12
-// of |B| or better everywhere, in the winding's section and on its faces too,
-// where the grading reaches pieces of 1e-10 of the thickness; beyond about
-// 8 coil radii each sheet switches to its multipole series.
+// each with the nodes that bound its error to 1e-13. The sheets' closed forms
+// are evaluated in double precision (Bulirsch's cel in double, a quarter of
+// the time of extended precision) and summed in extended precision: the two
+// ends' terms of a sheet cancel by no more than the coil's size over the
+// distance; near the axis (ψ below ρ = a/50) and beyond about 8 coil radii
+// (each sheet's multipole series) the sheet's own extended-precision forms
+// take over. Checked against double integrals of loops and the on-axis
+// closed form (tests/compute): the field to 2e-12 of |B| everywhere, in the
+// winding's section and on its faces too, where the grading reaches pieces
+// of 1e-10 of the thickness; ψ to 1e-13 off the section.
 
 namespace trazemo {
 

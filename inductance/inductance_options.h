@@ -1,11 +1,14 @@
 #pragma once
 // What trazemo-inductance is asked to do, read from its command line: the
-// winding and its wire, and the CSV's digits.
+// winding and its wire, or a coil system, and the CSV's digits.
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+#include <vector>
+
+#include "models/coil_spec.h"
 #include "models/inductance.h"
 
 namespace trazemo::inductance {
@@ -14,6 +17,9 @@ struct InductanceOptions {
     // The calculator's winding; the wire, unless given, 90 % of the pitch.
     models::InductanceRequest request = models::DefaultInductanceRequest();
     bool fullDigits = false;
+    // With --coil or --coils, the coil system instead of the winding: each
+    // spec checked, a current not given taking --current.
+    std::optional<std::vector<models::CoilSpec>> coils;
 };
 
 // Options to run with, or a text to print (help or version) and leave, or an

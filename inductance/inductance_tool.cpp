@@ -1,6 +1,8 @@
 #include "inductance/inductance_tool.h"
 
 #include "inductance/inductance_options.h"
+#include "models/coil_inductance.h"
+#include "models/coil_inductance_csv.h"
 #include "models/inductance_csv.h"
 
 namespace trazemo::inductance {
@@ -40,6 +42,12 @@ int RunInductanceTool(const QStringList& arguments, std::ostream& out, std::ostr
         return kSuccess;
     }
     const InductanceOptions& options = *commandLine.options;
+    if (options.coils) {
+        const models::CoilSystem system = models::SystemOf(*options.coils, options.request.winding.current);
+        out << models::CoilInductanceCsv(models::InductanceOf(system), options.fullDigits);
+        out.flush();
+        return kSuccess;
+    }
     const models::InductanceOutcome outcome = models::ComputeInductance(options.request);
     if (outcome.problem) {
         err << kName << ": " << OptionsOf(*outcome.problem) << ": "

@@ -14,11 +14,11 @@ std::string AllDigits(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string Cell(double value, bool fullDigits) {
+}  // namespace
+
+std::string InductanceCell(double value, bool fullDigits) {
     return fullDigits ? AllDigits(value) : SignificantText(value, 6, '.');
 }
-
-}  // namespace
 
 std::string SignificantText(double value, int digits, char separator) {
     // The digits of the decimal rounding, read back as the number they write.
@@ -36,7 +36,7 @@ std::string InductanceCsv(const InductanceResult& result, bool fullDigits) {
         csv += NamesOf(row.model).id;
         for (double value : {row.henries, row.relativeToHelixPct, row.joules}) {
             csv += ',';
-            csv += Cell(value, fullDigits);
+            csv += InductanceCell(value, fullDigits);
         }
         csv += '\n';
     }

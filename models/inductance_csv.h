@@ -16,6 +16,10 @@ std::string InductanceCsvHeader();
 // the shortest digits that tell each double apart.
 std::string InductanceCsv(const InductanceResult& result, bool fullDigits);
 
+// A value's cell: six significant digits, or with `fullDigits` the shortest
+// digits that tell the double apart.
+std::string InductanceCell(double value, bool fullDigits);
+
 // The value rounded to `digits` significant digits (1 to 17), in the general
 // number form with `separator`: "0.158646", "2.3E-7".
 std::string SignificantText(double value, int digits, char separator);

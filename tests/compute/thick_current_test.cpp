@@ -207,3 +207,40 @@ TEST(ThickCurrent, RefusesAnUnphysicalSection) {
 }
 
 }  // namespace
+
+namespace {
+
+// ψ off the section against the loops' ψ summed over it by the plain double integral.
+X PlainLoopPsi(const ThickCurrent& w, X rho, X z) {
+    const trazemo::GaussRule& rule = trazemo::GaussLegendreRule(20);
+    constexpr int kPieces = 16;
+    const X da = (X(w.outer) - X(w.inner)) / kPieces, dz = X(w.length) / kPieces;
+    X psi = 0;
+    for (int i = 0; i < kPieces; ++i)
+        for (int j = 0; j < kPieces; ++j)
+            for (std::size_t p = 0; p < rule.x.size(); ++p)
+                for (std::size_t q = 0; q < rule.x.size(); ++q) {
+                    const X a = w.inner + da * (i + (1 + rule.x[p]) / 2);
+                    const X zLoop = -X(w.length) / 2 + dz * (j + (1 + rule.x[q]) / 2);
+                    psi += da / 2 * rule.w[p] * dz / 2 * rule.w[q] * trazemo::CurrentLoopPsi(a, rho, z - zLoop);
+                }
+    return X(w.current) / ((X(w.outer) - X(w.inner)) * X(w.length)) * psi;
+}
+
+class ThickPsiOffTheSection : public testing::TestWithParam<SectionPoint> {};
+
+TEST_P(ThickPsiOffTheSection, ToTenDigits) {
+    const SectionPoint& p = GetParam();
+    const X expected = PlainLoopPsi(kWinding, p.rho, p.z);
+    EXPECT_LE(std::fabs(trazemo::ThickCurrentPsi(kWinding, p.rho, p.z) - expected), 1e-10L * std::fabs(expected))
+        << trazemo::ThickCurrentPsi(kWinding, p.rho, p.z) << " vs " << double(expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThickCurrent, ThickPsiOffTheSection,
+                         testing::Values(SectionPoint{"InTheBore", 0.03, 0}, SectionPoint{"NearTheAxis", 0.0005, 0.01},
+                                         SectionPoint{"BeyondTheOuterFace", 0.07, 0.02},
+                                         SectionPoint{"AboveTheEndFace", 0.05, 0.03}, SectionPoint{"Away", 0.2, 0.1},
+                                         SectionPoint{"FarAway", 0.9, -2.5}),
+                         [](const testing::TestParamInfo<SectionPoint>& info) { return info.param.name; });
+
+}  // namespace
