@@ -25,12 +25,6 @@ using plot::MapQuantity;
 
 const MapQuantity kQuantities[] = {MapQuantity::B, MapQuantity::Bz, MapQuantity::Br, MapQuantity::Bt};
 
-// The row or column of the grid point nearest to a coordinate.
-int NearestIndex(double value, const models::Axis& axis) {
-    return std::clamp(int(std::lround((value - axis.from) / (axis.to - axis.from) * (axis.count - 1))), 0,
-                      axis.count - 1);
-}
-
 // A label whose text is also what a screen reader says of it.
 void SetSpokenText(QLabel& label, const QString& text) {
     label.setText(text);
@@ -235,7 +229,7 @@ void MapTab::ShowNote() {
 QString MapTab::PointText(const ProbePoint& point) const {
     const std::optional<models::FieldMap>& map = view_->Map();
     if (!map) return {};
-    const int row = NearestIndex(point.zoCm, map->grid.zo), column = NearestIndex(point.roCm, map->grid.ro);
+    const int row = map->grid.zo.Nearest(point.zoCm), column = map->grid.ro.Nearest(point.roCm);
     const models::Field& f = map->At(row, column);
     // The grid's coordinates to the hundredth of a cm, as the probe takes them.
     const ProbePoint at = RoundedProbe({map->grid.zo.Value(row), map->grid.ro.Value(column)});

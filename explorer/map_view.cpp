@@ -13,12 +13,6 @@ namespace trazemo::explorer {
 
 namespace {
 
-// The row or column of the grid point nearest to a coordinate.
-int NearestIndex(double value, const models::Axis& axis) {
-    return std::clamp(int(std::lround((value - axis.from) / (axis.to - axis.from) * (axis.count - 1))), 0,
-                      axis.count - 1);
-}
-
 // A press that moves farther than this (pixels) is a drag, not a click.
 constexpr double kDragThreshold = 4;
 // Each step of the wheel or of + and −.
@@ -47,8 +41,8 @@ void MapView::SetMap(models::FieldMap map, const plot::MapPlotOptions& options) 
         const plot::MapRegion region = options_.region ? *options_.region : plot::RegionOf(g);
         if (cursor->roCm >= region.rFrom && cursor->roCm <= region.rTo && cursor->zoCm >= region.zFrom &&
             cursor->zoCm <= region.zTo) {
-            cursorRow_ = NearestIndex(cursor->zoCm, g.zo);
-            cursorColumn_ = NearestIndex(cursor->roCm, g.ro);
+            cursorRow_ = g.zo.Nearest(cursor->zoCm);
+            cursorColumn_ = g.ro.Nearest(cursor->roCm);
         }
     }
     picture_ = QImage();
@@ -78,7 +72,7 @@ std::optional<ProbePoint> MapView::GridPointAt(QPointF pixel) const {
     const std::optional<ProbePoint> point = PointAt(pixel);
     if (!point) return std::nullopt;
     const models::PointSet& g = map_->grid;
-    return ProbePoint{g.zo.Value(NearestIndex(point->zoCm, g.zo)), g.ro.Value(NearestIndex(point->roCm, g.ro))};
+    return ProbePoint{g.zo.Value(g.zo.Nearest(point->zoCm)), g.ro.Value(g.ro.Nearest(point->roCm))};
 }
 
 QPointF MapView::PixelOf(const ProbePoint& point) const {

@@ -17,6 +17,8 @@ struct Axis {
     static Axis Range(double from, double to, int count) { return Axis{from, to, count, true}; }
     // The i-th value, i in [0, count); the last is exactly `to`.
     double Value(int i) const;
+    // The index of the value nearest to `value`, within [0, count).
+    int Nearest(double value) const;
 };
 
 struct PointSet {

@@ -18,7 +18,6 @@ namespace trazemo::profile {
 
 namespace {
 
-constexpr std::size_t kChunk = 1 << 16;
 // The models' curves in a plot: finer than most labs' points.
 constexpr int kCurvePoints = 400;
 
@@ -77,10 +76,7 @@ int RunMeasured(const ProfileOptions& options, std::ostream& out, std::ostream& 
             table, kept.comparison, {}, [&](std::int64_t index, const models::ComparedPoint& point) {
                 models::AppendMeasuredCsvLine(csv, columns, point);
                 csv += '\n';
-                if (csv.size() >= kChunk) {
-                    out.write(csv.data(), std::streamsize(csv.size()));
-                    csv.clear();
-                }
+                WriteWhenFull(csv, out);
                 if (models.helix && !point.fields.helix.bt.value) {
                     progress.Report(std::string(kName) + ": " + path + ", line " +
                                     std::to_string(point.measured->line) + ": " +

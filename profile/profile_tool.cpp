@@ -20,9 +20,6 @@ namespace trazemo::profile {
 
 namespace {
 
-// The CSV goes out in chunks of about this many bytes.
-constexpr std::size_t kChunk = 1 << 16;
-
 std::string Coordinates(double zoCm, double roCm) {
     return "Zo = " + models::CoordinateText(zoCm) + " cm, Ro = " + models::CoordinateText(roCm) + " cm";
 }
@@ -105,10 +102,7 @@ int RunProfileTool(const QStringList& arguments, std::ostream& out, std::ostream
         models::ComputeFields(run, {}, [&](std::int64_t index, const models::FieldPoint& point) {
             models::AppendCsvLine(csv, columns, point);
             csv += '\n';
-            if (csv.size() >= kChunk) {
-                out.write(csv.data(), std::streamsize(csv.size()));
-                csv.clear();
-            }
+            WriteWhenFull(csv, out);
             if (run.models.helix && !point.helix.bt.value) {
                 progress.Report(std::string(kName) + ": " + Coordinates(point.zoCm, point.roCm) + ": " +
                                 models::ReasonText(point.helix.bt.reason, models::Language::English));

@@ -16,4 +16,11 @@ void Plot(const std::function<void()>& prepareGraphics, std::ostream& err, int& 
     }
 }
 
+void WriteWhenFull(std::string& csv, std::ostream& out) {
+    constexpr std::size_t kChunk = 1 << 16;
+    if (csv.size() < kChunk) return;
+    out.write(csv.data(), std::streamsize(csv.size()));
+    csv.clear();
+}
+
 }  // namespace trazemo::profile

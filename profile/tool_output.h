@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include "plot/profile_plot.h"
 #include "profile/profile_options.h"
@@ -14,6 +15,10 @@ namespace trazemo::profile {
 inline constexpr const char* kName = "trazemo-profile";
 
 plot::PictureFile PictureOf(const ProfileOptions& options);
+
+// Writes the CSV text in hand to `out` once it holds 64 KiB or more, so that a
+// long table streams out without being held whole.
+void WriteWhenFull(std::string& csv, std::ostream& out);
 
 // Draws the plot with `write`; a failure is reported and makes the exit status 1.
 void Plot(const std::function<void()>& prepareGraphics, std::ostream& err, int& status,

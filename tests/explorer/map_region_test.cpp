@@ -25,11 +25,11 @@ struct RegionCase {
 // The case by its name in test listings and failure messages.
 void PrintTo(const RegionCase& testCase, std::ostream* os) { *os << testCase.name; }
 
-class MapRegion : public testing::TestWithParam<RegionCase> {};
+class WholeMapRegion : public testing::TestWithParam<RegionCase> {};
 
 // The region holds the winding with its margin, R and Z have one spacing, the
 // axis and the middle plane are grid lines, and no column lies on the winding.
-TEST_P(MapRegion, CoversTheWindingOnASquareGridThatMissesTheSheet) {
+TEST_P(WholeMapRegion, CoversTheWindingOnASquareGridThatMissesTheSheet) {
     const RegionCase& c = GetParam();
     const PointSet grid = MapGridFor(c.winding, c.pointsAlongLonger);
     const double a = c.winding.radiusCm, half = c.winding.lengthCm / 2, margin = 0.5 * std::max(a, half);
@@ -54,7 +54,7 @@ TEST_P(MapRegion, CoversTheWindingOnASquareGridThatMissesTheSheet) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windings, MapRegion,
+INSTANTIATE_TEST_SUITE_P(Windings, WholeMapRegion,
                          testing::Values(RegionCase{"calculator_default", {3420, 8, 60, 1.67}, 181},
                                          RegionCase{"coarse", {3420, 8, 60, 1.67}, 91},
                                          RegionCase{"flat_ring", {1000, 10, 1, 2}, 181},
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Windings, MapRegion,
 
 // The step is a round number and every coordinate of the grid, whole or
 // zoomed anywhere, is written as a short decimal; the grid covers the region.
-TEST_P(MapRegion, RoundStepsAndShortCoordinates) {
+TEST_P(WholeMapRegion, RoundStepsAndShortCoordinates) {
     const RegionCase& c = GetParam();
     const trazemo::plot::MapRegion whole = trazemo::explorer::WholeRegion(c.winding);
     const trazemo::plot::MapRegion zoomed =

@@ -166,7 +166,7 @@ TEST(CommandLine, OptionsTakeTheWindowsDefaults) {
 namespace {
 
 // A CSV cell as a number.
-double Number(const std::string& cell) {
+double CellNumber(const std::string& cell) {
     double value = NAN;
     const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
     EXPECT_TRUE(!cell.empty() && error == std::errc() && end == cell.data() + cell.size()) << "'" << cell << "'";
@@ -208,7 +208,7 @@ TEST(CommandLine, ASinglePointNeedsNoRange) {
         ASSERT_EQ(cells.size(), header.size());
         const std::size_t bz = 4;  // bz_mT, or bz_helix_mT: the helix's columns come first
         EXPECT_EQ(header[bz], header.size() == 6 ? "bz_mT" : "bz_helix_mT");
-        EXPECT_NEAR(Number(cells[bz]), OracleBz(c.zo, c.ro), 0.0005);
+        EXPECT_NEAR(CellNumber(cells[bz]), OracleBz(c.zo, c.ro), 0.0005);
     }
 }
 

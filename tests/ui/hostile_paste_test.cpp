@@ -20,7 +20,7 @@
 namespace {
 
 const QString kPone = trazemo::expected::kPone;
-const QString kIngresa = trazemo::expected::kIngresa;
+using trazemo::expected::kIngresa;
 const QString kOverflow = trazemo::expected::kOverflowBox;
 const QString kInvalidOperation = trazemo::expected::kInvalidOperationBox;
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kIngresa = trazemo::expected::kIngresa;
+using trazemo::expected::kIngresa;
 
 trazemo::toolkit::TEdit* Field(trazemo::TForm1& form, const char* name) { return form.findChild<trazemo::toolkit::TEdit*>(name); }
 

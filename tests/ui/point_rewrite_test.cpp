@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kIngresa = trazemo::expected::kIngresa;
+using trazemo::expected::kIngresa;
 
 class PointRewriteTest : public FormTest {
 protected:
