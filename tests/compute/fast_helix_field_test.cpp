@@ -83,9 +83,6 @@ struct FastCase {
     Expect expect;
 };
 
-// The case by its name in test listings and failure messages.
-void PrintTo(const FastCase& testCase, std::ostream* os) { *os << testCase.name; }
-
 std::ostream& operator<<(std::ostream& os, const FastCase& c) { return os << c.name; }
 
 // A point `offset` metres off the winding, radially outwards, at the sample

@@ -69,9 +69,6 @@ struct HelixCase {
     Shape shape = Shape::Any;
 };
 
-// The case by its name in test listings and failure messages.
-void PrintTo(const HelixCase& testCase, std::ostream* os) { *os << testCase.name; }
-
 std::ostream& operator<<(std::ostream& os, const HelixCase& c) { return os << c.name; }
 
 std::vector<HelixCase> LiteralCases() {
@@ -219,9 +216,6 @@ struct FaultCase {
     int stepsBefore;  // step calls made before the faulty sample
 };
 
-// The case by its name in test listings and failure messages.
-void PrintTo(const FaultCase& testCase, std::ostream* os) { *os << testCase.name; }
-
 std::ostream& operator<<(std::ostream& os, const FaultCase& c) { return os << c.name; }
 
 // A point 1e-200 m beside the k-th sample of the axial helix: the pitch term
@@ -271,6 +265,8 @@ std::vector<FaultCase> FaultCases() {
 // Both sums must fault alike: the reference, and the public one, which hands
 // these cases over to the reference.
 enum class Sum { Reference, Public };
+
+void PrintTo(Sum sum, std::ostream* os) { *os << (sum == Sum::Reference ? "Reference" : "Public"); }
 
 HelixFieldResult RunSum(Sum sum, const Inputs& in, const std::function<void()>& step) {
     const auto integrate = sum == Sum::Reference ? &IntegrateHelixFieldReference : &IntegrateHelixField;

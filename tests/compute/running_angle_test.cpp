@@ -43,9 +43,6 @@ struct AngleCase {
     double L;
 };
 
-// The case by its name in test listings and failure messages.
-void PrintTo(const AngleCase& testCase, std::ostream* os) { *os << testCase.name; }
-
 std::ostream& operator<<(std::ostream& os, const AngleCase& c) { return os << c.name; }
 
 const AngleCase kAngleCases[] = {
@@ -133,9 +130,6 @@ struct NoPlanCase {
     double p, dTheta, L;
     std::int64_t maxSamples;
 };
-
-// The case by its name in test listings and failure messages.
-void PrintTo(const NoPlanCase& testCase, std::ostream* os) { *os << testCase.name; }
 
 std::ostream& operator<<(std::ostream& os, const NoPlanCase& c) { return os << c.name; }
 
