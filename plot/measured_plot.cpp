@@ -40,10 +40,16 @@ Qt::PenStyle StyleOf(Model model) {
     return model == Model::Helix ? Qt::SolidLine : model == Model::Sheet ? Qt::DashLine : Qt::DotLine;
 }
 
-// On the axis the sheet and the formula are the same curve: the sheet's
-// wide dashes under the formula's thin dots (drawn after it) keep both in
-// sight, and the helix's line shows between the dashes.
-qreal WidthOf(Model model) { return model == Model::Sheet ? 4 : 2; }
+// On the axis the models are nearly one curve: the sheet's wide dashes under
+// the helix's thinner line and the formula's dots keep each in sight.
+qreal WidthOf(Model model) {
+    switch (model) {
+    case Model::Sheet: return 4;
+    case Model::Helix: return 1.5;
+    case Model::Ideal: return 2;
+    }
+    return 2;
+}
 
 QString QuantityName(MeasuredQuantity quantity) {
     return quantity == MeasuredQuantity::Bz   ? QStringLiteral("Bz")
@@ -170,7 +176,10 @@ void AddModels(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& 
     std::stable_sort(fields.begin(), fields.end(), [&](const models::FieldPoint* a, const models::FieldPoint* b) {
         return Along(line, a->zoCm, a->roCm) < Along(line, b->zoCm, b->roCm);
     });
-    for (const Model model : models::kModels) {
+    // Drawn in this order, each over the last: the sheet's wide dashes, the
+    // helix's thin line, the formula's dots. Where the models agree, as they
+    // do along a long winding's axis, each still shows.
+    for (const Model model : {Model::Sheet, Model::Helix, Model::Ideal}) {
         if (!data.comparison.models.Has(model)) continue;
         QList<QPointF> values;
         for (const models::FieldPoint* point : fields) {
