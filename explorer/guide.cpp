@@ -100,7 +100,8 @@ QString GuideHtml() {
         "<i>u_mT</i> (la incertidumbre típica de cada punto, en mT). Las celdas se separan con comas, punto y coma "
         "o tabuladores; con punto y coma o tabuladores se lee la coma decimal, como la escribe una hoja de cálculo "
         "en español. Las líneas que empiezan por # son comentarios. Un ejemplo, medido con una sonda Hall a lo "
-        "largo del eje de la bobina con la que abre la ventana:</p>") +
+        "largo del eje de la bobina con la que abre la ventana (guardado como texto, por ejemplo "
+        "<i>hall.csv</i>, se carga tal cual):</p>") +
            QStringLiteral("<pre>") + GuideExampleFile().toHtmlEscaped() + QStringLiteral("</pre>") +
            QStringLiteral(
         "<p>Una línea que no se puede leer se nombra con su número y su razón, y los puntos que ya estaban se "
@@ -126,21 +127,21 @@ QString GuideHtml() {
         "se ajustaron, la longitud (con sus vueltas por metro) y el radio.</p>"
 
         "<h3>La inductancia</h3>"
-        "<p>La pestaña <b>Inductancia</b> da la inductancia <i>L</i> del bobinado, con N = <i>n</i>·<i>L</i> "
-        "vueltas, por seis modelos, cada uno con su diferencia con la hélice y la energía ½·<i>L</i>·I² que guarda "
-        "la corriente:</p>"
+        "<p>La pestaña <b>Inductancia</b> da la inductancia del bobinado (<i>L</i> en su tabla), con N = <i>n</i>·ℓ "
+        "vueltas en su longitud ℓ, por seis modelos, cada uno con su diferencia con la hélice y la energía "
+        "½·<i>L</i>·I² que guarda la corriente:</p>"
         "<ul>"
         "<li><b>Hélice</b>: el hilo real, una hélice de hilo redondo del diámetro dado, por la integral doble de "
         "Neumann a lo largo del hilo. Es la referencia.</li>"
         "<li><b>Rosa (hilo redondo)</b>: la lámina corregida para vueltas de hilo redondo separadas por el paso "
         "1/<i>n</i>: la inductancia propia de cada vuelta y las mutuas entre vueltas.</li>"
-        "<li><b>Nagaoka (lámina)</b>: la lámina de corriente exacta, μ<sub>0</sub>·π·a²·N²·K/<i>L</i>, con el "
-        "coeficiente K de Nagaoka, que depende solo de la forma 2a/<i>L</i>.</li>"
+        "<li><b>Nagaoka (lámina)</b>: la lámina de corriente exacta, μ<sub>0</sub>·π·a²·N²·K/ℓ, con el "
+        "coeficiente K de Nagaoka, que depende solo de la forma 2a/ℓ.</li>"
         "<li><b>Lundin</b> y <b>Wheeler</b>: fórmulas aproximadas de K, de manual; <b>solenoide largo</b>: K = 1, "
-        "μ<sub>0</sub>·N²·π·a²/<i>L</i>, que solo vale para una bobina mucho más larga que ancha.</li>"
+        "μ<sub>0</sub>·N²·π·a²/ℓ, que solo vale para una bobina mucho más larga que ancha.</li>"
         "</ul>"
         "<p>El <i>diámetro del hilo</i> solo cuenta para la hélice y Rosa; mientras no se escriba es el 90 % del "
-        "paso. La gráfica dibuja K frente a la forma 2a/<i>L</i>, con la bobina marcada, y el error de cada "
+        "paso. La gráfica dibuja K frente a la forma 2a/ℓ, con la bobina marcada, y el error de cada "
         "aproximación: así se ve para qué formas basta la fórmula del solenoide largo.</p>"
 
         "<h3>Cancelar y recalcular</h3>"
