@@ -312,7 +312,7 @@ void MeasurementPanel::FitFinished() {
         } else {
             resultLabel_->clear();
             ShowError(tr("No se puede ajustar: %1")
-                          .arg(QString::fromStdString(models::FitErrorText(*outcome.error, kSpanish))));
+                          .arg(QString::fromStdString(models::FitErrorText(*outcome.error, kSpanish, separator_))));
         }
     } else if (const std::optional<std::string> failure = fitJob_.Failure()) {
         resultLabel_->clear();

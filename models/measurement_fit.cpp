@@ -332,7 +332,7 @@ FitChoice FitChoice::With(FitParameter parameter) const {
     return choice;
 }
 
-std::string FitErrorText(const FitError& error, Language language) {
+std::string FitErrorText(const FitError& error, Language language, char separator) {
     const bool english = language == Language::English;
     switch (error.problem) {
     case FitProblem::NothingFree:
@@ -358,7 +358,8 @@ std::string FitErrorText(const FitError& error, Language language) {
                        : "los puntos no determinan los parámetros ajustados";
     case FitProblem::Correlated: {
         const FitParameterNames &a = NamesOf(error.first), &b = NamesOf(error.second);
-        const std::string correlation = SignificantText(error.correlation, 4, english ? '.' : ',');
+        const std::string correlation =
+            SignificantText(error.correlation, 4, separator ? separator : english ? '.' : ',');
         return english ? std::string("the points cannot tell the ") + a.id + " and the " + b.id +
                              " apart (correlation " + correlation + "): fix one of them"
                        : std::string("los puntos no distinguen ") + a.spanishWithArticle + DeArticle(b) +

@@ -102,7 +102,9 @@ struct FitError {
 // Beyond this |correlation| two fitted parameters are not told apart.
 inline constexpr double kMaxCorrelation = 0.99;
 
-std::string FitErrorText(const FitError& error, Language language);
+// The reason in the language; a number in it (a correlation) with
+// `separator`, by default the language's ('.' in English, ',' in Spanish).
+std::string FitErrorText(const FitError& error, Language language, char separator = 0);
 
 // What a fit with the model is called: "fit with the current sheet",
 // "ajuste con la lámina de corriente".

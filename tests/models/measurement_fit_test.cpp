@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
+#include "models/inductance_csv.h"
 #include "tests/support/synthetic_lab.h"
 
 using namespace trazemo::models;
@@ -295,6 +297,14 @@ TEST_P(CorrelatedFit, NamesThePair) {
     const std::string spanish = FitErrorText(*outcome.error, Language::Spanish);
     EXPECT_NE(english.find(c.englishNames), std::string::npos) << english;
     EXPECT_NE(spanish.find(c.spanishNames), std::string::npos) << spanish;
+    // The correlation with the language's decimal mark, or the one asked for.
+    const std::string correlation = SignificantText(outcome.error->correlation, 4, '.');
+    EXPECT_NE(english.find("(correlation " + correlation + "): fix one of them"), std::string::npos) << english;
+    std::string comma = correlation;
+    std::replace(comma.begin(), comma.end(), '.', ',');
+    EXPECT_NE(spanish.find("(correlación " + comma + "): deje fijo uno de los dos"), std::string::npos) << spanish;
+    EXPECT_NE(FitErrorText(*outcome.error, Language::Spanish, '.').find("(correlación " + correlation + ")"),
+              std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
