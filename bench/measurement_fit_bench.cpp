@@ -2,8 +2,9 @@
 // `trazemo-profile --measured FILE --fit ...` makes it: made-up points along
 // the axis of the default winding (its current 3 % off, its middle 1.7 cm
 // from the scale's zero, a background of 0.045 mT, noise of 0.01 mT), fitted
-// from the default current with every parameter free, and with the current
-// alone. Goal: under 50 ms.
+// from the default current with the current, offset and background free,
+// with those and the length and radius (each a pass more per step: their
+// derivatives are differences), and with the current alone. Goal: under 50 ms.
 //
 //   build/bench/measurement_fit_bench
 
@@ -61,6 +62,9 @@ BENCHMARK(BM_FitSheetCurrentOffsetBackground)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+
+void BM_FitSheetWithGeometry(benchmark::State& state) { FitSheet(state, {true, true, true, true, true}); }
+BENCHMARK(BM_FitSheetWithGeometry)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void BM_FitSheetCurrent(benchmark::State& state) { FitSheet(state, {true, false, false}); }
 BENCHMARK(BM_FitSheetCurrent)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);

@@ -21,6 +21,7 @@
 #include "explorer/inputs_panel.h"
 #include "explorer/map_tab.h"
 #include "explorer/probe_panel.h"
+#include "explorer/measurement_panel.h"
 #include "explorer/profile_tab.h"
 #include "explorer/stale_cover.h"
 
@@ -104,6 +105,7 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     });
     connect(probe_, &ProbePanel::ProbeMoved, this, &ExplorerWindow::ProbeMoved);
     connect(mapTab_, &MapTab::ProbeChosen, probe_, &ProbePanel::MoveProbe);
+    connect(profileTab_->measurements(), &MeasurementPanel::UseWinding, inputs_, &InputsPanel::ShowWinding);
     connect(exportPicture, &QPushButton::clicked, this, [this] { AskAndExport(true); });
     connect(exportData, &QPushButton::clicked, this, [this] { AskAndExport(false); });
 

@@ -6,7 +6,24 @@
 
 #include "trazemo_version.h"
 
+
+
 namespace trazemo::explorer {
+
+QString GuideExampleFile() {
+    return QStringLiteral(
+        "# sonda Hall a lo largo del eje\n"
+        "zo_cm;bz_mT;u_mT\n"
+        "-40;0,76;0,02\n"
+        "-30;3,46;0,02\n"
+        "-20;6,14;0,02\n"
+        "-10;6,66;0,02\n"
+        "0;6,72;0,02\n"
+        "10;6,65;0,02\n"
+        "20;6,17;0,02\n"
+        "30;3,44;0,02\n"
+        "40;0,75;0,02\n");
+}
 
 QString GuideHtml() {
     return QStringLiteral(
@@ -73,6 +90,59 @@ QString GuideHtml() {
         "Con el mapa enfocado, + y − acercan y alejan, Control (o Alt) con las flechas desplaza, e Inicio o «Ver "
         "todo» vuelve a la región entera. La <i>Escala</i> logarítmica colorea por el logaritmo de |valor|, y deja "
         "ver los campos débiles lejos del bobinado.</p>"
+
+        "<h3>Medidas de laboratorio en el perfil</h3>"
+        "<p>En la pestaña <b>Perfil</b>, <b>Cargar medidas…</b> lee una tabla de medidas (CSV o TXT) y dibuja sus "
+        "puntos, con sus barras de error, sobre las curvas de los modelos a lo largo de la recta de los puntos; "
+        "debajo, los <b>residuos</b>: medida − modelo. La primera línea nombra las columnas: <i>zo_cm</i> (la "
+        "posición a lo largo del eje en cm, con el centro del bobinado en 0), <i>ro_cm</i> (la distancia al eje; "
+        "si falta, 0), una de <i>bz_mT</i>, <i>br_mT</i> o <i>b_mT</i> (lo medido, en mT) y, si se conoce, "
+        "<i>u_mT</i> (la incertidumbre típica de cada punto, en mT). Las celdas se separan con comas, punto y coma "
+        "o tabuladores; con punto y coma o tabuladores se lee la coma decimal, como la escribe una hoja de cálculo "
+        "en español. Las líneas que empiezan por # son comentarios. Un ejemplo, medido con una sonda Hall a lo "
+        "largo del eje de la bobina con la que abre la ventana (guardado como texto, por ejemplo "
+        "<i>hall.csv</i>, se carga tal cual):</p>") +
+           QStringLiteral("<pre>") + GuideExampleFile().toHtmlEscaped() + QStringLiteral("</pre>") +
+           QStringLiteral(
+        "<p>Una línea que no se puede leer se nombra con su número y su razón, y los puntos que ya estaban se "
+        "conservan. <b>Quitar medidas</b> vuelve al perfil por la sonda.</p>"
+
+        "<h3>El ajuste</h3>"
+        "<p><b>Ajustar</b> busca, por mínimos cuadrados ponderados, los valores de los parámetros marcados que "
+        "mejor explican las medidas: la <i>corriente</i>, el <i>desplazamiento</i> (dónde está el centro del "
+        "bobinado en el Zo de las medidas), un <i>fondo</i> constante (el cero de la sonda, el campo terrestre), "
+        "la <i>longitud</i> y el <i>radio</i>. Se parte de los valores de Bobinado. Al ajustar la longitud se "
+        "mantiene el número total de vueltas N = <i>n</i>·<i>L</i>, que se cuenta, y cambian las vueltas por "
+        "metro: <i>n</i> = N/<i>L</i>. El modelo es la lámina (al instante) o la hélice (más lenta, con su barra "
+        "de progreso); los residuos son siempre los del modelo elegido, y el resultado dice con qué modelo se "
+        "ajustó. Con el ejemplo de arriba, la corriente ajustada sale cerca de 1,62 A.</p>"
+        "<p>Cada valor se da con su incertidumbre típica. Con <i>u_mT</i> cada punto pesa 1/u², y un χ²/ν cerca de "
+        "1 dice que el modelo explica las medidas dentro de sus incertidumbres (mucho mayor: falta algo en el "
+        "modelo o las incertidumbres son optimistas). Sin <i>u_mT</i> todos los puntos pesan igual, las "
+        "incertidumbres salen de la dispersión de los residuos y χ²/ν es su varianza, en mT².</p>"
+        "<p>Si los puntos no distinguen dos parámetros (su correlación pasa de 0,99), el ajuste no da valores y "
+        "dice cuáles son: con medidas solo cerca del centro de una bobina larga, por ejemplo, la corriente y la "
+        "longitud cambian el campo del mismo modo. Deje fijo uno de los dos (mídalo) o mida también más allá de "
+        "los extremos, donde el campo cae. <b>Usar estos valores</b> copia en Bobinado la corriente ajustada y, si "
+        "se ajustaron, la longitud (con sus vueltas por metro) y el radio.</p>"
+
+        "<h3>La inductancia</h3>"
+        "<p>La pestaña <b>Inductancia</b> da la inductancia del bobinado (<i>L</i> en su tabla), con N = <i>n</i>·ℓ "
+        "vueltas en su longitud ℓ, por seis modelos, cada uno con su diferencia con la hélice y la energía "
+        "½·<i>L</i>·I² que guarda la corriente:</p>"
+        "<ul>"
+        "<li><b>Hélice</b>: el hilo real, una hélice de hilo redondo del diámetro dado, por la integral doble de "
+        "Neumann a lo largo del hilo. Es la referencia.</li>"
+        "<li><b>Rosa (hilo redondo)</b>: la lámina corregida para vueltas de hilo redondo separadas por el paso "
+        "1/<i>n</i>: la inductancia propia de cada vuelta y las mutuas entre vueltas.</li>"
+        "<li><b>Nagaoka (lámina)</b>: la lámina de corriente exacta, μ<sub>0</sub>·π·a²·N²·K/ℓ, con el "
+        "coeficiente K de Nagaoka, que depende solo de la forma 2a/ℓ.</li>"
+        "<li><b>Lundin</b> y <b>Wheeler</b>: fórmulas aproximadas de K, de manual; <b>solenoide largo</b>: K = 1, "
+        "μ<sub>0</sub>·N²·π·a²/ℓ, que solo vale para una bobina mucho más larga que ancha.</li>"
+        "</ul>"
+        "<p>El <i>diámetro del hilo</i> solo cuenta para la hélice y Rosa; mientras no se escriba es el 90 % del "
+        "paso. La gráfica dibuja K frente a la forma 2a/ℓ, con la bobina marcada, y el error de cada "
+        "aproximación: así se ve para qué formas basta la fórmula del solenoide largo.</p>"
 
         "<h3>Cancelar y recalcular</h3>"
         "<p>Los cálculos largos (el mapa y el perfil de la hélice, la convergencia) muestran una barra de progreso "

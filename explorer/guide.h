@@ -1,7 +1,8 @@
 #pragma once
 // The explorer's help: a short guide in Spanish (what the views show, the
 // three models and when they differ, the angle step, T = 0°/180°, the field
-// lines, the probe, the map's zoom) in a window of its own, and "Acerca de".
+// lines, the probe, the map's zoom, a lab's measured points and their fit,
+// the inductance) in a window of its own, and "Acerca de".
 
 #include <QDialog>
 
@@ -11,6 +12,9 @@ namespace trazemo::explorer {
 
 // The guide's text, as rich text.
 QString GuideHtml();
+
+// The small file of measured points the guide shows as its example.
+QString GuideExampleFile();
 
 class GuideWindow : public QDialog {
     Q_OBJECT

@@ -14,6 +14,8 @@ namespace {
 
 // The wire's diameter as shown: 0.9/n has all 15 digits, of which these few are read.
 constexpr int kWireDigits = 6;
+// A fitted value as shown: beyond its uncertainty's digits, and short enough to read.
+constexpr int kFittedDigits = 6;
 
 }  // namespace
 
@@ -71,6 +73,16 @@ void InputsPanel::ShowDefaults() {
     step_->ShowValue(d.step, separator_);
     for (NumberField* field : {turns_, radius_, length_, current_, wire_, step_}) field->SetFault(QString());
     ShowProblem(QString());
+}
+
+void InputsPanel::ShowWinding(const models::Winding& winding) {
+    const std::pair<NumberField*, double> shown[] = {
+        {turns_, winding.turns}, {radius_, winding.radiusCm}, {length_, winding.lengthCm}, {current_, winding.current}};
+    for (const auto& [field, value] : shown) {
+        field->ShowRounded(value, kFittedDigits, separator_);
+        field->setCursorPosition(0);
+    }
+    FieldEdited();
 }
 
 void InputsPanel::ShowWireOf(double turnsPerMetre) {

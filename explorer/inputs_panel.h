@@ -28,6 +28,12 @@ public:
     NumberField* step() const { return step_; }
     QLabel* problem() const { return problem_; }
 
+    // Shows a winding's turns per metre, radius, length and current (six
+    // significant digits shown, each field keeping the whole value until it
+    // is edited) and announces it as typed; the angle step and a typed wire
+    // stay. What "Usar estos valores" of a fit calls.
+    void ShowWinding(const models::Winding& winding);
+
     // The wire's diameter in mm as the field holds it.
     std::optional<double> WireDiameterMm() const { return wire_->Value(); }
 

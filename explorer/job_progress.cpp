@@ -57,6 +57,12 @@ JobProgress::JobProgress(QFutureWatcherBase& watcher, std::function<void()> canc
     hide();
 }
 
+void JobProgress::KeepRoomWhenHidden(bool keep) {
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(keep);
+    setSizePolicy(policy);
+}
+
 void JobProgress::ShowRunning() {
     cancelled_ = false;
     bar_->setValue(bar_->minimum());

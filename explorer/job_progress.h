@@ -24,6 +24,9 @@ public:
 
     QProgressBar* bar() const { return bar_; }
     QPushButton* cancelButton() const { return cancel_; }
+    // Whether the strip keeps its room while hidden (it does unless told):
+    // under a view whose height matters more than its stillness, it need not.
+    void KeepRoomWhenHidden(bool keep);
     QPushButton* recalculateButton() const { return recalculate_; }
     // "cancelado…", while the cancelled state shows.
     QLabel* note() const { return note_; }

@@ -1,5 +1,7 @@
 #include "explorer/measured_profile.h"
 
+#include <algorithm>
+
 #include "models/inductance_csv.h"
 #include "models/measurement_csv.h"
 #include "plot/picture_text.h"
@@ -74,21 +76,23 @@ std::string MeasuredCsv(const MeasuredProfile& profile) {
 }
 
 QString FitSummary(const models::FitResult& fit, bool withUncertainty, char separator) {
-    QStringList values;
-    for (const models::FittedParameter& fitted : fit.parameters) {
-        const models::FitParameterNames& names = models::NamesOf(fitted.parameter);
-        values << QStringLiteral("%1: %2 %3")
-                     .arg(QString::fromUtf8(names.spanish),
-                          plot::WithUncertainty(fitted.value, fitted.uncertainty, separator),
-                          QLatin1String(names.unit));
-    }
+    const QStringList values = plot::FittedValueTexts(fit, separator, QStringLiteral(": "));
+    QString name = QString::fromStdString(models::FitName(fit.model, models::Language::Spanish));
+    name[0] = name[0].toUpper();
     const QString chi2 = QString::fromStdString(models::SignificantText(fit.chi2PerDof, 3, separator));
     // Without the points' uncertainties χ²/ν is the residuals' variance.
     QStringList quality;
     quality << (withUncertainty ? QStringLiteral("χ²/ν: %1").arg(chi2)
-                                : QStringLiteral("χ²/ν: %1 mT² (sin u_mT: incertidumbres según los residuos)").arg(chi2));
+                                : QStringLiteral("χ²/ν: %1\u00a0mT² (sin u_mT: incertidumbres según los residuos)").arg(chi2));
     quality << QStringLiteral("puntos: %1").arg(plot::PictureNumber(double(fit.points), separator));
-    return values.join(QStringLiteral("; ")) + QLatin1Char('\n') + quality.join(QStringLiteral("; "));
+    // A fitted length keeps the turns counted: their number per metre follows.
+    if (std::any_of(fit.parameters.begin(), fit.parameters.end(), [](const models::FittedParameter& p) {
+            return p.parameter == models::FitParameter::Length;
+        }))
+        quality << QStringLiteral("vueltas por metro: %1 (N = n·L fijo)")
+                       .arg(QString::fromStdString(models::SignificantText(fit.winding.turns, 6, separator)));
+    return name + QStringLiteral(" — ") + values.join(QStringLiteral("; ")) + QLatin1Char('\n') +
+           quality.join(QStringLiteral("; "));
 }
 
 QString TableSummary(const models::MeasurementTable& table, char separator) {

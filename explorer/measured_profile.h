@@ -45,7 +45,9 @@ std::optional<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const mode
 // The models' columns, measured_mT and residual_mT, a line a point.
 std::string MeasuredCsv(const MeasuredProfile& profile);
 
-// "corriente: 1,6216 ± 0,0009 A; …" the fitted parameters on a line, χ²/ν and the points on the next.
+// "Ajuste con la lámina de corriente — corriente: 1,6216 ± 0,0009 A; …": the
+// model and the fitted parameters on a line; χ²/ν (in mT² without u_mT), the
+// points and, with the length fitted, the turns per metre on the next.
 QString FitSummary(const models::FitResult& fit, bool withUncertainty, char separator);
 
 // "61 puntos de Bz a lo largo de Zo, con Ro = 0 cm".

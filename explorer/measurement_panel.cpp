@@ -1,6 +1,7 @@
 #include "explorer/measurement_panel.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QGraphicsLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
@@ -23,17 +25,30 @@ namespace trazemo::explorer {
 namespace {
 
 constexpr auto kSpanish = models::Language::Spanish;
-// The residuals' chart under the profile's: tall enough for its axis and five ticks.
-constexpr int kResidualHeight = 190;
+// The residuals' chart under the profile's: at most tall enough for its axis
+// and five ticks, at least for its labels and three; the tab gives it a share
+// of the height below the profile's chart.
+constexpr int kResidualMostHeight = 190;
+constexpr int kResidualLeastHeight = 90;
 
 bool SameWinding(const models::Winding& a, const models::Winding& b) {
     return a.turns == b.turns && a.radiusCm == b.radiusCm && a.lengthCm == b.lengthCm && a.current == b.current &&
            a.step == b.step;
 }
 
-QCheckBox* FitBox(const QString& text, const QString& tip) {
+// A chart flush with its view: no padding and no rounded frame around its
+// white background, whose height goes to the plot.
+void CloseFitting(QChart& chart) {
+    chart.layout()->setContentsMargins(0, 0, 0, 0);
+    chart.setBackgroundRoundness(0);
+    QMargins margins = chart.margins();
+    margins.setTop(std::min(margins.top(), 4));
+    chart.setMargins(margins);
+}
+
+QCheckBox* FitBox(const QString& text, const QString& tip, bool checked = true) {
     auto* box = new QCheckBox(text);
-    box->setChecked(true);
+    box->setChecked(checked);
     box->setToolTip(tip);
     box->setAccessibleName(QStringLiteral("Ajustar %1").arg(text));
     return box;
@@ -61,23 +76,37 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     offset_ = FitBox(tr("desplazamiento"), tr("Ajusta dónde está el centro del bobinado en el Zo de las medidas (cm)"));
     background_ = FitBox(tr("fondo"), tr("Ajusta un campo constante sumado al modelo (mT): el cero de la sonda y el "
                                           "campo terrestre"));
+    // The geometry as measured with a ruler is where the fit starts: unchecked.
+    length_ = FitBox(tr("longitud"),
+                     tr("Ajusta la longitud del bobinado (cm) con sus vueltas totales N = n·L fijas: las vueltas por "
+                        "metro pasan a ser N/L"),
+                     false);
+    radius_ = FitBox(tr("radio"), tr("Ajusta el radio del bobinado (cm)"), false);
     model_ = new QComboBox;
     for (const models::Model model : {models::Model::Sheet, models::Model::Helix})
-        model_->addItem(QString::fromUtf8(models::NamesOf(model).spanish), int(model));
-    model_->setToolTip(tr("El modelo que se ajusta a las medidas; la hélice es más lenta"));
+        model_->addItem(QString::fromUtf8(models::NamesOf(model).spanishShort), int(model));
+    model_->setToolTip(tr("El modelo que se ajusta a las medidas y del que son los residuos: la lámina de corriente "
+                          "(exacta) o la hélice (suma), más lenta"));
     model_->setAccessibleName(QStringLiteral("Modelo del ajuste"));
     fitButton_ = new QPushButton(tr("A&justar"));
     fitButton_->setToolTip(tr("Ajuste por mínimos cuadrados ponderados del modelo a las medidas"));
     fitButton_->setAccessibleName(QStringLiteral("Ajustar"));
+    use_ = new QPushButton(tr("U&sar estos valores"));
+    use_->setToolTip(tr("Pone en Bobinado la corriente ajustada y, si se ajustaron, la longitud (con las vueltas "
+                        "por metro que da) y el radio"));
+    use_->setAccessibleName(QStringLiteral("Usar los valores ajustados en Bobinado"));
     resultLabel_ = new QLabel;
     resultLabel_->setAccessibleName(QStringLiteral("Resultado del ajuste"));
     resultLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     resultLabel_->setWordWrap(true);
+    // The parameters to fit, unlabelled: "Ajustar" is the button under them,
+    // and the row is as wide as the window's smallest width allows.
     auto* fitRow = new QHBoxLayout;
-    fitRow->addWidget(new QLabel(tr("Ajustar:")));
     fitRow->addWidget(current_);
     fitRow->addWidget(offset_);
     fitRow->addWidget(background_);
+    fitRow->addWidget(length_);
+    fitRow->addWidget(radius_);
     fitRow->addStretch(1);
     // The model and the button on a row of their own: the window's smallest
     // width leaves the tab too narrow for both rows in one.
@@ -87,6 +116,7 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     modelRow->addWidget(modelLabel);
     modelRow->addWidget(model_);
     modelRow->addWidget(fitButton_);
+    modelRow->addWidget(use_);
     modelRow->addStretch(1);
 
     errorLabel_ = new QLabel;
@@ -97,17 +127,19 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     fitProgress_ = new JobProgress(fitJob_.Watcher(), [this] { fitJob_.Cancel(); }, tr("Ajuste:"));
     helixProgress_ =
         new JobProgress(helixJob_.Watcher(), [this] { helixJob_.Cancel(); }, tr("Medidas con la hélice:"));
+    // Their room goes to the charts while no job runs.
+    for (JobProgress* strip : {fitProgress_, helixProgress_}) strip->KeepRoomWhenHidden(false);
 
     residualView_ = new QChartView;
     residualView_->setRenderHint(QPainter::Antialiasing);
     residualView_->setFocusPolicy(Qt::NoFocus);
     residualView_->setAccessibleName(QStringLiteral("Gráfica de los residuos"));
-    residualView_->setFixedHeight(kResidualHeight);
+    residualView_->setMinimumHeight(kResidualLeastHeight);
+    residualView_->setMaximumHeight(kResidualMostHeight);
     residualView_->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(residualView_);
     layout->addLayout(fileRow);
     // The fit's controls, its results and its strips show once points are
     // loaded: until then the chart above has their room.
@@ -125,11 +157,15 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     connect(load_, &QPushButton::clicked, this, &MeasurementPanel::ChooseFile);
     connect(clear_, &QPushButton::clicked, this, &MeasurementPanel::Clear);
     connect(fitButton_, &QPushButton::clicked, this, &MeasurementPanel::StartFit);
+    connect(use_, &QPushButton::clicked, this, [this] {
+        if (fit_) emit UseWinding(fit_->winding);
+    });
+    connect(model_, &QComboBox::currentIndexChanged, this, &MeasurementPanel::ModelChosen);
     connect(fitProgress_, &JobProgress::Recalculate, this, &MeasurementPanel::StartFit);
     connect(helixProgress_, &JobProgress::Recalculate, this, [this] {
         if (view_) Show(inputs_, *view_);
     });
-    for (QCheckBox* box : {current_, offset_, background_})
+    for (QCheckBox* box : {current_, offset_, background_, length_, radius_})
         connect(box, &QCheckBox::toggled, this, &MeasurementPanel::UpdateControls);
     connect(&fitJob_.Watcher(), &QFutureWatcherBase::started, this, &MeasurementPanel::UpdateControls);
     connect(&fitJob_.Watcher(), &QFutureWatcherBase::finished, this, &MeasurementPanel::FitFinished);
@@ -142,6 +178,22 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
 }
 
 MeasurementPanel::~MeasurementPanel() = default;
+
+models::Model MeasurementPanel::ChosenModel() const { return models::Model(model_->currentData().toInt()); }
+
+models::FitChoice MeasurementPanel::Choice() const {
+    return {current_->isChecked(), offset_->isChecked(), background_->isChecked(), length_->isChecked(),
+            radius_->isChecked()};
+}
+
+// The residuals follow the model chosen; a fit with another model is dropped.
+void MeasurementPanel::ModelChosen() {
+    if (fit_ && fit_->model != ChosenModel()) {
+        DropFit();
+        resultLabel_->clear();
+    }
+    if (Loaded()) emit changed();
+}
 
 void MeasurementPanel::ChooseFile() {
     const QString path = QFileDialog::getOpenFileName(this, tr("Cargar medidas"), QString(),
@@ -180,18 +232,21 @@ void MeasurementPanel::Clear() {
 }
 
 const MeasuredProfile& MeasurementPanel::Show(const models::Winding& inputs, QChartView& view) {
-    // A fit made or running for other inputs says nothing about these.
-    if (fitStart_ && !SameWinding(*fitStart_, inputs)) {
+    // A fit made or running for other inputs says nothing about these; the
+    // fitted winding itself ("Usar estos valores") keeps it.
+    if (fitStart_ && !SameWinding(*fitStart_, inputs) && !(fit_ && SameWinding(fit_->winding, inputs))) {
         DropFit();
         resultLabel_->clear();
     }
+    if (fitStart_) fitStart_ = inputs;
     inputs_ = inputs;
     view_ = &view;
     helixJob_.Cancel();
-    // The sheet at once; after a helix fit the helix joins it when its sums are done.
+    // The sheet at once; with the helix chosen, the helix joins it and gives
+    // the residuals when its sums are done.
     profile_ = *ComputeMeasuredProfile(table_, inputs, fit_);
     Draw();
-    if (fit_ && fitModel_ == models::Model::Helix)
+    if (ChosenModel() == models::Model::Helix)
         helixJob_.Start(pool_, [table = table_, inputs, fit = fit_](
                                    const std::stop_token& stop, const BackgroundJob<MeasuredProfile>::Progress&) {
             return ComputeMeasuredProfile(table, inputs, fit, models::Model::Helix, stop);
@@ -203,28 +258,29 @@ const MeasuredProfile& MeasurementPanel::Show(const models::Winding& inputs, QCh
 void MeasurementPanel::Draw() {
     auto* upper = new QChart;
     auto* residuals = new QChart;
-    plot::BuildMeasuredCharts(*upper, *residuals, profile_->PlotData(), separator_);
+    // The fit's values are under the chart, in the result's line: the chart keeps its height.
+    plot::BuildMeasuredCharts(*upper, *residuals, profile_->PlotData(), separator_, plot::ChartPlace::View);
+    for (QChart* chart : {upper, residuals}) CloseFitting(*chart);
     ReplaceChart(*view_, upper);
     ReplaceChart(*residualView_, residuals);
     // The two views are as wide as each other: their x axes line up once the
     // charts have laid themselves out at the views' size, and again after.
     // The profile's view may show another chart by the time a call comes.
+    // A chart laid out at once at its view's size changes its plot area no
+    // more: the first alignment is asked for here.
     const QPointer<QChart> shown(upper);
-    for (QChart* chart : {upper, residuals})
-        connect(
-            chart, &QChart::plotAreaChanged, residuals,
-            [shown, residuals] {
-                if (shown) plot::AlignPlotAreas(*shown, *residuals);
-            },
-            Qt::QueuedConnection);
+    const auto align = [shown, residuals] {
+        if (shown) plot::AlignPlotAreas(*shown, *residuals);
+    };
+    for (QChart* chart : {upper, residuals}) connect(chart, &QChart::plotAreaChanged, residuals, align, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(residuals, align, Qt::QueuedConnection);
 }
 
 void MeasurementPanel::StartFit() {
     if (!table_) return;
-    const models::FitChoice choice{current_->isChecked(), offset_->isChecked(), background_->isChecked()};
+    const models::FitChoice choice = Choice();
     if (!choice.Count()) return;
-    fitModel_ = models::Model(model_->currentData().toInt());
-    const models::FitRequest request{inputs_, fitModel_, choice};
+    const models::FitRequest request{inputs_, ChosenModel(), choice};
     fit_.reset();
     fitStart_ = inputs_;
     fitPending_ = true;
@@ -256,7 +312,7 @@ void MeasurementPanel::FitFinished() {
         } else {
             resultLabel_->clear();
             ShowError(tr("No se puede ajustar: %1")
-                          .arg(QString::fromStdString(models::FitErrorText(*outcome.error, kSpanish))));
+                          .arg(QString::fromStdString(models::FitErrorText(*outcome.error, kSpanish, separator_))));
         }
     } else if (const std::optional<std::string> failure = fitJob_.Failure()) {
         resultLabel_->clear();
@@ -286,10 +342,10 @@ void MeasurementPanel::ShowError(const QString& text) {
 void MeasurementPanel::UpdateControls() {
     const bool running = fitPending_;
     clear_->setEnabled(Loaded());
-    for (QCheckBox* box : {current_, offset_, background_}) box->setEnabled(Loaded() && !running);
+    for (QCheckBox* box : {current_, offset_, background_, length_, radius_}) box->setEnabled(Loaded() && !running);
     model_->setEnabled(Loaded() && !running);
-    fitButton_->setEnabled(Loaded() && !running &&
-                           (current_->isChecked() || offset_->isChecked() || background_->isChecked()));
+    fitButton_->setEnabled(Loaded() && !running && Choice().Count() > 0);
+    use_->setEnabled(Loaded() && !running && fit_.has_value());
     residualView_->setVisible(Loaded());
     fitControls_->setVisible(Loaded());
 }

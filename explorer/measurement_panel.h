@@ -2,10 +2,13 @@
 // A lab's measured points on the Perfil tab: "Cargar medidas…" reads a table
 // (CSV or TXT), the tab then draws the models along the points' line with the
 // points and their error bars, and the residuals in a chart under it;
-// "Ajustar" fits the sheet's or the helix's current, offset and background
-// (those checked) on the window's pool, cancellable, and shows the values
-// with their uncertainties and χ²/ν (after a helix fit the helix joins the
-// curves when its sums are done); "Quitar medidas" returns the tab to the probe's line.
+// "Ajustar" fits the sheet's or the helix's current, offset, background,
+// length and radius (those checked) on the window's pool, cancellable, and
+// shows the model and the values with their uncertainties and χ²/ν; the
+// residuals are from the model chosen (the helix joins the curves when its
+// sums are done); "Usar estos valores" hands the fitted winding to Bobinado;
+// "Quitar medidas" returns the tab to the probe's line. The residuals' chart
+// is the panel's, placed by the tab under its own chart.
 // A file's error is shown in Spanish with its line, the points in hand kept.
 
 #include <QWidget>
@@ -62,7 +65,12 @@ public:
     QCheckBox* fitCurrent() const { return current_; }
     QCheckBox* fitOffset() const { return offset_; }
     QCheckBox* fitBackground() const { return background_; }
+    QCheckBox* fitLength() const { return length_; }
+    QCheckBox* fitRadius() const { return radius_; }
     QComboBox* fitModel() const { return model_; }
+    QPushButton* useButton() const { return use_; }
+    // The model the residuals are from and the fit fits.
+    models::Model ChosenModel() const;
     QLabel* fileLabel() const { return fileLabel_; }
     QLabel* errorLabel() const { return errorLabel_; }
     QLabel* resultLabel() const { return resultLabel_; }
@@ -74,12 +82,17 @@ public:
 signals:
     // Points loaded or removed, or a fit's values arrived: the tab draws again.
     void changed();
+    // "Usar estos valores": the fitted winding (current, and the length,
+    // turns per metre and radius when fitted) for Bobinado.
+    void UseWinding(const trazemo::models::Winding& winding);
 
 private:
     void ChooseFile();
     // The profile in hand in the views.
     void Draw();
     void FitFinished();
+    void ModelChosen();
+    models::FitChoice Choice() const;
     void ShowError(const QString& text);
     void UpdateControls();
     // Stops the fit in hand and forgets its values: the points or the inputs changed.
@@ -93,7 +106,6 @@ private:
     std::optional<models::Winding> fitStart_;  // the inputs of the fit in hand or running
     std::optional<models::FitResult> fit_;
     bool fitPending_ = false;
-    models::Model fitModel_ = models::Model::Sheet;  // of the fit in hand or running
     std::optional<MeasuredProfile> profile_;
     BackgroundJob<models::FitOutcome> fitJob_;
     BackgroundJob<MeasuredProfile> helixJob_;  // the profile with the helix fitted
@@ -105,8 +117,11 @@ private:
     QCheckBox* current_;
     QCheckBox* offset_;
     QCheckBox* background_;
+    QCheckBox* length_;
+    QCheckBox* radius_;
     QComboBox* model_;
     QPushButton* fitButton_;
+    QPushButton* use_;
     QLabel* resultLabel_;
     QWidget* fitControls_;
     QLabel* errorLabel_;

@@ -20,6 +20,7 @@ namespace trazemo::explorer {
 namespace {
 
 constexpr int kLinePoints = 121;
+constexpr int kProfileShare = 2, kResidualShare = 1;
 
 }  // namespace
 
@@ -56,7 +57,9 @@ ProfileTab::ProfileTab(QThreadPool& pool, char separator, QWidget* parent)
                               "perpendicular al eje a la altura Zo de la sonda."));
     auto* directionLabel = new QLabel(tr("&Recorrido:"));
     directionLabel->setBuddy(direction_);
-    auto* choices = new QHBoxLayout;
+    directionRow_ = new QWidget;
+    auto* choices = new QHBoxLayout(directionRow_);
+    choices->setContentsMargins(0, 0, 0, 0);
     choices->addWidget(directionLabel);
     choices->addWidget(direction_);
     choices->addStretch(1);
@@ -66,10 +69,14 @@ ProfileTab::ProfileTab(QThreadPool& pool, char separator, QWidget* parent)
     connect(progress_, &JobProgress::Recalculate, this, &ProfileTab::ComputeNow);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(choices);
-    layout->addWidget(chartView_, 1);
-    layout->addWidget(progress_);
+    layout->addWidget(directionRow_);
     measurements_ = new MeasurementPanel(pool_, separator_);
+    // With points, the residuals' chart shares the height with the profile's,
+    // a third of it at most (and at most its own tallest, at least its
+    // labels'): the profile's chart keeps two thirds or more.
+    layout->addWidget(chartView_, kProfileShare);
+    layout->addWidget(measurements_->residualView(), kResidualShare);
+    layout->addWidget(progress_);
     layout->addWidget(measurements_);
 
     connect(direction_, &QComboBox::currentIndexChanged, this, &ProfileTab::ComputeNow);
@@ -89,6 +96,9 @@ void ProfileTab::CancelJob() { helixJob_.Cancel(); }
 
 void ProfileTab::Compute() {
     direction_->setEnabled(!measurements_->Loaded());
+    directionRow_->setVisible(!measurements_->Loaded());
+    // The profile's own helix strip has no job with points: its room goes to the charts.
+    progress_->KeepRoomWhenHidden(!measurements_->Loaded());
     if (measurements_->Loaded()) {  // the line along the file's points
         const MeasuredProfile& measured = measurements_->Show(Inputs(), *chartView_);
         request_ = measured.line;

@@ -52,6 +52,7 @@ private:
     models::FieldRequest request_;
     std::vector<models::FieldPoint> points_;
     QComboBox* direction_;
+    QWidget* directionRow_;  // hidden with a lab's points: their line is the profile's
     QChartView* chartView_;
     BackgroundJob<std::vector<models::FieldPoint>> helixJob_;
     JobProgress* progress_;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "models/field_run.h"
+#include "models/inductance_csv.h"
 #include "models/model_field.h"
 
 namespace trazemo::models {
@@ -18,21 +19,41 @@ namespace trazemo::models {
 namespace {
 
 constexpr FitParameterNames kNames[] = {
-    {"current", "A", "corriente"},
-    {"offset", "cm", "desplazamiento"},
-    {"background", "mT", "fondo"},
+    {"current", "A", "corriente", "la corriente"},      {"offset", "cm", "desplazamiento", "el desplazamiento"},
+    {"background", "mT", "fondo", "el fondo"},           {"length", "cm", "longitud", "la longitud"},
+    {"radius", "cm", "radio", "el radio"},
 };
 
 constexpr int kMaxIterations = 200;
 // The step's relative size that ends the fit: far below any uncertainty.
 constexpr double kStepTolerance = 1e-10;
 
-// The offset's forward difference: a step of 1e-7 of the winding's radius (or
-// of the offset, when larger). The field varies on the scale of the radius, so
-// the difference quotient is within about 1e-7 of the derivative, relatively,
-// and its rounding (1e-16 of the field over the step) is far below that: the
-// uncertainties are good to some 7 digits, ample for one or two shown.
-constexpr double kOffsetStep = 1e-7;
+// The forward differences of the geometry: the offset steps by 1e-7 of the
+// winding's radius (or of the offset, when larger); the length and the radius,
+// fitted as their logarithms, by 1e-7 relatively. The field varies on the
+// scale of the radius, so each difference quotient is within about 1e-7 of
+// the derivative, relatively, and its rounding (1e-16 of the field over the
+// step) is far below that: the uncertainties are good to some 7 digits,
+// ample for one or two shown.
+constexpr double kGeometryStep = 1e-7;
+
+// The length and the radius are fitted as their logarithms: the solver's
+// steps then never make either negative, and the covariance of the logarithm
+// is the relative one (σ_L = L·σ_lnL to first order).
+bool FittedAsLogarithm(FitParameter parameter) {
+    return parameter == FitParameter::Length || parameter == FitParameter::Radius;
+}
+
+// Where the model's shape depends on the parameters: the winding's middle on
+// the file's axis, its length and its radius.
+struct Geometry {
+    double offsetCm = 0, lengthCm = 0, radiusCm = 0;
+    bool operator==(const Geometry&) const = default;
+};
+
+bool MovesTheShape(FitParameter parameter) {
+    return parameter == FitParameter::Offset || FittedAsLogarithm(parameter);
+}
 
 FitError ErrorOf(FitProblem problem, std::int64_t line = 0) {
     return FitError{problem, line, Reason::None, std::nullopt};
@@ -47,7 +68,7 @@ struct GslVector {
 // What the residual function works on. The model's value is the current
 // times the field at unit current, at Zo − offset, plus the background: the
 // field is linear in the current, and a pass over the points (what takes
-// the time, for the helix a sum per point) is needed only when the offset
+// the time, for the helix a sum per point) is needed only when the geometry
 // moves.
 class Problem {
 public:
@@ -55,30 +76,47 @@ public:
         : table_(table),
           request_(request),
           control_(control),
-          shape_(table.points.size()),
-          shifted_(table.points.size()) {
-        unit_ = request.winding;
-        unit_.current = 1;
+          totalTurns_(request.winding.turns * request.winding.lengthCm),
+          shape_(table.points.size()) {
         for (const FitParameter parameter : kFitParameters)
             if (request.free.Has(parameter)) free_.push_back(parameter);
+        shifted_.resize(free_.size());
+        for (std::size_t k = 0; k < free_.size(); ++k)
+            if (MovesTheShape(free_[k])) shifted_[k].resize(table.points.size());
     }
 
     const std::vector<FitParameter>& Free() const { return free_; }
 
-    // The start: the given current, no offset, no background.
+    // The start in the solver's variable: the request's current, length and
+    // radius, no offset, no background.
     double Start(FitParameter parameter) const {
-        return parameter == FitParameter::Current ? request_.winding.current : 0;
+        const double value = Fixed(parameter);
+        return FittedAsLogarithm(parameter) ? std::log(value) : value;
     }
 
+    // The parameter's value (in its own unit) at the solver's x.
     double Value(const gsl_vector* x, FitParameter parameter) const {
         for (std::size_t i = 0; i < free_.size(); ++i)
-            if (free_[i] == parameter) return gsl_vector_get(x, i);
-        return Start(parameter);
+            if (free_[i] == parameter) {
+                const double v = gsl_vector_get(x, i);
+                return FittedAsLogarithm(parameter) ? std::exp(v) : v;
+            }
+        return Fixed(parameter);
+    }
+
+    // The winding at the solver's x: the total turns kept, the turns per metre N/L.
+    Winding WindingAt(const gsl_vector* x) const {
+        Winding winding = request_.winding;
+        winding.current = Value(x, FitParameter::Current);
+        winding.lengthCm = Value(x, FitParameter::Length);
+        winding.radiusCm = Value(x, FitParameter::Radius);
+        if (request_.free.length) winding.turns = totalTurns_ / winding.lengthCm;
+        return winding;
     }
 
     // f_i = model_i − measured_i in mT (GSL weighs them).
     int Residuals(const gsl_vector* x, gsl_vector* f) {
-        if (!Finite(x) || !ShapeAt(Value(x, FitParameter::Offset))) return GSL_EBADFUNC;
+        if (!Finite(x) || !ShapeAt(GeometryAt(x))) return GSL_EBADFUNC;
         const double current = Value(x, FitParameter::Current);
         const double scale = table_.quantity == MeasuredQuantity::B ? std::fabs(current) : current;
         const double background = Value(x, FitParameter::Background);
@@ -90,51 +128,87 @@ public:
         return GSL_SUCCESS;
     }
 
-    // ∂f_i/∂parameter: exact for the current and the background, in which the
-    // model is linear; a forward difference for the offset. (GSL's own
+    // ∂f_i/∂x_k: exact for the current and the background, in which the model
+    // is linear; a forward difference for the geometry. (GSL's own
     // differences step by a fraction of each parameter's value, and so by
     // nothing useful for a background or an offset that is nearly 0.)
     int Jacobian(const gsl_vector* x, gsl_matrix* jacobian) {
-        const double offset = Value(x, FitParameter::Offset);
-        if (!Finite(x) || !ShapeAt(offset)) return GSL_EBADFUNC;
+        const Geometry at = GeometryAt(x);
+        if (!Finite(x) || !ShapeAt(at)) return GSL_EBADFUNC;
         const double current = Value(x, FitParameter::Current);
         const bool magnitude = table_.quantity == MeasuredQuantity::B;
         const double scale = magnitude ? std::fabs(current) : current;
         const double slope = magnitude && current < 0 ? -1 : 1;  // of the scale against the current
-        double step = 0;
-        if (request_.free.offset) {
-            step = kOffsetStep * std::max(std::fabs(offset), request_.winding.radiusCm);
-            if (!Pass(offset + step, shifted_)) return GSL_EBADFUNC;
-            step = (offset + step) - offset;  // the step exactly as taken
-        }
-        for (std::size_t k = 0; k < free_.size(); ++k)
+        for (std::size_t k = 0; k < free_.size(); ++k) {
+            double step = 0;
+            if (MovesTheShape(free_[k])) {
+                Geometry shifted = at;
+                if (free_[k] == FitParameter::Offset) {
+                    step = kGeometryStep * std::max(std::fabs(at.offsetCm), at.radiusCm);
+                    shifted.offsetCm = at.offsetCm + step;
+                    step = shifted.offsetCm - at.offsetCm;  // the step exactly as taken
+                } else {
+                    double& value = free_[k] == FitParameter::Length ? shifted.lengthCm : shifted.radiusCm;
+                    const double from = value;
+                    value = from * std::exp(kGeometryStep);
+                    step = std::log(value / from);  // in the logarithm, as taken
+                }
+                if (!(step > 0) || !Pass(shifted, shifted_[k])) return Fail(ErrorOf(FitProblem::NoConvergence));
+            }
             for (std::size_t i = 0; i < shape_.size(); ++i) {
                 double d = 1;  // the background's
                 if (free_[k] == FitParameter::Current) d = slope * shape_[i];
-                if (free_[k] == FitParameter::Offset) d = scale * (shifted_[i] - shape_[i]) / step;
+                else if (MovesTheShape(free_[k])) d = scale * (shifted_[k][i] - shape_[i]) / step;
                 if (!std::isfinite(d)) return Fail(ErrorOf(FitProblem::NoConvergence));
                 gsl_matrix_set(jacobian, i, k, d);
             }
+        }
         return GSL_SUCCESS;
     }
 
     const std::optional<FitError>& Failure() const { return failure_; }
 
 private:
-    // A step beyond the double range (points far beyond any winding's field)
-    // ends the fit before the models are asked for a point at infinity.
+    double Fixed(FitParameter parameter) const {
+        switch (parameter) {
+        case FitParameter::Current: return request_.winding.current;
+        case FitParameter::Length: return request_.winding.lengthCm;
+        case FitParameter::Radius: return request_.winding.radiusCm;
+        case FitParameter::Offset:
+        case FitParameter::Background: return 0;
+        }
+        return 0;
+    }
+
+    Geometry GeometryAt(const gsl_vector* x) const {
+        return {Value(x, FitParameter::Offset), Value(x, FitParameter::Length), Value(x, FitParameter::Radius)};
+    }
+
+    // A step beyond the double range (points far beyond any winding's field,
+    // a winding that shrinks to nothing) ends the fit before the models are
+    // asked for a point at infinity or a winding they cannot build.
     bool Finite(const gsl_vector* x) {
         for (std::size_t k = 0; k < free_.size(); ++k)
             if (!std::isfinite(gsl_vector_get(x, k))) {
                 Fail(ErrorOf(FitProblem::NoConvergence));
                 return false;
             }
-        const double offset = Value(x, FitParameter::Offset);
+        const Geometry at = GeometryAt(x);
+        const double offsetStep = kGeometryStep * std::max(std::fabs(at.offsetCm), at.radiusCm);
         for (const Measurement& m : table_.points)
-            if (!std::isfinite(m.zoCm - offset) || !std::isfinite(m.zoCm - offset - kOffsetStep * std::fabs(offset))) {
+            if (!std::isfinite(m.zoCm - at.offsetCm) || !std::isfinite(m.zoCm - at.offsetCm - offsetStep)) {
                 Fail(ErrorOf(FitProblem::NoConvergence));
                 return false;
             }
+        Winding shifted = WindingAt(x);
+        shifted.lengthCm *= std::exp(kGeometryStep);
+        shifted.radiusCm *= std::exp(kGeometryStep);
+        const bool geometryFree = request_.free.length || request_.free.radius;
+        if (geometryFree && (!std::isfinite(shifted.lengthCm) || !std::isfinite(shifted.radiusCm) ||
+                             ProblemFor(WindingAt(x), Model::Sheet) || !std::isfinite(totalTurns_ / shifted.lengthCm))) {
+            Fail(ErrorOf(FitProblem::NoConvergence));
+            return false;
+        }
         return true;
     }
 
@@ -143,17 +217,24 @@ private:
         return GSL_EBADFUNC;
     }
 
-    bool ShapeAt(double offset) {
-        if (shapeOffset_ && *shapeOffset_ == offset) return true;
-        if (!Pass(offset, shape_)) return false;
-        shapeOffset_ = offset;
+    bool ShapeAt(const Geometry& geometry) {
+        if (shapeAt_ && *shapeAt_ == geometry) return true;
+        if (!Pass(geometry, shape_)) return false;
+        shapeAt_ = geometry;
         return true;
     }
 
-    // The measured quantity at unit current at every point, in mT, with the
-    // winding's middle at `offset`.
-    bool Pass(double offset, std::vector<double>& shape) {
+    // The measured quantity at unit current at every point, in mT, of the
+    // winding of that length and radius (its total turns kept) with its
+    // middle at the offset.
+    bool Pass(const Geometry& geometry, std::vector<double>& shape) {
         ++pass_;
+        Winding unit = request_.winding;
+        unit.current = 1;
+        unit.lengthCm = geometry.lengthCm;
+        unit.radiusCm = geometry.radiusCm;
+        if (request_.free.length) unit.turns = totalTurns_ / geometry.lengthCm;
+        const double offset = geometry.offsetCm;
         const auto& points = table_.points;
         const std::int64_t total = std::int64_t(points.size());
         bool whole = true;
@@ -169,7 +250,7 @@ private:
         bool done = true;
         if (request_.model == Model::Helix) {
             done = ComputeFieldsAt(
-                unit_, ModelSet::Only(Model::Helix), total,
+                unit, ModelSet::Only(Model::Helix), total,
                 [&](std::int64_t i) {
                     return std::pair(points[std::size_t(i)].zoCm - offset, points[std::size_t(i)].roCm);
                 },
@@ -179,7 +260,7 @@ private:
             // each: on the calling thread, with no threads to start per pass.
             for (std::int64_t i = 0; i < total && (done = !control_.stop.stop_requested()); ++i) {
                 const Measurement& m = points[std::size_t(i)];
-                take(i, FieldAt(request_.model, unit_, m.zoCm - offset, m.roCm));
+                take(i, FieldAt(request_.model, unit, m.zoCm - offset, m.roCm));
             }
         }
         if (!done) {
@@ -192,10 +273,11 @@ private:
     const MeasurementTable& table_;
     const FitRequest& request_;
     const FitControl& control_;
-    Winding unit_;
+    double totalTurns_;  // n·L, kept when the length is fitted (per metre times cm: a constant factor)
     std::vector<FitParameter> free_;
-    std::vector<double> shape_, shifted_;  // at the offset in hand, and a step beyond
-    std::optional<double> shapeOffset_;
+    std::vector<double> shape_;                 // at the geometry in hand
+    std::vector<std::vector<double>> shifted_;  // a step beyond in each free parameter of the geometry
+    std::optional<Geometry> shapeAt_;
     int pass_ = 0;
     std::optional<FitError> failure_;
 };
@@ -206,6 +288,12 @@ int Residuals(const gsl_vector* x, void* problem, gsl_vector* f) {
 
 int Jacobian(const gsl_vector* x, void* problem, gsl_matrix* jacobian) {
     return static_cast<Problem*>(problem)->Jacobian(x, jacobian);
+}
+
+// " de la longitud", " del radio": Spanish contracts «de el».
+std::string DeArticle(const FitParameterNames& names) {
+    const std::string with = names.spanishWithArticle;
+    return with.starts_with("el ") ? " del " + with.substr(3) : " de " + with;
 }
 
 FitOutcome Refused(FitError error) { return FitOutcome{std::nullopt, error}; }
@@ -226,19 +314,25 @@ bool FitChoice::Has(FitParameter parameter) const {
     case FitParameter::Current: return current;
     case FitParameter::Offset: return offset;
     case FitParameter::Background: return background;
+    case FitParameter::Length: return length;
+    case FitParameter::Radius: return radius;
     }
     return false;
 }
 
 FitChoice FitChoice::With(FitParameter parameter) const {
     FitChoice choice = *this;
-    (parameter == FitParameter::Current  ? choice.current
-     : parameter == FitParameter::Offset ? choice.offset
-                                         : choice.background) = true;
+    switch (parameter) {
+    case FitParameter::Current: choice.current = true; break;
+    case FitParameter::Offset: choice.offset = true; break;
+    case FitParameter::Background: choice.background = true; break;
+    case FitParameter::Length: choice.length = true; break;
+    case FitParameter::Radius: choice.radius = true; break;
+    }
     return choice;
 }
 
-std::string FitErrorText(const FitError& error, Language language) {
+std::string FitErrorText(const FitError& error, Language language, char separator) {
     const bool english = language == Language::English;
     switch (error.problem) {
     case FitProblem::NothingFree:
@@ -262,7 +356,26 @@ std::string FitErrorText(const FitError& error, Language language) {
     case FitProblem::Undetermined:
         return english ? "the points do not determine the fitted parameters"
                        : "los puntos no determinan los parámetros ajustados";
+    case FitProblem::Correlated: {
+        const FitParameterNames &a = NamesOf(error.first), &b = NamesOf(error.second);
+        const std::string correlation =
+            SignificantText(error.correlation, 4, separator ? separator : english ? '.' : ',');
+        return english ? std::string("the points cannot tell the ") + a.id + " and the " + b.id +
+                             " apart (correlation " + correlation + "): fix one of them"
+                       : std::string("los puntos no distinguen ") + a.spanishWithArticle + DeArticle(b) +
+                             " (correlación " + correlation + "): deje fijo uno de los dos";
+    }
     case FitProblem::Stopped: return english ? "the fit was stopped" : "el ajuste se detuvo";
+    }
+    return {};
+}
+
+std::string FitName(Model model, Language language) {
+    const bool english = language == Language::English;
+    switch (model) {
+    case Model::Helix: return english ? "fit with the helix" : "ajuste con la hélice";
+    case Model::Sheet: return english ? "fit with the current sheet" : "ajuste con la lámina de corriente";
+    case Model::Ideal: return english ? "fit with the ideal formula" : "ajuste con la fórmula ideal";
     }
     return {};
 }
@@ -317,21 +430,40 @@ FitOutcome FitMeasurements(const MeasurementTable& table, const FitRequest& requ
     const double scale = table.hasUncertainty ? 1 : chi2 / dof;
 
     FitResult result;
-    result.winding = request.winding;
-    result.winding.current = problem.Value(x, FitParameter::Current);
+    result.model = request.model;
+    result.winding = problem.WindingAt(x);
     result.adjustment = {problem.Value(x, FitParameter::Offset), problem.Value(x, FitParameter::Background)};
     result.chi2PerDof = chi2 / dof;
     result.points = std::int64_t(n);
     result.iterations = int(gsl_multifit_nlinear_niter(workspace.get()));
     for (std::size_t k = 0; k < p; ++k) {
         const double variance = gsl_matrix_get(covariance.get(), k, k);
-        const double value = gsl_vector_get(x, k);
+        const FitParameter parameter = problem.Free()[k];
+        const double value = problem.Value(x, parameter);
         // A column the points leave undetermined has its variance set to 0.
         if (!(variance > 0) || !std::isfinite(variance * scale) || !std::isfinite(value))
             return Refused(FitProblem::Undetermined);
         // Points that the model meets exactly leave no uncertainty without u_mT.
-        result.parameters.push_back({problem.Free()[k], value, std::sqrt(variance * scale)});
+        double uncertainty = std::sqrt(variance * scale);
+        if (FittedAsLogarithm(parameter)) uncertainty *= value;  // σ of ln v is σ_v / v
+        result.parameters.push_back({parameter, value, uncertainty});
     }
+    // The most correlated pair: beyond kMaxCorrelation the points trade one
+    // for the other along a valley of χ², and neither value nor uncertainty
+    // means anything. (The logarithms' correlations are the values' own: a
+    // positive factor per parameter leaves them as they are.)
+    FitError correlated = ErrorOf(FitProblem::Correlated);
+    for (std::size_t i = 0; i < p; ++i)
+        for (std::size_t j = i + 1; j < p; ++j) {
+            const double c = gsl_matrix_get(covariance.get(), i, j) /
+                             std::sqrt(gsl_matrix_get(covariance.get(), i, i) * gsl_matrix_get(covariance.get(), j, j));
+            if (std::fabs(c) > std::fabs(correlated.correlation)) {
+                correlated.first = problem.Free()[i];
+                correlated.second = problem.Free()[j];
+                correlated.correlation = c;
+            }
+        }
+    if (!(std::fabs(correlated.correlation) <= kMaxCorrelation)) return Refused(correlated);
     if (!std::isfinite(result.chi2PerDof)) return Refused(FitProblem::Undetermined);
     return FitOutcome{result, std::nullopt};
 }

@@ -3,9 +3,14 @@
 // GSL's nonlinear least squares (Levenberg–Marquardt in a trust region; its
 // Jacobian by forward differences). Free parameters out of the winding's
 // current (A), the offset (cm: where the winding's middle sits on the file's
-// Zo axis) and a background (mT added to the measured quantity). Weights are
-// 1/u² when the table has u_mT; without it the weights are uniform and the
-// covariance is scaled by χ²/ν, as the usual curve-fitting routines do.
+// Zo axis), a background (mT added to the measured quantity), and the
+// winding's length and radius (cm). A fitted length keeps the winding's total
+// turns N = n·L (a real coil's turns are counted, its length measured): the
+// turns per metre become N/L. Weights are 1/u² when the table has u_mT;
+// without it the weights are uniform and the covariance is scaled by χ²/ν, as
+// the usual curve-fitting routines do. Two parameters whose correlation is
+// beyond ±0.99 are not told apart by the points: such a fit is refused, naming
+// them, since its values and uncertainties would mean nothing.
 
 #include <cstdint>
 #include <functional>
@@ -23,31 +28,34 @@
 
 namespace trazemo::models {
 
-enum class FitParameter : std::uint8_t { Current, Offset, Background };
+enum class FitParameter : std::uint8_t { Current, Offset, Background, Length, Radius };
 inline constexpr FitParameter kFitParameters[] = {FitParameter::Current, FitParameter::Offset,
-                                                  FitParameter::Background};
+                                                  FitParameter::Background, FitParameter::Length,
+                                                  FitParameter::Radius};
 
 // A parameter's word on the command line and in the report ("current"), its
-// unit ("A", "cm", "mT") and its Spanish name ("corriente").
+// unit ("A", "cm", "mT"), its Spanish name ("corriente") and that name with
+// its article, for sentences ("la corriente").
 struct FitParameterNames {
     const char* id;
     const char* unit;
     const char* spanish;
+    const char* spanishWithArticle;
 };
 const FitParameterNames& NamesOf(FitParameter parameter);
 std::optional<FitParameter> FitParameterById(std::string_view id);
 
 // Which parameters are free.
 struct FitChoice {
-    bool current = false, offset = false, background = false;
+    bool current = false, offset = false, background = false, length = false, radius = false;
 
     bool Has(FitParameter parameter) const;
     FitChoice With(FitParameter parameter) const;
-    int Count() const { return int(current) + int(offset) + int(background); }
+    int Count() const { return int(current) + int(offset) + int(background) + int(length) + int(radius); }
 };
 
 struct FitRequest {
-    Winding winding;  // its current is where the fit starts, or the fixed current
+    Winding winding;  // its current, length and radius are where the fit starts, or the fixed values
     Model model = Model::Sheet;
     FitChoice free;
 };
@@ -59,7 +67,8 @@ struct FittedParameter {
 };
 
 struct FitResult {
-    Winding winding;  // the fitted current
+    Model model = Model::Sheet;  // the model fitted
+    Winding winding;  // the fitted current and geometry (the turns per metre N/L with a fitted length)
     Adjustment adjustment;
     std::vector<FittedParameter> parameters;  // the free ones, in the order of kFitParameters
     // Σ(r/u)²/ν with u_mT; without it Σr²/ν in mT², the residuals' variance.
@@ -75,7 +84,8 @@ enum class FitProblem : std::uint8_t {
     NoModelValue,         // the model has no value at a point (on the sheet, off the axis for the formula, a fault)
     UncertaintyTooSmall,  // 1/u² beyond the double range
     NoConvergence,
-    Undetermined,  // the points do not tell the parameters apart
+    Undetermined,  // the points do not determine a parameter at all
+    Correlated,    // two parameters' correlation beyond ±0.99: the points cannot tell them apart
     Stopped,
 };
 
@@ -84,9 +94,21 @@ struct FitError {
     std::int64_t line = 0;                         // NoModelValue, UncertaintyTooSmall: the point's line
     Reason reason = Reason::None;                  // NoModelValue: why the model has no value there
     std::optional<WindingProblem> windingProblem;  // Winding
+    // Correlated: the pair and their correlation.
+    FitParameter first = FitParameter::Current, second = FitParameter::Current;
+    double correlation = 0;
 };
 
-std::string FitErrorText(const FitError& error, Language language);
+// Beyond this |correlation| two fitted parameters are not told apart.
+inline constexpr double kMaxCorrelation = 0.99;
+
+// The reason in the language; a number in it (a correlation) with
+// `separator`, by default the language's ('.' in English, ',' in Spanish).
+std::string FitErrorText(const FitError& error, Language language, char separator = 0);
+
+// What a fit with the model is called: "fit with the current sheet",
+// "ajuste con la lámina de corriente".
+std::string FitName(Model model, Language language);
 
 struct FitOutcome {
     std::optional<FitResult> result;

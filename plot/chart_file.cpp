@@ -19,20 +19,14 @@
 
 namespace trazemo::plot {
 
-namespace {
-
-// The distance between ticks nearest to a sixth of `span` that is 1, 2, 2.5
-// or 5 times a power of ten.
-double RoundTickInterval(double span) {
-    const double wanted = span / 6;
+double RoundTickInterval(double span, int ticks) {
+    const double wanted = span / ticks;
     const double decade = std::pow(10.0, std::floor(std::log10(wanted)));
     double best = decade;
     for (const double round : {2.0, 2.5, 5.0, 10.0})
         if (std::fabs(std::log(round * decade / wanted)) < std::fabs(std::log(best / wanted))) best = round * decade;
     return best;
 }
-
-}  // namespace
 
 void AttachFieldAxes(QChart& chart, const QString& xTitle) {
     auto* xAxis = new QValueAxis;

@@ -19,6 +19,10 @@ namespace trazemo::plot {
 // ticks, from 0 unless it goes visibly negative.
 void AttachFieldAxes(QChart& chart, const QString& xTitle);
 
+// The distance between ticks nearest to span/`ticks` that is 1, 2, 2.5 or 5
+// times a power of ten.
+double RoundTickInterval(double span, int ticks = 6);
+
 // The legend tells colours (components) and line styles (models) apart
 // instead of naming every curve: an entry of its own, a line drawn with `pen`
 // and no points, and curves left out of the legend.

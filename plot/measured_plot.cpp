@@ -40,6 +40,17 @@ Qt::PenStyle StyleOf(Model model) {
     return model == Model::Helix ? Qt::SolidLine : model == Model::Sheet ? Qt::DashLine : Qt::DotLine;
 }
 
+// On the axis the models are nearly one curve: the sheet's wide dashes under
+// the helix's thinner line and the formula's dots keep each in sight.
+qreal WidthOf(Model model) {
+    switch (model) {
+    case Model::Sheet: return 4;
+    case Model::Helix: return 1.5;
+    case Model::Ideal: return 2;
+    }
+    return 2;
+}
+
 QString QuantityName(MeasuredQuantity quantity) {
     return quantity == MeasuredQuantity::Bz   ? QStringLiteral("Bz")
            : quantity == MeasuredQuantity::Br ? QStringLiteral("Br")
@@ -48,7 +59,7 @@ QString QuantityName(MeasuredQuantity quantity) {
 
 double Along(const MeasuredLine& line, double zoCm, double roCm) { return line.alongZo ? zoCm : roCm; }
 
-QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char separator);
+QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char separator, ChartPlace place);
 
 }  // namespace
 
@@ -70,8 +81,12 @@ QString WithUncertainty(double value, double uncertainty, char separator) {
 
 namespace {
 
-QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char separator) {
-    auto number = [separator](double value) { return PictureNumber(value, separator); };
+QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char separator, ChartPlace place) {
+    // Six significant digits: a typed value whole, a fitted length or turns
+    // per metre to well below its uncertainty, never its seventeen digits.
+    auto number = [separator](double value) {
+        return QString::fromStdString(models::SignificantText(value, 6, separator));
+    };
     const models::Winding& w = data.comparison.winding;
     QString text = QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm")
                        .arg(number(w.turns), number(w.radiusCm), number(w.lengthCm));
@@ -81,17 +96,8 @@ QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char se
     if (line.fixed)
         text += QStringLiteral(", %1 = %2 cm")
                     .arg(line.alongZo ? QStringLiteral("Ro") : QStringLiteral("Zo"), number(line.fixedValue));
-    if (!data.fit) return text;
-    QStringList values;
-    for (const models::FittedParameter& fitted : data.fit->parameters) {
-        const models::FitParameterNames& names = models::NamesOf(fitted.parameter);
-        values << QStringLiteral("%1 %2 %3")
-                      .arg(QString::fromUtf8(names.spanish),
-                           WithUncertainty(fitted.value, fitted.uncertainty, separator), QLatin1String(names.unit));
-    }
-    values << QStringLiteral("χ²/ν %1").arg(
-        QString::fromStdString(models::SignificantText(data.fit->chi2PerDof, 3, separator)));
-    return text + QStringLiteral("<br>ajuste: ") + values.join(QStringLiteral(", "));
+    if (!data.fit || place != ChartPlace::Picture) return text;
+    return text + QStringLiteral("<br>") + FitLineText(*data.fit, data.table->hasUncertainty, separator);
 }
 
 QScatterSeries* Markers(const QString& name, qreal size) {
@@ -170,7 +176,10 @@ void AddModels(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& 
     std::stable_sort(fields.begin(), fields.end(), [&](const models::FieldPoint* a, const models::FieldPoint* b) {
         return Along(line, a->zoCm, a->roCm) < Along(line, b->zoCm, b->roCm);
     });
-    for (const Model model : models::kModels) {
+    // Drawn in this order, each over the last: the sheet's wide dashes, the
+    // helix's thin line, the formula's dots. Where the models agree, as they
+    // do along a long winding's axis, each still shows.
+    for (const Model model : {Model::Sheet, Model::Helix, Model::Ideal}) {
         if (!data.comparison.models.Has(model)) continue;
         QList<QPointF> values;
         for (const models::FieldPoint* point : fields) {
@@ -187,7 +196,7 @@ void AddModels(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& 
             series = dot;
         } else {
             series = new QLineSeries;
-            series->setPen(QPen(ColorOf(model), 2, StyleOf(model)));
+            series->setPen(QPen(ColorOf(model), WidthOf(model), StyleOf(model)));
         }
         series->setName(QString::fromUtf8(models::NamesOf(model).spanish));
         series->append(values);
@@ -201,11 +210,12 @@ void Style(QChart& chart, char separator) {
     chart.setAnimationOptions(QChart::NoAnimation);
 }
 
-void BuildUpper(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line, char separator) {
+void BuildUpper(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line, char separator,
+                ChartPlace place) {
     std::vector<Bar> bars;
     Style(chart, separator);
-    chart.setTitle(MeasuredPlotTitle(data) + QStringLiteral("<br><small>") + Subtitle(data, line, separator) +
-                   QStringLiteral("</small>"));
+    const QString subtitle = QStringLiteral("<small>") + Subtitle(data, line, separator, place) + QStringLiteral("</small>");
+    chart.setTitle(place == ChartPlace::Picture ? MeasuredPlotTitle(data) + QStringLiteral("<br>") + subtitle : subtitle);
     AddModels(chart, data, line);
     const bool withU = data.table->hasUncertainty;
     QScatterSeries* measured =
@@ -225,12 +235,16 @@ void BuildUpper(QChart& chart, const MeasuredPlotData& data, const MeasuredLine&
     if (withU) SpanBars(chart, ends);
     if (!bars.empty()) new ErrorBars(chart, std::move(bars));
     chart.legend()->setAlignment(Qt::AlignBottom);
+    // Each model's entry drawn as its line, style and all, not a colour's box.
+    chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     QMargins margins = chart.margins();
     margins.setBottom(0);  // the residuals' panel follows at once
     chart.setMargins(margins);
-    AttachFieldAxes(chart, QString());
+    // The x axis's title here, under its labels: the residuals' panel below
+    // shares the axis with its labels alone, so that a low panel keeps its
+    // labels whole (Qt Charts cuts an axis taller than 0.4 of the chart).
+    AttachFieldAxes(chart, LineAxisTitle(line.alongZo));
     auto* xAxis = static_cast<QValueAxis*>(chart.axes(Qt::Horizontal).front());
-    xAxis->setTitleVisible(false);
     if (!(line.from < line.to)) {  // one place: a centimetre each side, ticks half a centimetre apart
         xAxis->setRange(line.from - 1, line.to + 1);
         xAxis->setTickCount(5);
@@ -239,22 +253,40 @@ void BuildUpper(QChart& chart, const MeasuredPlotData& data, const MeasuredLine&
         ->setTitleText(QStringLiteral("%1 (mT)").arg(QuantityName(data.table->quantity)));
 }
 
-void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line, char separator, int ticks) {
+// The residuals' y axis: symmetric about 0, so that a bias shows as a shift,
+// spanning every point and its bar, with round ticks from 0: three, as the
+// panel may be low.
+void RoundSymmetricAxis(QValueAxis& axis, double extent) {
+    if (!(extent > 0) || !std::isfinite(extent)) extent = 1e-3;
+    // The round interval at or just above the extent: ticks at −i, 0 and i,
+    // whose labels a panel of 90 px still shows whole.
+    const double reach = extent * 1.05;
+    const double decade = std::pow(10.0, std::floor(std::log10(reach)));
+    double interval = 10 * decade;
+    for (const double round : {5.0, 2.5, 2.0, 1.0})
+        if (round * decade >= reach) interval = round * decade;
+    axis.setRange(-interval, interval);
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(0);
+    axis.setTickInterval(interval);
+}
+
+void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line, char separator,
+                    const QValueAxis& upperX) {
     std::vector<Bar> bars;
     Style(chart, separator);
     // Close under the panel above, its own title short.
     chart.setMargins(QMargins(10, 0, 10, 4));
     const Model first = data.comparison.models.First().value_or(Model::Sheet);
-    chart.setTitle(QStringLiteral("<small>Residuos: medida − %1</small>")
+    // The unit in the title, not in a vertical axis title that a low panel cuts short.
+    chart.setTitle(QStringLiteral("<small>Residuos (mT): medida − %1</small>")
                        .arg(QString::fromUtf8(models::NamesOf(first).spanishShort)));
     chart.legend()->hide();
     QScatterSeries* residuals = Markers(QStringLiteral("residuos"), 6);
-    double xMin = INFINITY, xMax = -INFINITY, extent = 0;
+    double extent = 0;
     for (const models::ComparedPoint& point : data.points) {
         const models::Measurement& m = *point.measured;
         const double x = Along(line, m.zoCm, m.roCm);
-        xMin = std::min(xMin, x);
-        xMax = std::max(xMax, x);
         if (!point.residual.value) continue;
         const double r = *point.residual.value * 1000;
         residuals->append(x, r);
@@ -264,27 +296,25 @@ void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredL
     }
     auto* zero = new QLineSeries;
     zero->setPen(QPen(Qt::gray, 1));
-    zero->append(xMin, 0);
-    zero->append(xMax, 0);
+    zero->append(upperX.min(), 0);
+    zero->append(upperX.max(), 0);
     chart.addSeries(zero);
     chart.addSeries(residuals);
     auto* xAxis = new QValueAxis;
-    xAxis->setTitleText(LineAxisTitle(line.alongZo));
     auto* yAxis = new QValueAxis;
-    yAxis->setTitleText(QStringLiteral("Residuo (mT)"));
     chart.addAxis(xAxis, Qt::AlignBottom);
     chart.addAxis(yAxis, Qt::AlignLeft);
     for (QAbstractSeries* series : chart.series()) {
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
     }
-    xAxis->setRange(xMin < xMax ? xMin : xMin - 1, xMin < xMax ? xMax : xMax + 1);
-    xAxis->setTickCount(ticks);
-    // Symmetric about 0, so that a bias shows as a shift.
-    if (!(extent > 0)) extent = 1e-3;
-    yAxis->setRange(-1.1 * extent, 1.1 * extent);
-    yAxis->applyNiceNumbers();
-    yAxis->setTickCount(5);
+    // The measured chart's x axis, tick for tick: the points line up.
+    xAxis->setRange(upperX.min(), upperX.max());
+    xAxis->setTickType(upperX.tickType());
+    xAxis->setTickAnchor(upperX.tickAnchor());
+    xAxis->setTickInterval(upperX.tickInterval());
+    xAxis->setTickCount(upperX.tickCount());
+    RoundSymmetricAxis(*yAxis, extent);
     xAxis->setLabelFormat(QStringLiteral("%.6g"));
     yAxis->setLabelFormat(QStringLiteral("%.6g"));
     if (!bars.empty()) new ErrorBars(chart, std::move(bars));
@@ -333,11 +363,32 @@ void AlignPlotAreas(QChart& upper, QChart& lower) {
     }
 }
 
-void BuildMeasuredCharts(QChart& upper, QChart& residuals, const MeasuredPlotData& data, char separator) {
+void BuildMeasuredCharts(QChart& upper, QChart& residuals, const MeasuredPlotData& data, char separator,
+                         ChartPlace place) {
     const MeasuredLine line = LineOf(*data.table);
-    BuildUpper(upper, data, line, separator);
-    const int ticks = static_cast<QValueAxis*>(upper.axes(Qt::Horizontal).front())->tickCount();
-    BuildResiduals(residuals, data, line, separator, ticks);
+    BuildUpper(upper, data, line, separator, place);
+    BuildResiduals(residuals, data, line, separator, *static_cast<QValueAxis*>(upper.axes(Qt::Horizontal).front()));
+}
+
+QStringList FittedValueTexts(const models::FitResult& fit, char separator, const QString& afterName) {
+    QStringList values;
+    for (const models::FittedParameter& fitted : fit.parameters) {
+        const models::FitParameterNames& names = models::NamesOf(fitted.parameter);
+        // No-break spaces keep a value, its uncertainty and its unit on one line.
+        values << QString::fromUtf8(names.spanish) + afterName +
+                      WithUncertainty(fitted.value, fitted.uncertainty, separator).replace(QLatin1Char(' '), QChar(0x00A0)) +
+                      QChar(0x00A0) + QLatin1String(names.unit);
+    }
+    return values;
+}
+
+QString FitLineText(const models::FitResult& fit, bool withUncertainty, char separator) {
+    QStringList values = FittedValueTexts(fit, separator, QStringLiteral(" "));
+    const QString chi2 = QString::fromStdString(models::SignificantText(fit.chi2PerDof, 3, separator));
+    // The unit stays on its number's line (a no-break space).
+    values << (withUncertainty ? QStringLiteral("χ²/ν %1").arg(chi2) : QStringLiteral("χ²/ν %1\u00a0mT²").arg(chi2));
+    return QString::fromStdString(models::FitName(fit.model, models::Language::Spanish)) + QStringLiteral(": ") +
+           values.join(QStringLiteral(", "));
 }
 
 std::vector<models::FieldPoint> MeasuredCurve(const models::MeasurementTable& table,

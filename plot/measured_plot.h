@@ -4,6 +4,7 @@
 // model in a panel below; in Spanish.
 
 #include <QString>
+#include <cstdint>
 #include <stop_token>
 #include <vector>
 
@@ -51,10 +52,26 @@ std::vector<models::FieldPoint> MeasuredCurve(const models::MeasurementTable& ta
                                               const models::Comparison& comparison, int count,
                                               const std::stop_token& stop = {});
 
+// Where the charts are drawn: a file's picture carries its title and the
+// fit's values above its plot; a view, where the tab already says what the
+// chart is and the fit's values are in the text under it, keeps only the
+// winding's line there, so that the plot has the height.
+enum class ChartPlace : std::uint8_t { Picture, View };
+
 // The measured chart (the models' curves, the points with their error bars,
 // the title with the fit's values) and the residuals' chart, built on empty
-// charts, for a view or a file. Needs a QApplication.
-void BuildMeasuredCharts(QChart& upper, QChart& residuals, const MeasuredPlotData& data, char separator);
+// charts, for a view or a file. The residuals' x axis is the measured chart's:
+// the same range and the same round ticks. Needs a QApplication.
+void BuildMeasuredCharts(QChart& upper, QChart& residuals, const MeasuredPlotData& data, char separator,
+                         ChartPlace place = ChartPlace::Picture);
+
+// Each fitted parameter's name, value, uncertainty and unit, the name
+// followed by `afterName`: "corriente 1,62 ± 0,01 A" (or "corriente: …").
+QStringList FittedValueTexts(const models::FitResult& fit, char separator, const QString& afterName);
+
+// "ajuste con la lámina de corriente: corriente 1,62 ± 0,01 A, …, χ²/ν 0,02 mT²"
+// (χ²/ν in mT² where there is no u_mT: then it is the residuals' variance).
+QString FitLineText(const models::FitResult& fit, bool withUncertainty, char separator);
 
 // Both charts' plot areas between the same left and right edges, so that
 // their x axes line up: the narrower labels' chart gets a wider margin.

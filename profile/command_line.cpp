@@ -59,8 +59,10 @@ void AddOptions(QCommandLineParser& parser) {
                     "With --measured: fit the first model to the measured points by weighted least squares "
                     "(weights 1/u^2 with u_mT, else uniform with the uncertainties scaled by the residuals), "
                     "adjusting a comma-separated LIST of current (A, starting from --current), offset (cm: where "
-                    "the winding's middle sits on the file's Zo axis) and background (mT added to the model). The "
-                    "lines then use the fitted values.",
+                    "the winding's middle sits on the file's Zo axis), background (mT added to the model), length "
+                    "(cm, starting from --length, the total turns n*L kept: the turns per metre become N/L) and "
+                    "radius (cm, starting from --radius). Two parameters the points cannot tell apart (correlation "
+                    "beyond 0.99) end the fit with an error naming them. The lines then use the fitted values.",
                     "LIST"),
         ValueOption("fit-report",
                     "With --fit: write parameter,value,uncertainty,unit into FILE, a line per fitted parameter, "

@@ -309,7 +309,9 @@ using trazemo::explorer_test::ExplorerFixture;
 
 class HelpAndTips : public ExplorerFixture {};
 
-// F1 opens the guide, in Spanish, on what the window does not say itself.
+// F1 opens the guide, in Spanish, on what the window does not say itself:
+// the models, the step, the field lines, the probe, a lab's points and their
+// fit, the inductance.
 TEST_F(HelpAndTips, TheGuideExplainsTheModelsTheStepAndTheFieldLines) {
     QTest::keyClick(window.get(), Qt::Key_F1);
     auto* guide = window->findChild<trazemo::explorer::GuideWindow*>();
@@ -317,7 +319,9 @@ TEST_F(HelpAndTips, TheGuideExplainsTheModelsTheStepAndTheFieldLines) {
     EXPECT_TRUE(guide->isVisible());
     const QString text = guide->browser()->toPlainText();
     for (const char* words : {"Hélice (suma)", "Lámina de corriente (exacta)", "Solenoide ideal", "Cuándo difieren",
-                              "paso angular", "T = 180°", "ψ = ρ·A", "La sonda", "Recalcular", "rueda del ratón"})
+                              "paso angular", "T = 180°", "ψ = ρ·A", "La sonda", "Recalcular", "rueda del ratón",
+                              "Cargar medidas", "zo_cm;bz_mT;u_mT", "El ajuste", "N = n·L", "correlación",
+                              "Usar estos valores", "La inductancia", "Nagaoka", "½·L·I²"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
     EXPECT_FALSE(trazemo::explorer::AboutHtml().isEmpty());
 }

@@ -26,6 +26,7 @@
 #include "explorer/measurement_panel.h"
 #include "explorer/profile_tab.h"
 #include "explorer_fixture.h"
+#include "measurements_fixture.h"
 #include "models/csv.h"
 #include "models/inductance_csv.h"
 #include "models/measurement_csv.h"
@@ -41,59 +42,8 @@ using test_support::SyntheticLab;
 using test_support::SyntheticTable;
 using test_support::TableText;
 
-// A lab whose current is not the window's, so that a fit has to find it.
-SyntheticLab Lab() {
-    SyntheticLab lab;
-    lab.truth.current = 1.62;
-    return lab;
-}
-
-class Measurements : public ExplorerFixture {
-protected:
-    void SetUp() override {
-        ExplorerFixture::SetUp();
-        ShowProfile();
-    }
-
-    void ShowProfile() {
-        window->tabs()->setCurrentWidget(window->profileTab());
-        QApplication::processEvents();
-    }
-
-    MeasurementPanel& Panel() const { return *window->profileTab()->measurements(); }
-
-    QString Write(const QString& name, const std::string& text) {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.data(), qint64(text.size()));
-        return path;
-    }
-
-    QString LabFile(const SyntheticLab& lab, unsigned seed, char separator = ';', char decimal = ',') {
-        return Write(QStringLiteral("lab.csv"), TableText(SyntheticTable(lab, seed), separator, decimal));
-    }
-
-    // The measured points as the chart shows them.
-    const QScatterSeries* MeasuredSeries() const {
-        for (QAbstractSeries* series : window->profileTab()->chartView()->chart()->series())
-            if (series->name().startsWith(QStringLiteral("medidas de"))) return static_cast<QScatterSeries*>(series);
-        return nullptr;
-    }
-
-    bool WaitForFit() {
-        // A cancelled fit's strip stays with Recalcular; its bar goes.
-        return WaitUntil([&] { return !Panel().FitPending() && !Panel().fitProgress()->bar()->isVisible(); });
-    }
-
-    QStringList Lines(const QString& file) const {
-        QFile in(file);
-        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
-        return QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    QTemporaryDir dir;
-};
+using explorer_test::Lab;
+using explorer_test::Measurements;
 
 struct LineCase {
     const char* name;
@@ -224,10 +174,12 @@ TEST_P(Fitting, RecoversTheFilesValuesAndShowsThemWithTheSeparator) {
     for (std::size_t i = 0; i < 3; ++i) {
         const models::FittedParameter& p = fit.parameters[i];
         EXPECT_LT(std::fabs(p.value - truth[i]) / p.uncertainty, 4) << models::NamesOf(p.parameter).id;
-        const QString text = QStringLiteral("%1: %2 %3")
+        // A value, its uncertainty and its unit held on one line by no-break spaces.
+        const QChar keep(0x00A0);
+        const QString text = QStringLiteral("%1: %2%3%4")
                                  .arg(QString::fromUtf8(models::NamesOf(p.parameter).spanish),
-                                      plot::WithUncertainty(p.value, p.uncertainty, separator),
-                                      QLatin1String(models::NamesOf(p.parameter).unit));
+                                      plot::WithUncertainty(p.value, p.uncertainty, separator).replace(QLatin1Char(' '), keep),
+                                      keep, QLatin1String(models::NamesOf(p.parameter).unit));
         EXPECT_TRUE(shown.contains(text)) << shown.toStdString() << "\nwithout " << text.toStdString();
     }
     EXPECT_TRUE(shown.contains(QStringLiteral("χ²/ν: ") +
@@ -243,7 +195,8 @@ TEST_P(Fitting, RecoversTheFilesValuesAndShowsThemWithTheSeparator) {
     EXPECT_EQ(profile.comparison.winding.current, fit.winding.current);
     EXPECT_EQ(profile.comparison.adjustment.offsetCm, fit.adjustment.offsetCm);
     EXPECT_EQ(window->profileTab()->LineRequest().winding.current, fit.winding.current);
-    EXPECT_TRUE(window->profileTab()->chartView()->chart()->title().contains(
+    // The values are under the chart, not in its title, which keeps the chart's height for the plot.
+    EXPECT_FALSE(window->profileTab()->chartView()->chart()->title().contains(
         plot::WithUncertainty(fit.parameters[0].value, fit.parameters[0].uncertainty, separator)));
 }
 
@@ -279,7 +232,7 @@ TEST_F(Measurements, TheHelixIsFittedWithItsProgress) {
     EXPECT_FALSE(Panel().Profile()->comparison.models.helix);
     Panel().fitOffset()->setChecked(false);
     Panel().fitModel()->setCurrentIndex(1);
-    ASSERT_EQ(Panel().fitModel()->currentText(), QStringLiteral("hélice (suma)"));
+    ASSERT_EQ(Panel().fitModel()->currentText(), QStringLiteral("hélice"));
     int most = 0;  // the progress bar's furthest value
     QObject::connect(Panel().fitProgress()->bar(), &QProgressBar::valueChanged,
                      [&](int value) { most = std::max(most, value); });
@@ -319,8 +272,17 @@ TEST_F(Measurements, AFitThatCannotBeMadeSaysWhy) {
     EXPECT_EQ(Panel().errorLabel()->text(),
               QStringLiteral("No se puede ajustar: el ajuste necesita más puntos que parámetros"));
     EXPECT_TRUE(Panel().resultLabel()->text().isEmpty());
-    // One parameter fewer, and the fit is made.
+    // One parameter fewer: three points on the plateau cannot tell the
+    // current from the background, and the message names them.
     Panel().fitOffset()->setChecked(false);
+    QTest::mouseClick(Panel().fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitForFit());
+    EXPECT_FALSE(Panel().Fit().has_value());
+    EXPECT_TRUE(Panel().errorLabel()->text().startsWith(
+        QStringLiteral("No se puede ajustar: los puntos no distinguen la corriente del fondo (correlación ")))
+        << Panel().errorLabel()->text().toStdString();
+    // The current alone, and the fit is made.
+    Panel().fitBackground()->setChecked(false);
     QTest::mouseClick(Panel().fitButton(), Qt::LeftButton);
     ASSERT_TRUE(WaitForFit());
     EXPECT_TRUE(Panel().Fit().has_value()) << Panel().errorLabel()->text().toStdString();

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
+#include "models/inductance_csv.h"
 #include "tests/support/synthetic_lab.h"
 
 using namespace trazemo::models;
@@ -41,6 +43,8 @@ double TrueValue(const SyntheticLab& lab, FitParameter parameter) {
     case FitParameter::Current: return lab.truth.current;
     case FitParameter::Offset: return lab.adjustment.offsetCm;
     case FitParameter::Background: return lab.adjustment.backgroundMilliTesla;
+    case FitParameter::Length: return lab.truth.lengthCm;
+    case FitParameter::Radius: return lab.truth.radiusCm;
     }
     return 0;
 }
@@ -203,6 +207,149 @@ TEST(MeasurementFit, TheHelixFitsWithProgressAndStops) {
     const FitOutcome stopped = FitMeasurements(table, {start, Model::Helix, kAll}, control);
     ASSERT_TRUE(stopped.error);
     EXPECT_EQ(stopped.error->problem, FitProblem::Stopped);
+}
+
+// The geometry fitted back: points made from a winding of known length and
+// radius, fitted from a start whose length or radius is off as a measurement
+// with a ruler is, the total turns N = n·L counted and kept. Without noise the
+// values come back to far below any lab's uncertainty; with noise of 0.01 mT
+// they come back within four of their uncertainties.
+struct GeometryCase {
+    const char* name;
+    FitChoice free;
+    double noiseMilliTesla;
+    double lengthOffCm, radiusOffCm;  // the start's error
+};
+
+void PrintTo(const GeometryCase& c, std::ostream* out) { *out << c.name; }
+
+class GeometryFit : public testing::TestWithParam<GeometryCase> {};
+
+TEST_P(GeometryFit, GivesTheWindingBack) {
+    const GeometryCase& c = GetParam();
+    SyntheticLab lab;
+    lab.noiseMilliTesla = c.noiseMilliTesla;
+    lab.withUncertainty = c.noiseMilliTesla > 0;
+    const double totalTurns = lab.truth.turns * lab.truth.lengthCm / 100;
+    Winding start = StartOf(lab);
+    start.lengthCm += c.lengthOffCm;
+    start.radiusCm += c.radiusOffCm;
+    start.turns = totalTurns * 100 / start.lengthCm;  // the turns counted, the length measured
+    const FitResult result = Fit(SyntheticTable(lab, 5), c.free, start);
+    ASSERT_EQ(result.parameters.size(), std::size_t(c.free.Count()));
+    for (const FittedParameter& fitted : result.parameters) {
+        if (c.noiseMilliTesla > 0) {
+            EXPECT_LT(std::fabs(Pull(lab, fitted)), 4) << NamesOf(fitted.parameter).id << " " << fitted.value;
+        } else {
+            EXPECT_NEAR(fitted.value, TrueValue(lab, fitted.parameter), 1e-6 * std::max(1.0, std::fabs(fitted.value)))
+                << NamesOf(fitted.parameter).id;
+        }
+    }
+    EXPECT_NEAR(result.winding.lengthCm, lab.truth.lengthCm, c.noiseMilliTesla > 0 ? 0.05 : 1e-6);
+    EXPECT_NEAR(result.winding.radiusCm, lab.truth.radiusCm, c.noiseMilliTesla > 0 ? 0.05 : 1e-6);
+    // The turns counted stay: the turns per metre follow the fitted length.
+    EXPECT_NEAR(result.winding.turns * result.winding.lengthCm / 100, totalTurns, 1e-9 * totalTurns);
+}
+
+const FitChoice kWithLength = kAll.With(FitParameter::Length);
+const FitChoice kWithRadius = kAll.With(FitParameter::Radius);
+
+INSTANTIATE_TEST_SUITE_P(MeasurementFit, GeometryFit,
+                         testing::Values(GeometryCase{"LengthExact", kWithLength, 0, 2.5, 0},
+                                         GeometryCase{"LengthWithNoise", kWithLength, 0.01, -1.5, 0},
+                                         GeometryCase{"RadiusExact", kWithRadius, 0, 0, 0.6},
+                                         GeometryCase{"RadiusWithNoise", kWithRadius, 0.01, 0, -0.4},
+                                         GeometryCase{"LengthAndRadiusExact", kWithLength.With(FitParameter::Radius),
+                                                      0, 1, 0.3}),
+                         [](const testing::TestParamInfo<GeometryCase>& info) { return info.param.name; });
+
+// Points that cannot tell two parameters apart: the fit is refused, naming
+// them, instead of values and uncertainties that trade one for the other.
+// Inside a long winding's middle the field is μ0·N·I/√(L² + 4a²) nearly
+// flat: the current and the length (N kept) only move it together.
+struct CorrelatedCase {
+    const char* name;
+    FitChoice free;
+    double fromCm, toCm;
+    FitParameter first, second;
+    const char* englishNames;  // as the message names them
+    const char* spanishNames;
+};
+
+void PrintTo(const CorrelatedCase& c, std::ostream* out) { *out << c.name; }
+
+class CorrelatedFit : public testing::TestWithParam<CorrelatedCase> {};
+
+TEST_P(CorrelatedFit, NamesThePair) {
+    const CorrelatedCase& c = GetParam();
+    SyntheticLab lab;
+    lab.fromCm = c.fromCm;
+    lab.toCm = c.toCm;
+    lab.count = 21;
+    lab.adjustment = {0, 0};
+    const FitOutcome outcome = FitMeasurements(SyntheticTable(lab, 9), {StartOf(lab), Model::Sheet, c.free});
+    EXPECT_FALSE(outcome.result);
+    ASSERT_TRUE(outcome.error);
+    ASSERT_EQ(outcome.error->problem, FitProblem::Correlated)
+        << FitErrorText(*outcome.error, Language::English);
+    EXPECT_EQ(outcome.error->first, c.first);
+    EXPECT_EQ(outcome.error->second, c.second);
+    EXPECT_GT(std::fabs(outcome.error->correlation), kMaxCorrelation);
+    EXPECT_LE(std::fabs(outcome.error->correlation), 1 + 1e-12);
+    const std::string english = FitErrorText(*outcome.error, Language::English);
+    const std::string spanish = FitErrorText(*outcome.error, Language::Spanish);
+    EXPECT_NE(english.find(c.englishNames), std::string::npos) << english;
+    EXPECT_NE(spanish.find(c.spanishNames), std::string::npos) << spanish;
+    // The correlation with the language's decimal mark, or the one asked for.
+    const std::string correlation = SignificantText(outcome.error->correlation, 4, '.');
+    EXPECT_NE(english.find("(correlation " + correlation + "): fix one of them"), std::string::npos) << english;
+    std::string comma = correlation;
+    std::replace(comma.begin(), comma.end(), '.', ',');
+    EXPECT_NE(spanish.find("(correlación " + comma + "): deje fijo uno de los dos"), std::string::npos) << spanish;
+    EXPECT_NE(FitErrorText(*outcome.error, Language::Spanish, '.').find("(correlación " + correlation + ")"),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MeasurementFit, CorrelatedFit,
+    testing::Values(CorrelatedCase{"CurrentAndLengthInTheMiddle", FitChoice{}.With(FitParameter::Current).With(
+                                                                      FitParameter::Length),
+                                   -6, 6, FitParameter::Current, FitParameter::Length, "the current and the length",
+                                   "la corriente de la longitud"},
+                    CorrelatedCase{"CurrentAndRadiusInTheMiddle", FitChoice{}.With(FitParameter::Current).With(
+                                                                      FitParameter::Radius),
+                                   -6, 6, FitParameter::Current, FitParameter::Radius, "the current and the radius",
+                                   "la corriente del radio"}),
+    [](const testing::TestParamInfo<CorrelatedCase>& info) { return info.param.name; });
+
+// The helix fits its geometry as the sheet does: its own points, from a
+// start 0.5 cm too long (its 20 turns kept) and 0.2 cm too wide, give its
+// length and radius back. Its angle samples stay the same as the length
+// moves (the turns, 2π·N of angle, are kept), so its field is smooth in both.
+TEST(MeasurementFit, TheHelixFitsItsLengthAndRadius) {
+    const Winding coil{200, 2, 10, 0.8, 0.05};
+    MeasurementTable table;
+    for (int i = 0; i < 12; ++i) {
+        const double zo = -9 + 1.5 * i;
+        table.points.push_back({zo, 1, *HelixAt(coil, zo, 1).field.bz.value * 1000, 0, i + 2});
+    }
+    Winding start = coil;
+    start.current = 0.7;
+    start.lengthCm = 10.5;
+    start.turns = 200 * 10 / 10.5;
+    start.radiusCm = 2.2;
+    const FitResult result = Fit(table,
+                                 FitChoice{}
+                                     .With(FitParameter::Current)
+                                     .With(FitParameter::Length)
+                                     .With(FitParameter::Radius),
+                                 start, Model::Helix);
+    ASSERT_EQ(result.parameters.size(), 3u);
+    EXPECT_NEAR(result.winding.current, 0.8, 1e-6);
+    EXPECT_NEAR(result.winding.lengthCm, 10, 1e-6);
+    EXPECT_NEAR(result.winding.radiusCm, 2, 1e-6);
+    EXPECT_NEAR(result.winding.turns * result.winding.lengthCm, 200 * 10, 1e-9);
+    EXPECT_EQ(result.model, Model::Helix);
 }
 
 struct Unfittable {

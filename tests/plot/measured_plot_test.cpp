@@ -97,8 +97,7 @@ TEST(MeasuredPlot, SaysWhatItShowsInSpanish) {
     EXPECT_TRUE(texts.contains(QStringLiteral("medidas de Bz (barras: ±u)"))) << all.toStdString();
     EXPECT_TRUE(texts.contains(QString::fromUtf8(NamesOf(Model::Sheet).spanish))) << all.toStdString();
     EXPECT_TRUE(texts.contains(QString::fromUtf8(NamesOf(Model::Ideal).spanish))) << all.toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Residuos: medida − lámina"))) << all.toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("Residuo (mT)"))) << all.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Residuos (mT): medida − lámina"))) << all.toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Zo: posición axial desde el centro (cm)"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("corriente 1.67 A"))) << all.toStdString();
 }
@@ -114,12 +113,29 @@ TEST(MeasuredPlot, ShowsTheFitsValuesWithTheirUncertainties) {
     shown.parameters[1].value = 1.999;  // its zeros kept to the uncertainty's place
     shown.parameters[1].uncertainty = 0.25;
     const QString all = TextsOf(DataOf(kAxial, &shown), ',').join(QLatin1Char('\n'));
-    EXPECT_TRUE(all.contains(QStringLiteral("ajuste: corriente 1,67123 ± 0,00043 A, desplazamiento 2,00 ± 0,25 cm")))
+    // A value, its uncertainty and its unit held on one line by no-break spaces.
+    EXPECT_TRUE(QString(all).replace(QChar(0x00A0), QLatin1Char(' '))
+                    .contains(QStringLiteral("ajuste con la lámina de corriente: corriente 1,67123 ± 0,00043 A, "
+                                             "desplazamiento 2,00 ± 0,25 cm")))
         << all.toStdString();
-    // χ²/ν to three significant digits, rounded.
+    EXPECT_TRUE(all.contains(QStringLiteral("0,25\u00a0cm"))) << all.toStdString();
+    // χ²/ν to three significant digits, rounded; a pure number with u_mT.
     const QString chi2 = QString::fromStdString(SignificantText(shown.chi2PerDof, 3, ','));
     EXPECT_TRUE(all.contains(QStringLiteral("χ²/ν ") + chi2)) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("mT²"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("corriente 1,67 A"))) << all.toStdString();
+    // Without u_mT χ²/ν is the residuals' variance, in mT²; the helix's fit is named so.
+    MeasurementTable withoutU = kAxial;
+    withoutU.hasUncertainty = false;
+    shown.model = Model::Helix;
+    const QString plain = TextsOf(DataOf(withoutU, &shown), ',').join(QLatin1Char('\n'));
+    // The unit on its number's line: a no-break space between them (the
+    // picture draws the two as runs of their own).
+    EXPECT_TRUE(plain.contains(QStringLiteral("mT²"))) << plain.toStdString();
+    EXPECT_TRUE(FitLineText(shown, false, ',').endsWith(QStringLiteral("χ²/ν ") + chi2 + QChar(0x00A0) +
+                                                         QStringLiteral("mT²")));
+    EXPECT_TRUE(FitLineText(shown, true, ',').endsWith(QStringLiteral("χ²/ν ") + chi2));
+    EXPECT_TRUE(plain.contains(QStringLiteral("ajuste con la hélice: "))) << plain.toStdString();
 }
 
 TEST(MeasuredPlot, WithoutUncertaintiesTheLegendHasNoBars) {

@@ -191,11 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "--fit and --fit-report expect --measured (see --help)"},
         Refusal{"UnknownParameter",
-                {"--measured", "FILE", "--fit", "current,radius"},
+                {"--measured", "FILE", "--fit", "current,turns"},
                 kGood,
                 2,
-                "--fit expects a comma-separated list of current, offset and background, not 'current,radius' "
-                "(see --help)"},
+                "--fit expects a comma-separated list of current, offset, background, length and radius, not "
+                "'current,turns' (see --help)"},
         Refusal{"TextInTheFile",
                 {"--measured", "FILE", "--fit", "current"},
                 "zo_cm;bz_mT\n0;6,9\n# x\n1;6,9 mT\n",
@@ -245,9 +245,47 @@ INSTANTIATE_TEST_SUITE_P(Measured, FitListParse,
                          testing::Values(FitList{"current", true, {true, false, false}},
                                          FitList{"offset,current", true, {true, true, false}},
                                          FitList{"background,offset,current", true, {true, true, true}},
+                                         FitList{"radius,length", true, {false, false, false, true, true}},
+                                         FitList{"current,length", true, {true, false, false, true, false}},
                                          FitList{"", false, {}}, FitList{"current,", false, {}},
                                          FitList{"Current", false, {}}, FitList{"current offset", false, {}}),
                          FitListName);
+
+// The geometry on the command line: a length fitted back from a start 2 cm
+// off with the turns counted (the same N = n·L), reported in cm; and points
+// that cannot tell the current from the length end the fit naming both.
+TEST_F(Measured, TheLengthIsFittedAndACorrelatedPairIsNamed) {
+    const SyntheticLab truth;
+    const QString lab = Write("lab.csv", TableText(SyntheticTable(truth, 4), ',', '.'));
+    const double totalTurns = truth.truth.turns * truth.truth.lengthCm;
+    const double startLength = truth.truth.lengthCm + 2;
+    const ToolRun run = RunTool({"--measured", lab, "--fit", "current,offset,background,length", "--current", "1",
+                                 "--length", QString::fromStdString(FloatToText(startLength, '.')), "--turns",
+                                 QString::fromStdString(FloatToText(totalTurns / startLength, '.')), "--fit-report",
+                                 Path("report.csv"), "--digits", "full"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto report = Report(Path("report.csv"));
+    const std::vector<std::string>& length = report["length"];
+    ASSERT_EQ(length.size(), 4u);
+    EXPECT_EQ(length[3], "cm");
+    EXPECT_LT(std::fabs(Number(length[1]) - truth.truth.lengthCm), 4 * Number(length[2]));
+    EXPECT_LT(std::fabs(Number(report["current"][1]) - truth.truth.current), 4 * Number(report["current"][2]));
+
+    SyntheticLab middle;
+    middle.fromCm = -6;
+    middle.toCm = 6;
+    middle.count = 21;
+    const QString flat = Write("middle.csv", TableText(SyntheticTable(middle, 4), ',', '.'));
+    const ToolRun refused =
+        RunTool({"--measured", flat, "--fit", "current,length", "--fit-report", Path("refused.csv")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_FALSE(QFile::exists(Path("refused.csv")));
+    EXPECT_NE(refused.err.find("the points cannot tell the current and the length apart (correlation "),
+              std::string::npos)
+        << refused.err;
+    EXPECT_TRUE(refused.err.ends_with("): fix one of them\n")) << refused.err;
+}
 
 // The helix can be fitted too: its own field at a few points, from another
 // current, gives its current back in the report and residuals of nothing.
