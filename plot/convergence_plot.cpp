@@ -18,13 +18,13 @@ using models::StepPoint;
 
 namespace {
 
-struct Component {
+struct ComponentLine {
     const char* name;
     QColor color;
     const models::Component Field::*cell;
 };
 
-const Component kComponents[] = {
+const ComponentLine kComponentLines[] = {
     {"|B|", QColor(0x2c, 0xa0, 0x2c), &Field::b},
     {"Bz", QColor(0xf0, 0x80, 0x80), &Field::bz},
     {"Br", QColor(0x1f, 0x77, 0xb4), &Field::br},
@@ -34,7 +34,7 @@ const Component kComponents[] = {
 // |helix − reference| in mT at every step where both have a value and they
 // differ (a logarithmic axis has no 0), as a line with its points marked.
 bool AddDifferences(QChart& chart, const ConvergenceResult& result, const Field& reference,
-                    const Component& component, Qt::PenStyle style) {
+                    const ComponentLine& component, Qt::PenStyle style) {
     auto* series = new QLineSeries;
     for (const StepPoint& step : result.steps) {
         const models::Component difference = models::Difference(step.helix.*component.cell, reference.*component.cell);
@@ -76,19 +76,19 @@ void BuildConvergenceChart(QChart& chart, const models::Winding& winding, const 
 
     // The legend: the references' line styles, then the components' colours.
     const Field& finest = result.steps[result.finest].helix;
-    bool shown[std::size(kComponents)] = {};
-    for (const Component& component : kComponents)
-        shown[&component - kComponents] |= AddDifferences(chart, result, finest, component, Qt::SolidLine);
+    bool shown[std::size(kComponentLines)] = {};
+    for (const ComponentLine& component : kComponentLines)
+        shown[&component - kComponentLines] |= AddDifferences(chart, result, finest, component, Qt::SolidLine);
     AddLegendEntry(chart, QStringLiteral("hélice − paso más fino"), QPen(Qt::black, 2, Qt::SolidLine));
     // The sheet has no Bt: the helix's Bt is the whole of that difference (its
     // value in the table), not a sign of convergence.
-    for (const Component& component : kComponents)
+    for (const ComponentLine& component : kComponentLines)
         if (component.cell != &Field::bt)
-            shown[&component - kComponents] |=
+            shown[&component - kComponentLines] |=
                 AddDifferences(chart, result, result.sheet, component, Qt::DashLine);
     AddLegendEntry(chart, QStringLiteral("hélice − lámina de corriente"), QPen(Qt::black, 2, Qt::DashLine));
-    for (std::size_t i = 0; i < std::size(kComponents); ++i)
-        if (shown[i]) AddLegendEntry(chart, QLatin1String(kComponents[i].name), QPen(kComponents[i].color, 4));
+    for (std::size_t i = 0; i < std::size(kComponentLines); ++i)
+        if (shown[i]) AddLegendEntry(chart, QLatin1String(kComponentLines[i].name), QPen(kComponentLines[i].color, 4));
 
     auto* xAxis = new QLogValueAxis;
     xAxis->setTitleText(QStringLiteral("Paso angular de la suma (rad)"));

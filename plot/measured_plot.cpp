@@ -14,6 +14,7 @@
 
 #include "models/inductance_csv.h"
 #include "plot/chart_file.h"
+#include "plot/model_style.h"
 #include "plot/picture_text.h"
 
 namespace trazemo::plot {
@@ -34,10 +35,6 @@ QColor ColorOf(Model model) {
     case Model::Ideal: return QColor(0x2c, 0xa0, 0x2c);
     }
     return Qt::black;
-}
-
-Qt::PenStyle StyleOf(Model model) {
-    return model == Model::Helix ? Qt::SolidLine : model == Model::Sheet ? Qt::DashLine : Qt::DotLine;
 }
 
 // On the axis the models are nearly one curve: the sheet's wide dashes under
@@ -196,7 +193,7 @@ void AddModels(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& 
             series = dot;
         } else {
             series = new QLineSeries;
-            series->setPen(QPen(ColorOf(model), WidthOf(model), StyleOf(model)));
+            series->setPen(QPen(ColorOf(model), WidthOf(model), ModelLineStyle(model)));
         }
         series->setName(QString::fromUtf8(models::NamesOf(model).spanish));
         series->append(values);

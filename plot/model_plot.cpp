@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "plot/chart_file.h"
+#include "plot/model_style.h"
 #include "plot/picture_text.h"
 
 namespace trazemo::plot {
@@ -32,15 +33,6 @@ const Component kComponents[] = {
     {"Bt", QColor(0x94, 0x67, 0xbd), 2, &Field::bt},
 };
 
-Qt::PenStyle StyleOf(models::Model model) {
-    switch (model) {
-    case models::Model::Helix: return Qt::SolidLine;
-    case models::Model::Sheet: return Qt::DashLine;
-    case models::Model::Ideal: return Qt::DotLine;
-    }
-    return Qt::SolidLine;
-}
-
 // One series per component, its colour the component's and its line style
 // the model's, of the model that has a value somewhere and is
 // not zero everywhere (the helix's Bt on the axis, the formula's Br): a
@@ -48,7 +40,7 @@ Qt::PenStyle StyleOf(models::Model model) {
 // bridges; a single value is drawn as a dot.
 void AddModel(QChart& chart, bool alongZo, const std::vector<FieldPoint>& points, models::Model model,
               bool (&shown)[std::size(kComponents)]) {
-    const Qt::PenStyle style = StyleOf(model);
+    const Qt::PenStyle style = ModelLineStyle(model);
     for (const Component& component : kComponents) {
         QList<QPointF> values;
         bool nonZero = false;
