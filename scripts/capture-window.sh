@@ -130,5 +130,5 @@ INNER
 
 # The screen holds the largest window, the explorer's 1180 x 760, with its frame.
 timeout --kill-after=5 300 \
-    xvfb-run -a -s "-screen 0 1600x1200x24" bash -c "$inner" capture-window "$program" "$output" "$title" \
+    xvfb-run -a -n "${TRAZEMO_XVFB_DISPLAY:-99}" -s "-screen 0 1600x1200x24" bash -c "$inner" capture-window "$program" "$output" "$title" \
         "$calculate" "$(dirname "$(realpath "$0")")/x11-window.sh" "$keys"

@@ -57,4 +57,4 @@ echo "shortcut_in_a_field: the shortcuts work from a text field"
 INNER
 )
 
-timeout --kill-after=5 120 xvfb-run -a -s "-screen 0 1600x1200x24" bash -c "$inner" shortcut_in_a_field "$program" "$functions"
+timeout --kill-after=5 120 xvfb-run -a -n "${TRAZEMO_XVFB_DISPLAY:-99}" -s "-screen 0 1600x1200x24" bash -c "$inner" shortcut_in_a_field "$program" "$functions"

@@ -160,4 +160,4 @@ INNER
 )
 
 timeout --kill-after=5 240 \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$inner" real_keys "$program" "$(realpath "$functions")"
+    xvfb-run -a -n "${TRAZEMO_XVFB_DISPLAY:-99}" -s "-screen 0 1024x768x24" bash -c "$inner" real_keys "$program" "$(realpath "$functions")"

@@ -98,7 +98,7 @@ INNER
 # timeout runs xvfb-run in a process group of its own and, should the inner
 # script somehow outlive its bound, signals that whole group.
 timeout --kill-after=5 45 \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$inner" window_smoke "$program" "$caption" "$class"
+    xvfb-run -a -n "${TRAZEMO_XVFB_DISPLAY:-99}" -s "-screen 0 1024x768x24" bash -c "$inner" window_smoke "$program" "$caption" "$class"
 status=$?
 if [[ $status -eq 124 || $status -eq 137 ]]; then
     echo "window_smoke: FAILED: the run under the virtual X server timed out" >&2
