@@ -1,6 +1,7 @@
 #include "explorer/measurement_panel.h"
 
 #include <QCheckBox>
+#include <cmath>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 
 #include "explorer/exportable_view.h"
 #include "explorer/job_progress.h"
+#include "explorer/number_field.h"
 #include "explorer/probe_view.h"
 #include "models/measurement_table.h"
 
@@ -44,7 +46,9 @@ QCheckBox* FitBox(const QString& text, const QString& tip) {
 MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* parent)
     : QWidget(parent), pool_(pool), separator_(separator), inputs_(models::DefaultWinding()) {
     load_ = new QPushButton(tr("Cargar medidas…"));
-    load_->setToolTip(tr("Lee una tabla de medidas (CSV o TXT): zo_cm, ro_cm, una de bz_mT, br_mT o b_mT, y u_mT"));
+    load_->setToolTip(tr("Lee una tabla de medidas (CSV o TXT): la posición (z, zo, x, posición), el radio (r, ro, "
+                         "radio) en m, cm o mm; un campo (bz, br, b, campo) en T, mT, µT o G; y su incertidumbre "
+                         "(u, incertidumbre, sigma, err); la unidad entre paréntesis o tras «_»: z (cm), B_gauss"));
     load_->setAccessibleName(QStringLiteral("Cargar medidas"));
     clear_ = new QPushButton(tr("&Quitar medidas"));
     clear_->setToolTip(tr("Vuelve al perfil por la sonda"));
@@ -53,7 +57,15 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     fileLabel_->setAccessibleName(QStringLiteral("Medidas cargadas"));
     fileLabel_->setWordWrap(true);
     auto* fileRow = new QHBoxLayout;
+    origin_ = new NumberField(tr("Origen de z"), QStringLiteral("Origen de z en centímetros"), QStringLiteral("0"));
+    origin_->setToolTip(tr("Dónde está el centro del bobinado en la posición del archivo (cm): cada Zo se cuenta "
+                           "desde él, y también el desplazamiento ajustado"));
+    origin_->setMaximumWidth(origin_->fontMetrics().horizontalAdvance(QStringLiteral("-0000,000")) + 16);
+    auto* originLabel = new QLabel(tr("Origen de z (cm):"));
+    originLabel->setBuddy(origin_);
     fileRow->addWidget(load_);
+    fileRow->addWidget(originLabel);
+    fileRow->addWidget(origin_);
     fileRow->addWidget(clear_);
     fileRow->addWidget(fileLabel_, 1);
 
@@ -124,6 +136,7 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
 
     connect(load_, &QPushButton::clicked, this, &MeasurementPanel::ChooseFile);
     connect(clear_, &QPushButton::clicked, this, &MeasurementPanel::Clear);
+    connect(origin_, &NumberField::Edited, this, &MeasurementPanel::OriginEdited);
     connect(fitButton_, &QPushButton::clicked, this, &MeasurementPanel::StartFit);
     connect(fitProgress_, &JobProgress::Recalculate, this, &MeasurementPanel::StartFit);
     connect(helixProgress_, &JobProgress::Recalculate, this, [this] {
@@ -150,13 +163,14 @@ void MeasurementPanel::ChooseFile() {
 }
 
 bool MeasurementPanel::LoadFile(const QString& path) {
-    const models::TableReading reading = models::ReadMeasurementFile(QFile::encodeName(path).toStdString());
+    models::TableReading reading = models::ReadMeasurementFile(QFile::encodeName(path).toStdString());
     if (reading.error) {
         ShowError(QString::fromStdString(models::TableErrorText(*reading.error, kSpanish)));
         return false;
     }
     DropFit();
-    table_ = std::make_shared<const models::MeasurementTable>(*reading.table);
+    fileTable_ = std::move(reading.table);
+    table_ = std::make_shared<const models::MeasurementTable>(models::WithOrigin(*fileTable_, originCm_));
     fileName_ = QFileInfo(path).fileName();
     fileLabel_->setText(QStringLiteral("«%1»: %2").arg(fileName_, TableSummary(*table_, separator_)));
     resultLabel_->clear();
@@ -166,8 +180,31 @@ bool MeasurementPanel::LoadFile(const QString& path) {
     return true;
 }
 
+void MeasurementPanel::OriginEdited() {
+    origin_->SetFault(QString());
+    QString problem = origin_->ProblemText();
+    const std::optional<double> origin = origin_->Value();
+    if (problem.isEmpty() && origin && !(std::fabs(*origin) <= models::kMaxOriginCm)) {
+        problem = tr("Origen de z: debe estar entre −1000000 y 1000000 cm.");
+        origin_->SetFault(problem);
+        ShowError(problem);
+        return;
+    }
+    ShowError(problem);
+    if (!problem.isEmpty() || *origin == originCm_) return;
+    originCm_ = *origin;
+    if (!fileTable_) return;
+    // Other points: a fit made for the old ones says nothing of these.
+    DropFit();
+    resultLabel_->clear();
+    table_ = std::make_shared<const models::MeasurementTable>(models::WithOrigin(*fileTable_, originCm_));
+    fileLabel_->setText(QStringLiteral("«%1»: %2").arg(fileName_, TableSummary(*table_, separator_)));
+    emit changed();
+}
+
 void MeasurementPanel::Clear() {
     DropFit();
+    fileTable_.reset();
     table_.reset();
     profile_.reset();
     view_ = nullptr;
@@ -309,7 +346,7 @@ bool MeasurementPanel::WriteData(const QString& file, QString& error) const {
         error = tr("Las medidas aún no se han dibujado.");
         return false;
     }
-    return WriteTextFile(file, MeasuredCsv(*profile_), error);
+    return WriteTextFile(file, MeasuredCsv(*profile_, {fileName_, originCm_, fitModel_}, separator_), error);
 }
 
 }  // namespace trazemo::explorer

@@ -110,8 +110,8 @@ TEST(Csv, AllDigitsReadBackAsTheValueInMillitesla) {
         ASSERT_TRUE(helix.field.Whole());
         for (const Component* c : {&helix.field.bt, &helix.field.br, &helix.field.bz, &helix.field.b}) {
             std::string full, three;
-            AppendComponent(full, *c, true);
-            AppendComponent(three, *c, false);
+            AppendComponent(full, *c, CsvColumns({}, false, true));
+            AppendComponent(three, *c, CsvColumns());
             const double expected = double(Extended(*c->value) * 1000);
             double read = 0;
             const auto [end, error] = std::from_chars(full.data(), full.data() + full.size(), read);
@@ -162,7 +162,7 @@ TEST(Csv, AComponentsCell) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::string cell;
-        AppendComponent(cell, c.component, c.fullDigits, c.percent);
+        AppendComponent(cell, c.component, CsvColumns({}, false, c.fullDigits), c.percent);
         EXPECT_EQ(cell, c.text);
     }
     // A field so strong that it is beyond the double range in mT (a current
@@ -171,7 +171,7 @@ TEST(Csv, AComponentsCell) {
         for (const bool fullDigits : {false, true}) {
             SCOPED_TRACE(::testing::Message() << tesla << (fullDigits ? ", all digits" : ", three decimals"));
             std::string cell;
-            AppendComponent(cell, Component::Of(tesla), fullDigits);
+            AppendComponent(cell, Component::Of(tesla), CsvColumns({}, false, fullDigits));
             EXPECT_EQ(cell.find("inf"), std::string::npos) << cell;
             EXPECT_FALSE(cell.empty());
         }
