@@ -104,7 +104,8 @@ bool IsField(LabColumnKind kind) {
 LabColumnReading ReadLabColumn(std::string_view cell) {
     const std::string folded = Folded(cell);
     if (IsDerived(folded)) return {LabColumn{LabColumnKind::Derived, UnitScale{}}, std::nullopt};
-    const auto [name, unit] = NameAndUnit(folded);
+    const std::pair<std::string_view, std::string_view> parts = NameAndUnit(folded);
+    const std::string_view name = parts.first, unit = parts.second;
     const Named* named = std::find_if(std::begin(kNames), std::end(kNames), [&](const Named& n) { return name == n.name; });
     if (named == std::end(kNames)) return {std::nullopt, LabColumnProblem::UnknownName};
     const LabColumnKind kind = named->kind;

@@ -172,6 +172,8 @@ struct BadTable {
     const char* english;  // the whole message
 };
 
+void PrintTo(const BadTable& table, std::ostream* out) { *out << table.name; }
+
 class RefusedTable : public testing::TestWithParam<BadTable> {};
 
 TEST_P(RefusedTable, NamesTheFileTheLineAndTheReason) {

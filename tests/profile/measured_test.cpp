@@ -155,9 +155,10 @@ TEST_F(Measured, TheOriginGivesTheCentredFilesFit) {
     lab.quantity = models::MeasuredQuantity::B;
     const models::MeasurementTable table = SyntheticTable(lab, 11);
     constexpr double kEnd = 30;  // the winding's middle, in cm from the file's zero
-    std::string metres = "sep=;\nposition_m;B_gauss;\n";
+    std::string metres = "sep=;\nposition_m;B_gauss;u;\n";  // u in the field's unit
     for (const models::Measurement& point : table.points)
-        metres += FloatToText((point.zoCm + kEnd) / 100, ',') + ';' + FloatToText(point.milliTesla * 10, ',') + ";\n";
+        metres += FloatToText((point.zoCm + kEnd) / 100, ',') + ';' + FloatToText(point.milliTesla * 10, ',') + ';' +
+                  FloatToText(point.uncertaintyMilliTesla * 10, ',') + ";\n";
     const QString student = Write("alumno.csv", metres);
     const QString centred = Write("centrado.csv", TableText(table, ',', '.'));
     const QStringList fit{"--fit", "current,offset,background", "--current", "1", "--digits", "full"};
