@@ -28,6 +28,7 @@ void AddOptions(QCommandLineParser& parser) {
                              "close-wound insulated wire).",
                              "MM"),
         options::ValueOption("digits", "6 for six significant digits (default), or full for every digit.", "D"),
+        options::CsvDecimalCommaOption(),
     });
 }
 
@@ -47,6 +48,7 @@ bool ReadWinding(Arguments& arguments, InductanceOptions& options) {
 }
 
 bool ReadDigits(Arguments& arguments, InductanceOptions& options) {
+    options.decimalComma = arguments.IsSet("csv-decimal-comma");
     if (!arguments.IsSet("digits")) return true;
     const QString value = arguments.Value("digits");
     if (value != QStringLiteral("6") && value != QStringLiteral("full"))

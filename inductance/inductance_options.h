@@ -14,6 +14,7 @@ struct InductanceOptions {
     // The calculator's winding; the wire, unless given, 90 % of the pitch.
     models::InductanceRequest request = models::DefaultInductanceRequest();
     bool fullDigits = false;
+    bool decimalComma = false;  // the CSV with ';' between cells and decimal commas
 };
 
 // Options to run with, or a text to print (help or version) and leave, or an

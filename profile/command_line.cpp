@@ -76,10 +76,7 @@ void AddOptions(QCommandLineParser& parser) {
                     "then chi2_per_dof and points.",
                     "FILE"),
         ValueOption("digits", "3 for three decimals as the window shows them (default), or full.", "D"),
-        QCommandLineOption(QStringLiteral("csv-decimal-comma"),
-                           QStringLiteral("Write the CSV (and the fit report) with ';' between cells and ',' as the "
-                                          "decimal mark, as a spreadsheet reads it where the decimal mark is a "
-                                          "comma; by default ',' and '.'.")),
+        options::CsvDecimalCommaOption(),
         ValueOption("plot",
                     "Also plot Br, Bz and |B| (each model's, or the step sweep's differences) into FILE.svg or "
                     "FILE.png.",

@@ -134,7 +134,7 @@ TEST_F(Export, TheMapsCoordinatesAreShortDecimals) {
     EXPECT_EQ(helix[0].toStdString(), "zo_cm,ro_cm,bt_helix_mT,br_helix_mT,bz_helix_mT,b_helix_mT");
     QString error;
     ASSERT_TRUE(window->ExportDataTo(File("helice.csv"), error));
-    EXPECT_TRUE(Lines(File("helice.csv")).join(QLatin1Char('\n')).contains(QStringLiteral("paso angular 0.5 rad")));
+    EXPECT_NE(Comments(File("helice.csv")).find("paso angular 0.5 rad"), std::string::npos);
 }
 
 // The exported picture marks the probe where it stands.

@@ -476,16 +476,23 @@ TEST_F(Measurements, TheOriginCountsThePointsFromTheWindingsMiddle) {
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(in.readAll()).contains(QStringLiteral("origen de z 30 cm")));
 
+    // Emptied, and then 30e6 cm (typed after the 30 as "e6"; "30e" is still 30).
     const std::vector<models::Measurement> kept = Panel().Profile()->table->points;
-    for (const char* bad : {"", "2e6"}) {
-        SCOPED_TRACE(bad);
-        origin.selectAll();
-        if (*bad) QTest::keyClicks(&origin, QString::fromUtf8(bad));
-        else QTest::keyClick(&origin, Qt::Key_Backspace);
+    for (const bool empty : {true, false}) {
+        SCOPED_TRACE(empty ? "empty" : "30e6");
+        if (empty) {
+            origin.selectAll();
+            QTest::keyClick(&origin, Qt::Key_Backspace);
+        } else {
+            origin.end(false);
+            QTest::keyClicks(&origin, QStringLiteral("e6"));
+            EXPECT_EQ(origin.text(), QStringLiteral("30e6"));
+        }
         EXPECT_TRUE(origin.styleSheet().contains(QStringLiteral("#ffd6d6")));
         EXPECT_TRUE(Panel().errorLabel()->text().startsWith(QStringLiteral("Origen de z: ")))
             << Panel().errorLabel()->text().toStdString();
         EXPECT_EQ(Panel().Profile()->table->points.front().zoCm, kept.front().zoCm);
+        if (empty) QTest::keyClicks(&origin, QStringLiteral("30"));
     }
     origin.selectAll();
     QTest::keyClicks(&origin, QStringLiteral("0"));
@@ -514,7 +521,9 @@ TEST(MeasuredExport, SemicolonsAndDecimalCommasReadBack) {
         ASSERT_EQ(cells.size(), names.size()) << lines[i].toStdString();
         for (const QString& cell : cells) {
             EXPECT_FALSE(cell.contains(QLatin1Char('.'))) << lines[i].toStdString();
-            if (!cell.isEmpty()) EXPECT_TRUE(ParseTypedNumber(cell.toStdString())) << cell.toStdString();
+            if (!cell.isEmpty()) {
+                EXPECT_TRUE(ParseTypedNumber(cell.toStdString())) << cell.toStdString();
+            }
         }
     }
     const models::TableReading back = models::ReadMeasurementText(csv, "lab.csv");

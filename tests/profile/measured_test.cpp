@@ -227,9 +227,12 @@ TEST_F(Measured, DecimalCommaOutputHoldsTheSameNumbers) {
         std::string swapped = b[i];
         for (char& c : swapped) c = c == ';' ? ',' : c == ',' ? '.' : c;
         EXPECT_EQ(swapped, a[i]);
-        if (i > 0)
-            for (const std::string& cell : SplitCsv(a[i]))
-                if (!cell.empty()) EXPECT_TRUE(ParseTypedNumber(cell)) << cell;
+        if (i == 0) continue;
+        for (const std::string& cell : SplitCsv(a[i])) {
+            if (!cell.empty()) {
+                EXPECT_TRUE(ParseTypedNumber(cell)) << cell;
+            }
+        }
     }
     std::ifstream report(Path("comma.csv").toStdString());
     std::string header;
