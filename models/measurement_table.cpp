@@ -1,7 +1,10 @@
 #include "models/measurement_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,19 +40,25 @@ MeasuredQuantity QuantityOf(LabColumnKind kind) {
                                            : MeasuredQuantity::Bz;
 }
 
-// The next line without its end, at most kMaxTableLineBytes of it kept
-// (`tooLong` tells there was more): a hostile file never makes a large line.
-// False at the input's end.
-bool NextLine(std::streambuf& input, std::string& line, bool& tooLong) {
-    line.clear();
+// The next line without its end into `buffer`, at most kMaxTableLineBytes
+// of it (`tooLong` tells there was more, read past): a hostile file never
+// makes a large line. Nothing at the input's end.
+std::optional<std::string_view> NextLine(std::istream& input, std::array<char, kMaxTableLineBytes + 2>& buffer,
+                                         bool& tooLong) {
     tooLong = false;
-    int c = input.sbumpc();
-    if (c == std::char_traits<char>::eof()) return false;
-    for (; c != std::char_traits<char>::eof() && c != '\n'; c = input.sbumpc()) {
-        if (line.size() < kMaxTableLineBytes) line += char(c);
-        else tooLong = true;
+    input.getline(buffer.data(), std::streamsize(buffer.size()));
+    const std::streamsize read = input.gcount();
+    if (input.eof()) {  // the last line, without its end
+        if (read == 0) return std::nullopt;
+        return std::string_view(buffer.data(), std::size_t(read));
     }
-    return true;
+    if (input.fail()) {  // more than the buffer holds: the rest of the line read past
+        tooLong = true;
+        input.clear();
+        input.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        return std::string_view(buffer.data(), std::size_t(read));
+    }
+    return std::string_view(buffer.data(), std::size_t(read - 1));  // without the '\n' read
 }
 
 // Reads the lines one by one, so that a large file is never held whole.
@@ -58,13 +67,11 @@ public:
     explicit TableReader(std::string file) : file_(std::move(file)) {}
 
     TableReading Read(std::istream& input) {
-        std::streambuf* buffer = input.rdbuf();
-        if (!buffer) return Fail(TableProblem::CannotRead, 0);
-        std::string line;
+        auto buffer = std::make_unique<std::array<char, kMaxTableLineBytes + 2>>();
         bool tooLong = false;
-        while (NextLine(*buffer, line, tooLong)) {
+        while (const std::optional<std::string_view> line = NextLine(input, *buffer, tooLong)) {
             ++lineNumber_;
-            std::string_view text = line;
+            std::string_view text = *line;
             if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
             if (lineNumber_ == 1 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
             const std::string_view content = Trimmed(text);
@@ -80,6 +87,7 @@ public:
             if (cells_.empty()) continue;  // a row of empty cells
             if (!(columns_.empty() ? ReadHeader() : ReadPoint())) return Refused();
         }
+        if (input.bad()) return Fail(TableProblem::CannotRead, 0);
         if (columns_.empty() || table_.points.empty())
             return Fail(TableProblem::EmptyTable, std::max<std::int64_t>(lineNumber_, 1));
         return TableReading{std::move(table_), std::nullopt};
