@@ -67,7 +67,7 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     fileRow->addWidget(originLabel);
     fileRow->addWidget(origin_);
     fileRow->addWidget(clear_);
-    fileRow->addWidget(fileLabel_, 1);
+    fileRow->addStretch(1);
 
     current_ = FitBox(tr("corriente"), tr("Ajusta la corriente del bobinado (A), partiendo de la de Bobinado"));
     offset_ = FitBox(tr("desplazamiento"), tr("Ajusta dónde está el centro del bobinado en el Zo de las medidas (cm)"));
@@ -121,6 +121,9 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(residualView_);
     layout->addLayout(fileRow);
+    // The file's name and its points on a line of their own: beside the
+    // buttons and the origin, the window's smallest width leaves it no room.
+    layout->addWidget(fileLabel_);
     // The fit's controls, its results and its strips show once points are
     // loaded: until then the chart above has their room.
     fitControls_ = new QWidget;
