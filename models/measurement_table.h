@@ -16,6 +16,7 @@
 // CRLF line ends. A bad line refuses the whole table, with the line's number
 // and the reason in English (the command line) or Spanish (the explorer).
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
