@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "explorer/background_job.h"
+#include "explorer/csv_comments.h"
 #include "explorer/chart_view.h"
 #include "explorer/job_progress.h"
 #include "models/csv.h"
@@ -94,8 +95,15 @@ bool ConvergenceTab::WriteData(const QString& file, QString& error) const {
         return false;
     }
     // Full digits: the differences the chart plots are far below a thousandth of a mT.
-    std::string csv = models::ConvergenceCsvHeader() + '\n';
-    for (const std::string& line : models::ConvergenceCsvLines(*result_, true)) csv += line + '\n';
+    const models::CsvFormat format = models::CsvFormatFor(separator_);
+    std::string csv = CommentLine("Trazemo, explorador del campo: convergencia de la suma de la hélice") +
+                      ModelsComment(models::ModelSet::Only(models::Model::Helix), request_.winding, separator_) +
+                      WindingComment(request_.winding, separator_) +
+                      CommentLine("punto: Zo " + CommentNumber(result_->zoCm, separator_) + " cm, Ro " +
+                                  CommentNumber(result_->roCm, separator_) + " cm; " +
+                                  std::to_string(result_->steps.size()) + " pasos angulares") +
+                      models::ConvergenceCsvHeader(format) + '\n';
+    for (const std::string& line : models::ConvergenceCsvLines(*result_, true, format)) csv += line + '\n';
     return WriteTextFile(file, csv, error);
 }
 

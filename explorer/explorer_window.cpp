@@ -19,6 +19,7 @@
 #include "explorer/guide.h"
 #include "explorer/inductance_tab.h"
 #include "explorer/inputs_panel.h"
+#include "explorer/measurement_panel.h"
 #include "explorer/map_tab.h"
 #include "explorer/probe_panel.h"
 #include "explorer/measurement_panel.h"
@@ -83,6 +84,10 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
                                      [this] { AskAndExport(true); });
     exportData_ = file->addAction(tr("Exportar &datos (CSV)…"), QKeySequence(tr("Ctrl+D")), this,
                                   [this] { AskAndExport(false); });
+    file->addAction(tr("Cargar &medidas…"), this, [this] {
+        tabs_->setCurrentWidget(profileTab_);
+        profileTab_->measurements()->loadButton()->click();
+    });
     file->addSeparator();
     file->addAction(tr("&Salir"), QKeySequence::Quit, this, &QWidget::close);
     QMenu* help = menuBar()->addMenu(tr("Ay&uda"));

@@ -10,6 +10,7 @@
 
 #include "explorer/chart_view.h"
 #include "explorer/probe_view.h"
+#include "explorer/csv_comments.h"
 #include "models/inductance_csv.h"
 #include "plot/nagaoka_plot.h"
 
@@ -176,7 +177,12 @@ bool InductanceTab::WriteData(const QString& file, QString& error) const {
         return false;
     }
     // As trazemo-inductance --digits full writes it.
-    return WriteTextFile(file, models::InductanceCsv(*result_, true), error);
+    const std::string comments =
+        CommentLine("Trazemo, explorador del campo: inductancia del bobinado por cada modelo") +
+        WindingComment(request_.winding, separator_) +
+        CommentLine("hilo: " + CommentNumber(request_.wireDiameterMm, separator_) + " mm de diámetro");
+    return WriteTextFile(file, comments + models::InductanceCsv(*result_, true, models::CsvFormatFor(separator_)),
+                         error);
 }
 
 }  // namespace trazemo::explorer

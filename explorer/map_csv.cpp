@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "explorer/csv_comments.h"
 #include "models/csv.h"
 #include "models/model.h"
 
@@ -12,8 +13,6 @@ namespace {
 double StepOf(const models::Axis& axis) {
     return axis.count > 1 ? std::abs(axis.to - axis.from) / (axis.count - 1) : 0.0;
 }
-
-std::string Text(double value) { return models::CoordinateText(value); }
 
 }  // namespace
 
@@ -29,29 +28,25 @@ double RoundedToStep(double value, double step) {
     return std::round(scaled) / scale + 0.0;
 }
 
-std::string MapCsvComments(const models::FieldMap& map) {
-    const models::Winding& w = map.winding;
+std::string MapCsvComments(const models::FieldMap& map, char separator) {
     const models::PointSet& g = map.grid;
-    std::string model = models::NamesOf(map.model).spanish;
-    if (map.model == models::Model::Helix) model += ", paso angular " + Text(w.step) + " rad";
+    const auto text = [separator](double value) { return CommentNumber(value, separator); };
     const double rStep = StepOf(g.ro), zStep = StepOf(g.zo);
-    std::string out;
-    out += "# Trazemo, explorador del campo: mapa del plano R-Z\n";
-    out += "# modelo: " + model + "\n";
-    out += "# bobinado: " + Text(w.turns) + " vueltas/m, radio " + Text(w.radiusCm) + " cm, longitud " +
-           Text(w.lengthCm) + " cm, corriente " + Text(w.current) + " A\n";
-    out += "# malla: Zo de " + Text(RoundedToStep(g.zo.from, zStep)) + " a " + Text(RoundedToStep(g.zo.to, zStep)) +
-           " cm, Ro de " + Text(RoundedToStep(g.ro.from, rStep)) + " a " + Text(RoundedToStep(g.ro.to, rStep)) +
-           " cm, paso " + Text(RoundedToStep(rStep, rStep)) + " cm; " + std::to_string(g.Rows()) + " filas de " +
-           std::to_string(g.Columns()) + " puntos\n";
-    out += "# unidades: zo_cm y ro_cm en cm desde el centro del bobinado (Ro < 0: T = 180 grados); "
-           "campos en mT con todas sus cifras\n";
+    std::string out = CommentLine("Trazemo, explorador del campo: mapa del plano R-Z");
+    out += ModelsComment(models::ModelSet::Only(map.model), map.winding, separator);
+    out += WindingComment(map.winding, separator);
+    out += CommentLine("malla: Zo de " + text(RoundedToStep(g.zo.from, zStep)) + " a " +
+                       text(RoundedToStep(g.zo.to, zStep)) + " cm, Ro de " + text(RoundedToStep(g.ro.from, rStep)) +
+                       " a " + text(RoundedToStep(g.ro.to, rStep)) + " cm, paso " + text(RoundedToStep(rStep, rStep)) +
+                       " cm; " + std::to_string(g.Rows()) + " filas de " + std::to_string(g.Columns()) + " puntos");
+    out += CommentLine("unidades: zo_cm y ro_cm en cm desde el centro del bobinado (Ro < 0: T = 180 grados); "
+                       "campos en mT con todas sus cifras");
     return out;
 }
 
-std::string MapCsv(const models::FieldMap& map) {
-    const models::CsvColumns columns{models::ModelSet::Only(map.model), false, true};
-    std::string csv = MapCsvComments(map) + models::CsvHeader(columns) + '\n';
+std::string MapCsv(const models::FieldMap& map, char separator) {
+    const models::CsvColumns columns{models::ModelSet::Only(map.model), false, true, models::CsvFormatFor(separator)};
+    std::string csv = MapCsvComments(map, separator) + models::CsvHeader(columns) + '\n';
     const double rStep = StepOf(map.grid.ro), zStep = StepOf(map.grid.zo);
     for (std::int64_t i = 0; i < static_cast<std::int64_t>(map.fields.size()); ++i) {
         models::FieldPoint point;

@@ -13,10 +13,11 @@
 
 namespace trazemo::explorer {
 
-std::string MapCsv(const models::FieldMap& map);
+// In the CSV format of the window's decimal mark `separator` (models/csv.h).
+std::string MapCsv(const models::FieldMap& map, char separator);
 
 // The comment lines alone, each ending in a line end.
-std::string MapCsvComments(const models::FieldMap& map);
+std::string MapCsvComments(const models::FieldMap& map, char separator);
 
 // A coordinate of a grid of spacing `step`, rounded to the decimals that
 // spacing has: −45.0909090909091 at a step of 0.6 is written −45.1.

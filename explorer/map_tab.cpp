@@ -272,7 +272,7 @@ bool MapTab::WriteData(const QString& file, QString& error) const {
         error = tr("No hay mapa que exportar.");
         return false;
     }
-    return WriteTextFile(file, MapCsv(*map), error);
+    return WriteTextFile(file, MapCsv(*map, separator_), error);
 }
 
 }  // namespace trazemo::explorer

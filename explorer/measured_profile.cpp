@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "explorer/csv_comments.h"
 #include "models/inductance_csv.h"
 #include "models/measurement_csv.h"
 #include "plot/picture_text.h"
@@ -65,11 +66,43 @@ std::optional<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const mode
     return profile;
 }
 
-std::string MeasuredCsv(const MeasuredProfile& profile) {
-    const models::CsvColumns columns{profile.comparison.models, false, false};
-    std::string csv = models::MeasuredCsvHeader(columns) + '\n';
+std::string MeasuredCsv(const MeasuredProfile& profile, const MeasuredSource& source, char separator) {
+    const models::MeasurementTable& table = *profile.table;
+    const models::CsvColumns columns{profile.comparison.models, false, false, models::CsvFormatFor(separator)};
+    models::MeasuredCsvForm form;
+    form.asTable = true;
+    const bool background = profile.fit && std::any_of(profile.fit->parameters.begin(), profile.fit->parameters.end(),
+                                                        [](const models::FittedParameter& p) {
+                                                            return p.parameter == models::FitParameter::Background;
+                                                        });
+    if (background) form.backgroundMilliTesla = profile.comparison.adjustment.backgroundMilliTesla;
+
+    const std::string quantity = QuantityName(table.quantity).toStdString();
+    std::string csv = CommentLine("Trazemo, explorador del campo: medidas de un laboratorio y los modelos");
+    std::string points = "medidas: «" + source.fileName.toStdString() + "», " + TableSummary(table, separator).toStdString();
+    if (source.originCm != 0)
+        points += "; origen de z " + CommentNumber(source.originCm, separator) +
+                  " cm: cada Zo es el del archivo menos el origen";
+    csv += CommentLine(points);
+    csv += ModelsComment(profile.comparison.models, profile.comparison.winding, separator);
+    csv += WindingComment(profile.comparison.winding, separator);
+    if (profile.fit) {
+        std::string fit = std::string("ajuste con ") + models::NamesOf(source.fitModel).spanish + ": " +
+                          FitSummary(*profile.fit, table.hasUncertainty, separator)
+                              .replace(QLatin1Char('\n'), QStringLiteral("; "))
+                              .toStdString();
+        csv += CommentLine(fit);
+    } else {
+        csv += CommentLine("sin ajuste: la corriente de Bobinado, sin desplazamiento ni fondo");
+    }
+    csv += CommentLine("columnas: cada modelo sin el fondo" + std::string(background ? "; background_mT el fondo ajustado" : "") +
+                       "; " + models::QuantityColumn(table.quantity) + (table.hasUncertainty ? " y u_mT" : "") +
+                       " las medidas (" + quantity + "); residual_mT = medida − (" +
+                       models::NamesOf(profile.comparison.models.First().value_or(models::Model::Sheet)).spanishShort +
+                       (background ? " + fondo)" : ")"));
+    csv += models::MeasuredCsvHeader(columns, table, form) + '\n';
     for (const models::ComparedPoint& point : profile.points) {
-        models::AppendMeasuredCsvLine(csv, columns, point);
+        models::AppendMeasuredCsvLine(csv, columns, form, point);
         csv += '\n';
     }
     return csv;

@@ -42,8 +42,20 @@ std::optional<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const mode
                                                       models::Model compared = models::Model::Sheet,
                                                       const std::stop_token& stop = {});
 
-// The models' columns, measured_mT and residual_mT, a line a point.
-std::string MeasuredCsv(const MeasuredProfile& profile);
+// Where the points came from and how they were fitted, for the export's comments.
+struct MeasuredSource {
+    QString fileName;
+    double originCm = 0;  // the file's Zo of the winding's middle, taken from every point's
+    models::Model fitModel = models::Model::Sheet;  // of the profile's fit, when it has one
+};
+
+// The export: '#' lines naming the file, its origin, the models, the winding,
+// the fit and its values and the columns; then the models' own columns, the
+// fitted background (background_mT) when there is one, the measured values
+// under the table's own names (bz_mT … and u_mT) and residual_mT, a line a
+// point, in the CSV format of the window's decimal mark `separator`. It reads
+// back as the same lab table.
+std::string MeasuredCsv(const MeasuredProfile& profile, const MeasuredSource& source, char separator);
 
 // "Ajuste con la lámina de corriente — corriente: 1,6216 ± 0,0009 A; …": the
 // model and the fitted parameters on a line; χ²/ν (in mT² without u_mT), the

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <algorithm>
+#include <cmath>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 
 #include "explorer/exportable_view.h"
 #include "explorer/job_progress.h"
+#include "explorer/number_field.h"
 #include "explorer/probe_view.h"
 #include "models/measurement_table.h"
 
@@ -59,7 +61,9 @@ QCheckBox* FitBox(const QString& text, const QString& tip, bool checked = true) 
 MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* parent)
     : QWidget(parent), pool_(pool), separator_(separator), inputs_(models::DefaultWinding()) {
     load_ = new QPushButton(tr("Cargar medidas…"));
-    load_->setToolTip(tr("Lee una tabla de medidas (CSV o TXT): zo_cm, ro_cm, una de bz_mT, br_mT o b_mT, y u_mT"));
+    load_->setToolTip(tr("Lee una tabla de medidas (CSV o TXT): la posición (z, zo, x, posición), el radio (r, ro, "
+                         "radio) en m, cm o mm; un campo (bz, br, b, campo) en T, mT, µT o G; y su incertidumbre "
+                         "(u, incertidumbre, sigma, err); la unidad entre paréntesis o tras «_»: z (cm), B_gauss"));
     load_->setAccessibleName(QStringLiteral("Cargar medidas"));
     clear_ = new QPushButton(tr("&Quitar medidas"));
     clear_->setToolTip(tr("Vuelve al perfil por la sonda"));
@@ -68,9 +72,17 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     fileLabel_->setAccessibleName(QStringLiteral("Medidas cargadas"));
     fileLabel_->setWordWrap(true);
     auto* fileRow = new QHBoxLayout;
+    origin_ = new NumberField(tr("Origen de z"), QStringLiteral("Origen de z en centímetros"), QStringLiteral("0"));
+    origin_->setToolTip(tr("Dónde está el centro del bobinado en la posición del archivo (cm): cada Zo se cuenta "
+                           "desde él, y también el desplazamiento ajustado"));
+    origin_->setMaximumWidth(origin_->fontMetrics().horizontalAdvance(QStringLiteral("-0000,000")) + 16);
+    auto* originLabel = new QLabel(tr("Origen de z (cm):"));
+    originLabel->setBuddy(origin_);
     fileRow->addWidget(load_);
+    fileRow->addWidget(originLabel);
+    fileRow->addWidget(origin_);
     fileRow->addWidget(clear_);
-    fileRow->addWidget(fileLabel_, 1);
+    fileRow->addStretch(1);
 
     current_ = FitBox(tr("corriente"), tr("Ajusta la corriente del bobinado (A), partiendo de la de Bobinado"));
     offset_ = FitBox(tr("desplazamiento"), tr("Ajusta dónde está el centro del bobinado en el Zo de las medidas (cm)"));
@@ -141,6 +153,9 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(fileRow);
+    // The file's name and its points on a line of their own: beside the
+    // buttons and the origin, the window's smallest width leaves it no room.
+    layout->addWidget(fileLabel_);
     // The fit's controls, its results and its strips show once points are
     // loaded: until then the chart above has their room.
     fitControls_ = new QWidget;
@@ -156,6 +171,7 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
 
     connect(load_, &QPushButton::clicked, this, &MeasurementPanel::ChooseFile);
     connect(clear_, &QPushButton::clicked, this, &MeasurementPanel::Clear);
+    connect(origin_, &NumberField::Edited, this, &MeasurementPanel::OriginEdited);
     connect(fitButton_, &QPushButton::clicked, this, &MeasurementPanel::StartFit);
     connect(use_, &QPushButton::clicked, this, [this] {
         if (fit_) emit UseWinding(fit_->winding);
@@ -202,13 +218,14 @@ void MeasurementPanel::ChooseFile() {
 }
 
 bool MeasurementPanel::LoadFile(const QString& path) {
-    const models::TableReading reading = models::ReadMeasurementFile(QFile::encodeName(path).toStdString());
+    models::TableReading reading = models::ReadMeasurementFile(QFile::encodeName(path).toStdString());
     if (reading.error) {
         ShowError(QString::fromStdString(models::TableErrorText(*reading.error, kSpanish)));
         return false;
     }
     DropFit();
-    table_ = std::make_shared<const models::MeasurementTable>(*reading.table);
+    fileTable_ = std::move(reading.table);
+    table_ = std::make_shared<const models::MeasurementTable>(models::WithOrigin(*fileTable_, originCm_));
     fileName_ = QFileInfo(path).fileName();
     fileLabel_->setText(QStringLiteral("«%1»: %2").arg(fileName_, TableSummary(*table_, separator_)));
     resultLabel_->clear();
@@ -218,8 +235,31 @@ bool MeasurementPanel::LoadFile(const QString& path) {
     return true;
 }
 
+void MeasurementPanel::OriginEdited() {
+    origin_->SetFault(QString());
+    QString problem = origin_->ProblemText();
+    const std::optional<double> origin = origin_->Value();
+    if (problem.isEmpty() && origin && !(std::fabs(*origin) <= models::kMaxOriginCm)) {
+        problem = tr("Origen de z: debe estar entre −1000000 y 1000000 cm.");
+        origin_->SetFault(problem);
+        ShowError(problem);
+        return;
+    }
+    ShowError(problem);
+    if (!problem.isEmpty() || *origin == originCm_) return;
+    originCm_ = *origin;
+    if (!fileTable_) return;
+    // Other points: a fit made for the old ones says nothing of these.
+    DropFit();
+    resultLabel_->clear();
+    table_ = std::make_shared<const models::MeasurementTable>(models::WithOrigin(*fileTable_, originCm_));
+    fileLabel_->setText(QStringLiteral("«%1»: %2").arg(fileName_, TableSummary(*table_, separator_)));
+    emit changed();
+}
+
 void MeasurementPanel::Clear() {
     DropFit();
+    fileTable_.reset();
     table_.reset();
     profile_.reset();
     view_ = nullptr;
@@ -365,7 +405,7 @@ bool MeasurementPanel::WriteData(const QString& file, QString& error) const {
         error = tr("Las medidas aún no se han dibujado.");
         return false;
     }
-    return WriteTextFile(file, MeasuredCsv(*profile_), error);
+    return WriteTextFile(file, MeasuredCsv(*profile_, {fileName_, originCm_, fitModel_}, separator_), error);
 }
 
 }  // namespace trazemo::explorer

@@ -10,6 +10,8 @@
 // "Quitar medidas" returns the tab to the probe's line. The residuals' chart
 // is the panel's, placed by the tab under its own chart.
 // A file's error is shown in Spanish with its line, the points in hand kept.
+// "Origen de z (cm)" is the file's position of the winding's middle: every
+// point's Zo is counted from it, and so is the fitted offset.
 
 #include <QWidget>
 #include <memory>
@@ -28,6 +30,7 @@ class QThreadPool;
 namespace trazemo::explorer {
 
 class JobProgress;
+class NumberField;
 
 class MeasurementPanel : public QWidget {
     Q_OBJECT
@@ -61,6 +64,7 @@ public:
     bool FitPending() const { return fitPending_; }
     QPushButton* loadButton() const { return load_; }
     QPushButton* clearButton() const { return clear_; }
+    NumberField* originField() const { return origin_; }
     QPushButton* fitButton() const { return fitButton_; }
     QCheckBox* fitCurrent() const { return current_; }
     QCheckBox* fitOffset() const { return offset_; }
@@ -88,6 +92,8 @@ signals:
 
 private:
     void ChooseFile();
+    // The origin typed: the points counted from it, or its problem shown.
+    void OriginEdited();
     // The profile in hand in the views.
     void Draw();
     void FitFinished();
@@ -100,7 +106,9 @@ private:
 
     QThreadPool& pool_;
     char separator_;
-    std::shared_ptr<const models::MeasurementTable> table_;
+    std::optional<models::MeasurementTable> fileTable_;  // as read, before the origin
+    double originCm_ = 0;                                // the last origin taken
+    std::shared_ptr<const models::MeasurementTable> table_;  // counted from the origin
     QString fileName_;
     models::Winding inputs_;  // the inputs last shown, from which a fit starts
     std::optional<models::Winding> fitStart_;  // the inputs of the fit in hand or running
@@ -113,6 +121,7 @@ private:
 
     QPushButton* load_;
     QPushButton* clear_;
+    NumberField* origin_;
     QLabel* fileLabel_;
     QCheckBox* current_;
     QCheckBox* offset_;

@@ -8,6 +8,7 @@
 #include <QtCharts/QChartView>
 
 #include "explorer/background_job.h"
+#include "explorer/csv_comments.h"
 #include "explorer/chart_view.h"
 #include "explorer/job_progress.h"
 #include "explorer/map_region.h"
@@ -134,8 +135,20 @@ bool ProfileTab::WritePicture(const QString& file, QString& error) const {
 
 bool ProfileTab::WriteData(const QString& file, QString& error) const {
     if (measurements_->Loaded()) return measurements_->WriteData(file, error);
-    const models::CsvColumns columns{request_.models, false, false};
-    std::string csv = models::CsvHeader(columns) + '\n';
+    const models::CsvColumns columns{request_.models, false, false, models::CsvFormatFor(separator_)};
+    const models::PointSet& line = request_.points;
+    const bool alongZo = line.zo.swept;
+    const models::Axis& along = alongZo ? line.zo : line.ro;
+    const models::Axis& across = alongZo ? line.ro : line.zo;
+    const auto text = [this](double value) { return CommentNumber(value, separator_); };
+    std::string csv = CommentLine("Trazemo, explorador del campo: perfil del campo") +
+                      ModelsComment(request_.models.Any() ? request_.models : models::ModelSet::Only(models::Model::Helix),
+                                    request_.winding, separator_) +
+                      WindingComment(request_.winding, separator_) +
+                      CommentLine(std::string("línea: ") + (alongZo ? "Zo" : "Ro") + " de " + text(along.from) +
+                                  " a " + text(along.to) + " cm, con " + (alongZo ? "Ro" : "Zo") + " = " +
+                                  text(across.from) + " cm") +
+                      models::CsvHeader(columns) + '\n';
     for (const models::FieldPoint& point : points_) {
         models::AppendCsvLine(csv, columns, point);
         csv += '\n';

@@ -48,6 +48,7 @@ void AddOptions(QCommandLineParser& parser) {
         options::ValueOption("digits", "6 for six significant digits (default), or full for every digit.", "D"),
         options::ValueOption("coil", "A coil of a coaxial system, KIND,key=value,... (see above); repeatable.", "SPEC"),
         options::ValueOption("coils", "A file of coils, one SPEC a line.", "FILE"),
+        options::CsvDecimalCommaOption(),
     });
 }
 
@@ -67,6 +68,7 @@ bool ReadWinding(Arguments& arguments, InductanceOptions& options) {
 }
 
 bool ReadDigits(Arguments& arguments, InductanceOptions& options) {
+    options.decimalComma = arguments.IsSet("csv-decimal-comma");
     if (!arguments.IsSet("digits")) return true;
     const QString value = arguments.Value("digits");
     if (value != QStringLiteral("6") && value != QStringLiteral("full"))

@@ -20,6 +20,7 @@ struct InductanceOptions {
     // With --coil or --coils, the coil system instead of the winding: each
     // spec checked, a current not given taking --current.
     std::optional<std::vector<models::CoilSpec>> coils;
+    bool decimalComma = false;  // the CSV with ';' between cells and decimal commas
 };
 
 // Options to run with, or a text to print (help or version) and leave, or an

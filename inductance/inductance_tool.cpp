@@ -54,7 +54,8 @@ int RunInductanceTool(const QStringList& arguments, std::ostream& out, std::ostr
             << models::ProblemText(*outcome.problem, models::Language::English) << '\n';
         return kRefused;
     }
-    out << models::InductanceCsv(outcome.result, options.fullDigits);
+    out << models::InductanceCsv(outcome.result, options.fullDigits,
+                                 models::CsvFormatFor(options.decimalComma ? ',' : '.'));
     out.flush();
     return kSuccess;
 }

@@ -12,69 +12,87 @@ namespace trazemo::models {
 
 namespace {
 
-constexpr char kPoint = '.';
-
 // All the digits that tell the double apart; a value beyond the double range
 // (a gigantic field in mT) is the overflow's message, never "inf".
-void AppendAllDigits(std::string& out, Extended value) {
+void AppendAllDigits(std::string& out, Extended value, char decimal) {
     const double stored = double(value);
     if (!std::isfinite(stored)) {
         out += ReasonText(Reason::Overflow, Language::English);
         return;
     }
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, stored == 0 ? 0.0 : stored);  // no "-0"
-    out.append(buffer, result.ptr);
+    out += AllDigitsText(stored, decimal);
 }
 
-void AppendMillitesla(std::string& out, double tesla, bool fullDigits) {
-    if (fullDigits) AppendAllDigits(out, Extended(tesla) * 1000);
-    else out += MilliteslaText(tesla, kPoint);
+void AppendMillitesla(std::string& out, double tesla, const CsvColumns& columns) {
+    if (columns.fullDigits) AppendAllDigits(out, Extended(tesla) * 1000, columns.format.decimal);
+    else out += MilliteslaText(tesla, columns.format.decimal);
 }
 
 // The calculator's columns: the helix at the point on its y axis, where the
 // field has no azimuthal part in its frame.
-void AppendCalculatorColumns(std::string& out, const FieldPoint& point, bool fullDigits) {
+void AppendCalculatorColumns(std::string& out, const FieldPoint& point, const CsvColumns& columns) {
     const Field& f = point.helix;
+    const char cell = columns.format.cell;
     if (!f.bt.value) {
-        out += ',';
+        out += cell;
         out += ReasonText(f.bt.reason, Language::English);
-        out += ",,,";
+        out += std::string(3, cell);
         return;
     }
-    out += fullDigits ? ",0" : ",0.000";
+    out += cell;
+    out += columns.fullDigits ? std::string("0") : "0" + std::string(1, columns.format.decimal) + "000";
     for (const double tesla : {AlongFixedAxis(*f.br.value, point.roCm), *f.bz.value, *f.b.value}) {
-        out += ',';
-        AppendMillitesla(out, tesla, fullDigits);
+        out += cell;
+        AppendMillitesla(out, tesla, columns);
     }
 }
 
 }  // namespace
 
-std::string CoordinateText(double value) { return FloatToText(value, kPoint); }
-void AppendCoordinate(std::string& out, double value) { out += FloatToText(value, kPoint); }
-
-void AppendMilliteslaValue(std::string& out, double milliTesla, bool fullDigits) {
-    if (fullDigits) AppendAllDigits(out, milliTesla);
-    else out += FormatThreeDecimals(milliTesla, kPoint);
+CsvFormat CsvFormatFor(char decimalSeparator) {
+    return decimalSeparator == ',' ? CsvFormat{';', ','} : CsvFormat{',', '.'};
 }
 
-void AppendComponent(std::string& out, const Component& c, bool fullDigits, bool percent) {
+std::string WithCellSeparator(std::string text, const CsvFormat& format) {
+    if (format.cell != ',')
+        for (char& c : text)
+            if (c == ',') c = format.cell;
+    return text;
+}
+
+std::string AllDigitsText(double value, char decimal) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value);  // no "-0"
+    std::string text(buffer, result.ptr);
+    for (char& c : text)
+        if (c == '.') c = decimal;
+    return text;
+}
+
+std::string CoordinateText(double value, char decimal) { return FloatToText(value, decimal); }
+void AppendCoordinate(std::string& out, double value, char decimal) { out += FloatToText(value, decimal); }
+
+void AppendMilliteslaValue(std::string& out, double milliTesla, const CsvColumns& columns) {
+    if (columns.fullDigits) AppendAllDigits(out, milliTesla, columns.format.decimal);
+    else out += FormatThreeDecimals(milliTesla, columns.format.decimal);
+}
+
+void AppendComponent(std::string& out, const Component& c, const CsvColumns& columns, bool percent) {
     if (!c.value) {
         out += ReasonText(c.reason, Language::English);
         return;
     }
     if (percent) {
-        if (fullDigits) AppendAllDigits(out, *c.value);
-        else out += FormatThreeDecimals(*c.value, kPoint);
+        if (columns.fullDigits) AppendAllDigits(out, *c.value, columns.format.decimal);
+        else out += FormatThreeDecimals(*c.value, columns.format.decimal);
         return;
     }
-    AppendMillitesla(out, *c.value, fullDigits);
+    AppendMillitesla(out, *c.value, columns);
 }
 
 std::string CsvHeader(const CsvColumns& columns) {
     const ModelSet& models = columns.models;
-    if (!models.Any()) return "zo_cm,ro_cm,bt_mT,br_mT,bz_mT,b_mT";
+    if (!models.Any()) return WithCellSeparator("zo_cm,ro_cm,bt_mT,br_mT,bz_mT,b_mT", columns.format);
     std::string header = "zo_cm,ro_cm";
     if (models.helix) header += ",bt_helix_mT,br_helix_mT,bz_helix_mT,b_helix_mT";
     if (models.sheet) header += ",br_sheet_mT,bz_sheet_mT,b_sheet_mT";
@@ -83,21 +101,22 @@ std::string CsvHeader(const CsvColumns& columns) {
         if (models.sheet) header += ",rel_b_sheet_pct";
         if (models.ideal) header += ",rel_b_ideal_pct";
     }
-    return header;
+    return WithCellSeparator(std::move(header), columns.format);
 }
 
 void AppendCsvLine(std::string& out, const CsvColumns& columns, const FieldPoint& point) {
-    AppendCoordinate(out, point.zoCm);
-    out += ',';
-    AppendCoordinate(out, point.roCm);
+    const char decimal = columns.format.decimal;
+    AppendCoordinate(out, point.zoCm, decimal);
+    out += columns.format.cell;
+    AppendCoordinate(out, point.roCm, decimal);
     const ModelSet& models = columns.models;
     if (!models.Any()) {
-        AppendCalculatorColumns(out, point, columns.fullDigits);
+        AppendCalculatorColumns(out, point, columns);
         return;
     }
     auto add = [&](const Component& c, bool percent = false) {
-        out += ',';
-        AppendComponent(out, c, columns.fullDigits, percent);
+        out += columns.format.cell;
+        AppendComponent(out, c, columns, percent);
     };
     if (models.helix)
         for (const Component* c : {&point.helix.bt, &point.helix.br, &point.helix.bz, &point.helix.b}) add(*c);
@@ -112,23 +131,29 @@ void AppendCsvLine(std::string& out, const CsvColumns& columns, const FieldPoint
     }
 }
 
-std::string ConvergenceCsvHeader() {
-    return "zo_cm,ro_cm,step_rad,samples,bt_helix_mT,br_helix_mT,bz_helix_mT,b_helix_mT,"
-           "dbr_sheet_mT,dbz_sheet_mT,db_sheet_mT,dbt_finest_mT,dbr_finest_mT,dbz_finest_mT,db_finest_mT";
+std::string ConvergenceCsvHeader(const CsvFormat& format) {
+    return WithCellSeparator(
+        "zo_cm,ro_cm,step_rad,samples,bt_helix_mT,br_helix_mT,bz_helix_mT,b_helix_mT,"
+        "dbr_sheet_mT,dbz_sheet_mT,db_sheet_mT,dbt_finest_mT,dbr_finest_mT,dbz_finest_mT,db_finest_mT",
+        format);
 }
 
-std::vector<std::string> ConvergenceCsvLines(const ConvergenceResult& result, bool fullDigits) {
+std::vector<std::string> ConvergenceCsvLines(const ConvergenceResult& result, bool fullDigits,
+                                             const CsvFormat& format) {
     const Field& finest = result.steps[result.finest].helix;
     const Field& sheet = result.sheet;
+    const CsvColumns columns{{}, false, fullDigits, format};
+    const std::string cell(1, format.cell);
     std::vector<std::string> lines;
     for (const StepPoint& step : result.steps) {
         const Field& helix = step.helix;
-        std::string line = CoordinateText(result.zoCm) + ',' + CoordinateText(result.roCm) + ',' +
-                           CoordinateText(step.step) + ',' +
+        std::string line = CoordinateText(result.zoCm, format.decimal) + cell +
+                           CoordinateText(result.roCm, format.decimal) + cell +
+                           CoordinateText(step.step, format.decimal) + cell +
                            (helix.bt.value ? std::to_string(step.samples) : std::string());
         auto add = [&](const Component& c) {
-            line += ',';
-            AppendComponent(line, c, fullDigits);
+            line += format.cell;
+            AppendComponent(line, c, columns);
         };
         for (const Component* c : {&helix.bt, &helix.br, &helix.bz, &helix.b}) add(*c);
         add(Difference(helix.br, sheet.br));

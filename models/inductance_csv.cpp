@@ -3,21 +3,12 @@
 #include <charconv>
 
 #include "compute/number_text.h"
+#include "models/csv.h"
 
 namespace trazemo::models {
 
-namespace {
-
-std::string AllDigits(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value);  // no "-0"
-    return std::string(buffer, result.ptr);
-}
-
-}  // namespace
-
-std::string InductanceCell(double value, bool fullDigits) {
-    return fullDigits ? AllDigits(value) : SignificantText(value, 6, '.');
+std::string InductanceCell(double value, bool fullDigits, char decimal) {
+    return fullDigits ? AllDigitsText(value, decimal) : SignificantText(value, 6, decimal);
 }
 
 std::string SignificantText(double value, int digits, char separator) {
@@ -28,15 +19,17 @@ std::string SignificantText(double value, int digits, char separator) {
     return FloatToText(rounded ? *rounded : value, separator);
 }
 
-std::string InductanceCsvHeader() { return "model,inductance_H,rel_to_helix_pct,energy_J"; }
+std::string InductanceCsvHeader(const CsvFormat& format) {
+    return WithCellSeparator("model,inductance_H,rel_to_helix_pct,energy_J", format);
+}
 
-std::string InductanceCsv(const InductanceResult& result, bool fullDigits) {
-    std::string csv = InductanceCsvHeader() + '\n';
+std::string InductanceCsv(const InductanceResult& result, bool fullDigits, const CsvFormat& format) {
+    std::string csv = InductanceCsvHeader(format) + '\n';
     for (const InductanceRow& row : result.rows) {
         csv += NamesOf(row.model).id;
         for (double value : {row.henries, row.relativeToHelixPct, row.joules}) {
-            csv += ',';
-            csv += InductanceCell(value, fullDigits);
+            csv += format.cell;
+            csv += InductanceCell(value, fullDigits, format.decimal);
         }
         csv += '\n';
     }

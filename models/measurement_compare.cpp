@@ -16,6 +16,15 @@ Component WithBackground(const Component& component, double backgroundMilliTesla
 
 }  // namespace
 
+FieldPoint WithBackground(const FieldPoint& point, MeasuredQuantity quantity, double backgroundMilliTesla) {
+    FieldPoint adjusted = point;
+    for (Field* f : {&adjusted.helix, &adjusted.sheet, &adjusted.ideal}) {
+        Component& c = QuantityIn(*f, quantity);
+        c = WithBackground(c, backgroundMilliTesla);
+    }
+    return adjusted;
+}
+
 const Component& QuantityIn(const Field& field, MeasuredQuantity quantity) {
     switch (quantity) {
     case MeasuredQuantity::Br: return field.br;
@@ -42,28 +51,43 @@ bool AdjustedFields(const Comparison& comparison, MeasuredQuantity quantity, std
         },
         stop,
         [&](std::int64_t i, const FieldPoint& field) {
-            FieldPoint point = field;
+            FieldPoint point = WithBackground(field, quantity, background);
             point.zoCm = pointAt(i).first;
-            for (Field* f : {&point.helix, &point.sheet, &point.ideal}) {
-                Component& c = QuantityIn(*f, quantity);
-                c = WithBackground(c, background);
-            }
             deliver(i, point);
         });
 }
+
+namespace {
+
+// The models' own fields at the points: the background only in the residual.
+bool ModelFields(const Comparison& comparison, const MeasurementTable& table, const std::stop_token& stop,
+                 const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
+    const std::vector<Measurement>& points = table.points;
+    const double offset = comparison.adjustment.offsetCm;
+    return ComputeFieldsAt(
+        comparison.winding, comparison.models, std::int64_t(points.size()),
+        [&](std::int64_t i) { return std::pair(points[std::size_t(i)].zoCm - offset, points[std::size_t(i)].roCm); },
+        stop, [&](std::int64_t i, const FieldPoint& field) {
+            FieldPoint point = field;
+            point.zoCm = points[std::size_t(i)].zoCm;
+            deliver(i, point);
+        });
+}
+
+}  // namespace
 
 bool CompareWithMeasurements(const MeasurementTable& table, const Comparison& comparison, const std::stop_token& stop,
                              const std::function<void(std::int64_t index, const ComparedPoint& point)>& deliver) {
     const std::vector<Measurement>& points = table.points;
     const Model first = comparison.models.First().value_or(Model::Sheet);
-    return AdjustedFields(
-        comparison, table.quantity, std::int64_t(points.size()),
-        [&](std::int64_t i) { return std::pair(points[std::size_t(i)].zoCm, points[std::size_t(i)].roCm); }, stop,
+    return ModelFields(
+        comparison, table, stop,
         [&](std::int64_t i, const FieldPoint& field) {
             ComparedPoint point;
             point.measured = &points[std::size_t(i)];
             point.fields = field;
-            const Component& model = QuantityIn(point.fields.Of(first), table.quantity);
+            const Component model = WithBackground(QuantityIn(field.Of(first), table.quantity),
+                                                   comparison.adjustment.backgroundMilliTesla);
             point.residual =
                 model.value ? Component::Finite(
                                   double((Extended(point.measured->milliTesla) - Extended(*model.value) * 1000) / 1000))

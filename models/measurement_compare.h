@@ -36,14 +36,19 @@ struct Comparison {
 };
 
 struct ComparedPoint {
-    // The models at the file's (Zo, Ro), evaluated at Zo − offset, with the
-    // background added to the measured quantity's component of each.
+    // The models' own field at the file's (Zo, Ro), evaluated at Zo − offset:
+    // the background is not in it, so that every component and |B| are the
+    // same field's (WithBackground adds it where the points are drawn).
     FieldPoint fields;
     const Measurement* measured = nullptr;  // the table's point
-    // Measured minus the first model, in T as every component; missing with
-    // the model's reason where the model has no value.
+    // Measured minus the first model plus the background, in T as every
+    // component; missing with the model's reason where the model has no value.
     Component residual;
 };
+
+// The point with the background added to the measured quantity's component
+// of each model: what the points are compared with.
+FieldPoint WithBackground(const FieldPoint& point, MeasuredQuantity quantity, double backgroundMilliTesla);
 
 // The models with the comparison's current and adjustment at any points of
 // the file's coordinates (the i-th at pointAt(i)), the background added to

@@ -2,34 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "compute/extended.h"
 #include "compute/number_text.h"
+#include "models/lab_columns.h"
+#include "models/spreadsheet_line.h"
 
 namespace trazemo::models {
 
 namespace {
-
-enum class Column : std::uint8_t { Zo, Ro, Bz, Br, B, U };
-
-struct ColumnName {
-    Column column;
-    const char* name;
-};
-constexpr ColumnName kColumns[] = {
-    {Column::Zo, "zo_cm"}, {Column::Ro, "ro_cm"}, {Column::Bz, "bz_mT"},
-    {Column::Br, "br_mT"}, {Column::B, "b_mT"},   {Column::U, "u_mT"},
-};
-
-bool IsMeasured(Column column) { return column == Column::Bz || column == Column::Br || column == Column::B; }
-
-MeasuredQuantity QuantityOf(Column column) {
-    return column == Column::Br  ? MeasuredQuantity::Br
-           : column == Column::B ? MeasuredQuantity::B
-                                 : MeasuredQuantity::Bz;
-}
 
 std::string_view Trimmed(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -38,34 +25,40 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+// The cell or column at fault as the message quotes it: at most 60 bytes,
+// never cutting a UTF-8 character.
+std::string Quoted(std::string_view text) {
+    std::size_t size = std::min<std::size_t>(text.size(), 60);
+    if (size < text.size())
+        while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
+    return std::string(text.substr(0, size));
 }
 
-std::optional<Column> ColumnByName(std::string_view name) {
-    for (const ColumnName& c : kColumns)
-        if (SameName(name, c.name)) return c.column;
-    return std::nullopt;
+MeasuredQuantity QuantityOf(LabColumnKind kind) {
+    return kind == LabColumnKind::FieldBr  ? MeasuredQuantity::Br
+           : kind == LabColumnKind::FieldB ? MeasuredQuantity::B
+                                           : MeasuredQuantity::Bz;
 }
 
-// A spreadsheet's separator: a tab, else a semicolon (what it writes where the
-// decimal mark is a comma), else a comma.
-char SeparatorOf(std::string_view header) {
-    if (header.find('\t') != std::string_view::npos) return '\t';
-    if (header.find(';') != std::string_view::npos) return ';';
-    return ',';
-}
-
-std::vector<std::string_view> Cells(std::string_view line, char separator) {
-    std::vector<std::string_view> cells;
-    for (;;) {
-        const std::size_t at = line.find(separator);
-        cells.push_back(Trimmed(line.substr(0, at)));
-        if (at == std::string_view::npos) return cells;
-        line.remove_prefix(at + 1);
+// The next line without its end into `buffer`, at most kMaxTableLineBytes
+// of it (`tooLong` tells there was more, read past): a hostile file never
+// makes a large line. Nothing at the input's end.
+std::optional<std::string_view> NextLine(std::istream& input, std::array<char, kMaxTableLineBytes + 2>& buffer,
+                                         bool& tooLong) {
+    tooLong = false;
+    input.getline(buffer.data(), std::streamsize(buffer.size()));
+    const std::streamsize read = input.gcount();
+    if (input.eof()) {  // the last line, without its end
+        if (read == 0) return std::nullopt;
+        return std::string_view(buffer.data(), std::size_t(read));
     }
+    if (input.fail()) {  // more than the buffer holds: the rest of the line read past
+        tooLong = true;
+        input.clear();
+        input.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        return std::string_view(buffer.data(), std::size_t(read));
+    }
+    return std::string_view(buffer.data(), std::size_t(read - 1));  // without the '\n' read
 }
 
 // Reads the lines one by one, so that a large file is never held whole.
@@ -74,15 +67,25 @@ public:
     explicit TableReader(std::string file) : file_(std::move(file)) {}
 
     TableReading Read(std::istream& input) {
-        std::string line;
-        while (std::getline(input, line)) {
+        auto buffer = std::make_unique<std::array<char, kMaxTableLineBytes + 2>>();
+        bool tooLong = false;
+        while (const std::optional<std::string_view> line = NextLine(input, *buffer, tooLong)) {
             ++lineNumber_;
-            std::string_view text = line;
+            std::string_view text = *line;
             if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
             if (lineNumber_ == 1 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
             const std::string_view content = Trimmed(text);
             if (content.empty() || content.front() == '#') continue;
-            if (!(columns_.empty() ? ReadHeader(text) : ReadPoint(text))) return Refused();
+            if (tooLong) return Fail(TableProblem::LineTooLong, lineNumber_);
+            if (!separator_) {
+                if ((separator_ = DeclaredSeparator(content))) continue;
+                separator_ = SeparatorOf(content);
+            }
+            if (!SplitCells(text, *separator_, cells_)) return Fail(TableProblem::OpenQuote, lineNumber_);
+            // A spreadsheet's separator ending each line, or its empty columns beyond the table's.
+            while (!cells_.empty() && cells_.back().empty()) cells_.pop_back();
+            if (cells_.empty()) continue;  // a row of empty cells
+            if (!(columns_.empty() ? ReadHeader() : ReadPoint())) return Refused();
         }
         if (input.bad()) return Fail(TableProblem::CannotRead, 0);
         if (columns_.empty() || table_.points.empty())
@@ -91,7 +94,7 @@ public:
     }
 
     TableReading Fail(TableProblem problem, std::int64_t line, std::string_view text = {}) {
-        error_ = TableError{file_, line, problem, std::string(text.substr(0, 60))};
+        error_ = TableError{file_, line, problem, Quoted(text)};
         return Refused();
     }
 
@@ -103,57 +106,76 @@ private:
         return false;
     }
 
-    bool ReadHeader(std::string_view line) {
-        separator_ = SeparatorOf(line);
-        std::optional<Column> measured;
-        for (const std::string_view name : Cells(line, separator_)) {
-            const std::optional<Column> column = ColumnByName(name);
-            if (!column) return Problem(TableProblem::UnknownColumn, name);
-            if (std::find(columns_.begin(), columns_.end(), *column) != columns_.end())
-                return Problem(TableProblem::RepeatedColumn, name);
-            if (IsMeasured(*column)) {
+    bool Has(LabColumnKind kind) const {
+        return std::any_of(columns_.begin(), columns_.end(), [kind](const LabColumn& c) { return c.kind == kind; });
+    }
+
+    bool ReadHeader() {
+        std::optional<LabColumn> measured;
+        for (const std::string& name : cells_) {
+            const LabColumnReading reading = ReadLabColumn(name);
+            if (reading.problem) {
+                switch (*reading.problem) {
+                case LabColumnProblem::UnknownName: return Problem(TableProblem::UnknownColumn, name);
+                case LabColumnProblem::PositionUnit: return Problem(TableProblem::PositionUnit, name);
+                case LabColumnProblem::FieldUnit: return Problem(TableProblem::FieldUnit, name);
+                }
+            }
+            const LabColumn column = *reading.column;
+            if (IsField(column.kind)) {
                 if (measured) return Problem(TableProblem::TwoMeasuredColumns, name);
                 measured = column;
+            } else if (column.kind != LabColumnKind::Derived && Has(column.kind)) {
+                return Problem(TableProblem::RepeatedColumn, name);
             }
-            columns_.push_back(*column);
+            columns_.push_back(column);
         }
-        if (std::find(columns_.begin(), columns_.end(), Column::Zo) == columns_.end())
-            return Problem(TableProblem::NoZoColumn);
+        if (!Has(LabColumnKind::Position)) return Problem(TableProblem::NoZoColumn);
         if (!measured) return Problem(TableProblem::NoMeasuredColumn);
-        table_.quantity = QuantityOf(*measured);
-        table_.hasUncertainty = std::find(columns_.begin(), columns_.end(), Column::U) != columns_.end();
+        // An uncertainty that names no unit is in the field's.
+        for (LabColumn& column : columns_)
+            if (!column.scale) column.scale = measured->scale;
+        table_.quantity = QuantityOf(measured->kind);
+        table_.hasUncertainty = Has(LabColumnKind::Uncertainty);
         return true;
     }
 
-    // A number in the general form, with '.' or, where the separator allows
-    // it, ',' as its decimal mark.
-    bool Number(std::string_view cell, double& value) {
+    // A number in the general form, with '.' or ',' as its decimal mark,
+    // times the column's unit scale: computed in extended precision and
+    // rounded once, so that 0.025 m is the double nearest 2.5 cm.
+    bool Number(std::string_view cell, UnitScale scale, double& value) {
         if (cell.empty()) return Problem(TableProblem::MissingCell);
         const std::size_t marks = std::count(cell.begin(), cell.end(), '.') + std::count(cell.begin(), cell.end(), ',');
         if (marks > 1) return Problem(TableProblem::TwoSeparators, cell);
         // The number routine also takes a lone separator for 0: a measurement has a digit.
         const bool digit = std::any_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; });
-        const std::optional<double> parsed = digit ? ParseTypedNumber(cell) : std::nullopt;
-        if (!parsed) return Problem(TableProblem::NotANumber, cell);
-        value = *parsed;
+        const std::optional<Extended> parsed =
+            digit ? TextToExtended(NormalizeDecimalSeparator(cell, '.'), '.') : std::nullopt;
+        const double scaled = parsed ? double(*parsed * scale.numerator / scale.denominator) : 0;
+        if (!parsed || !std::isfinite(scaled)) return Problem(TableProblem::NotANumber, cell);
+        value = scaled;
         return true;
     }
 
-    bool ReadPoint(std::string_view line) {
+    bool ReadPoint() {
         if (std::int64_t(table_.points.size()) == kMaxMeasuredPoints) return Problem(TableProblem::TooManyPoints);
-        const std::vector<std::string_view> cells = Cells(line, separator_);
-        if (cells.size() < columns_.size()) return Problem(TableProblem::MissingCell);
-        if (cells.size() > columns_.size()) return Problem(TableProblem::ExtraCell, cells[columns_.size()]);
+        // Cells may be missing at the end only where they are read past.
+        if (std::any_of(columns_.begin() + std::ptrdiff_t(std::min(cells_.size(), columns_.size())), columns_.end(),
+                        [](const LabColumn& c) { return c.kind != LabColumnKind::Derived; }))
+            return Problem(TableProblem::MissingCell);
+        if (cells_.size() > columns_.size()) return Problem(TableProblem::ExtraCell, cells_[columns_.size()]);
         Measurement point;
         point.line = lineNumber_;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
+        for (std::size_t i = 0; i < cells_.size(); ++i) {
+            const LabColumn& column = columns_[i];
+            if (column.kind == LabColumnKind::Derived) continue;
             double value = 0;
-            if (!Number(cells[i], value)) return false;
-            switch (columns_[i]) {
-            case Column::Zo: point.zoCm = value; break;
-            case Column::Ro: point.roCm = value; break;
-            case Column::U:
-                if (!(value > 0)) return Problem(TableProblem::UncertaintyNotPositive, cells[i]);
+            if (!Number(cells_[i], *column.scale, value)) return false;
+            switch (column.kind) {
+            case LabColumnKind::Position: point.zoCm = value; break;
+            case LabColumnKind::Radius: point.roCm = value; break;
+            case LabColumnKind::Uncertainty:
+                if (!(value > 0)) return Problem(TableProblem::UncertaintyNotPositive, cells_[i]);
                 point.uncertaintyMilliTesla = value;
                 break;
             default: point.milliTesla = value; break;
@@ -165,8 +187,9 @@ private:
 
     std::string file_;
     std::int64_t lineNumber_ = 0;
-    char separator_ = ',';
-    std::vector<Column> columns_;
+    std::optional<char> separator_;
+    std::vector<std::string> cells_;
+    std::vector<LabColumn> columns_;
     MeasurementTable table_;
     std::optional<TableError> error_;
 };
@@ -187,16 +210,27 @@ constexpr Words kWords[] = {
      "una celda más de las que nombra la cabecera («%»)"},
     {TableProblem::UncertaintyNotPositive, "the uncertainty '%' is not above 0",
      "la incertidumbre «%» no es positiva"},
-    {TableProblem::UnknownColumn, "unknown column '%' (zo_cm, ro_cm, bz_mT, br_mT, b_mT, u_mT)",
-     "columna desconocida «%» (zo_cm, ro_cm, bz_mT, br_mT, b_mT, u_mT)"},
+    {TableProblem::UnknownColumn,
+     "unknown column '%' (a position z, zo, x, posición or position, a radius r, ro or radio, a field b, bz, br, "
+     "campo or field, an uncertainty u, incertidumbre, sigma or err; each with its unit, as zo_cm or B (G))",
+     "columna desconocida «%» (una posición z, zo, x, posición o position, un radio r, ro o radio, un campo b, bz, "
+     "br, campo o field, una incertidumbre u, incertidumbre, sigma o err; cada una con su unidad, como zo_cm o B (G))"},
     {TableProblem::RepeatedColumn, "the column '%' is named twice", "la columna «%» aparece dos veces"},
-    {TableProblem::NoZoColumn, "no zo_cm column", "falta la columna zo_cm"},
-    {TableProblem::NoMeasuredColumn, "no measured column (bz_mT, br_mT or b_mT)",
-     "falta la columna medida (bz_mT, br_mT o b_mT)"},
-    {TableProblem::TwoMeasuredColumns, "a second measured column '%' (one of bz_mT, br_mT, b_mT)",
-     "una segunda columna medida «%» (solo una de bz_mT, br_mT, b_mT)"},
+    {TableProblem::NoZoColumn, "no position column (z, zo, x, posición or position, as zo_cm or z (cm))",
+     "falta la columna de la posición (z, zo, x, posición o position, como zo_cm o z (cm))"},
+    {TableProblem::NoMeasuredColumn, "no measured column (b, bz, br, campo or field, as bz_mT or B (G))",
+     "falta la columna medida (b, bz, br, campo o field, como bz_mT o B (G))"},
+    {TableProblem::TwoMeasuredColumns, "a second measured column '%' (only one of b, bz, br, campo, field)",
+     "una segunda columna medida «%» (solo una de b, bz, br, campo, field)"},
     {TableProblem::EmptyTable, "no measured points", "no hay puntos medidos"},
     {TableProblem::TooManyPoints, "more than 1000000 points", "más de 1000000 puntos"},
+    {TableProblem::PositionUnit, "the unit of the column '%' cannot be told: m, cm or mm, as in z (cm) or zo_cm",
+     "no se sabe la unidad de la columna «%»: m, cm o mm, como en z (cm) o zo_cm"},
+    {TableProblem::FieldUnit,
+     "the unit of the column '%' cannot be told: T, mT, µT (or uT) or G, as in B (mT) or bz_mT",
+     "no se sabe la unidad de la columna «%»: T, mT, µT (o uT) o G, como en B (mT) o bz_mT"},
+    {TableProblem::OpenQuote, "a quote is not closed", "una comilla no se cierra"},
+    {TableProblem::LineTooLong, "a line longer than 4096 characters", "una línea de más de 4096 caracteres"},
 };
 
 }  // namespace
@@ -228,6 +262,12 @@ std::string TableErrorText(const TableError& error, Language language) {
         }
     }
     return text;
+}
+
+MeasurementTable WithOrigin(const MeasurementTable& table, double originCm) {
+    MeasurementTable moved = table;
+    for (Measurement& point : moved.points) point.zoCm = StoreDouble(Extended(point.zoCm) - originCm);
+    return moved;
 }
 
 TableReading ReadMeasurementTable(std::istream& input, const std::string& fileName) {

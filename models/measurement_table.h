@@ -1,14 +1,22 @@
 #pragma once
 // A lab's table of measured field values, as a spreadsheet writes it: a
-// header row names the columns, zo_cm (required), ro_cm (default 0; a negative
-// Ro is the point at T = 180°), exactly one measured quantity out of bz_mT,
-// br_mT and b_mT, and optionally u_mT, each point's standard uncertainty. The
-// separator is the header line's: a tab, else a semicolon, else a comma; with a
-// tab or a semicolon a number may have a decimal comma. Lines starting with '#'
-// and blank lines are skipped; UTF-8 with or without a byte-order mark; LF or
+// header row names the columns (models/lab_columns.h), each with its unit:
+// the axial position (required: zo_cm, "z (cm)", "position_m" …), the radial
+// distance (default 0; a negative Ro is the point at T = 180°), exactly one
+// measured quantity, Bz, Br or |B| ("bz_mT", "B (G)", "campo_uT" …), and
+// optionally each point's standard uncertainty in the field's unit or its
+// own. Every value is converted once, here, to cm and mT.
+//
+// The separator is named by a first line "sep=;", else it is the header's: a
+// tab, else a semicolon, else a comma. A cell in double quotes may hold the
+// separator; a number may have a decimal comma where the separator or the
+// quotes leave it whole. Empty cells after the last column (a separator ending
+// every line) are read past. Lines starting with '#', blank lines and lines
+// of empty cells are skipped; UTF-8 with or without a byte-order mark; LF or
 // CRLF line ends. A bad line refuses the whole table, with the line's number
 // and the reason in English (the command line) or Spanish (the explorer).
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -31,7 +39,7 @@ const char* QuantityColumn(MeasuredQuantity quantity);
 struct Measurement {
     double zoCm = 0, roCm = 0;
     double milliTesla = 0;
-    double uncertaintyMilliTesla = 0;  // above 0 when the table has u_mT, else 0
+    double uncertaintyMilliTesla = 0;  // above 0 when the table has an uncertainty column, else 0
     std::int64_t line = 0;             // the line of the file it was read from, from 1
 };
 
@@ -55,7 +63,14 @@ enum class TableProblem : std::uint8_t {
     TwoMeasuredColumns,
     EmptyTable,     // no header, or a header and no points
     TooManyPoints,  // beyond kMaxMeasuredPoints
+    PositionUnit,   // a position or radius column whose unit cannot be told
+    FieldUnit,      // a field or uncertainty column whose unit cannot be told
+    OpenQuote,      // a quoted cell not closed by the line's end
+    LineTooLong,    // beyond kMaxTableLineBytes
 };
+
+// The longest line read; a longer one (other than a comment) refuses the table.
+inline constexpr std::size_t kMaxTableLineBytes = 4096;
 
 struct TableError {
     std::string file;
@@ -66,6 +81,15 @@ struct TableError {
 
 // "FILE, line N: REASON" in English, "FILE, línea N: MOTIVO" in Spanish.
 std::string TableErrorText(const TableError& error, Language language);
+
+// The largest origin taken, in cm either way (10 km): Zo − origin then stays
+// within the double range for every Zo a table holds.
+inline constexpr double kMaxOriginCm = 1e6;
+
+// The table with every point's Zo moved by the file's position of the
+// winding's middle, `originCm` (within ±kMaxOriginCm): Zo − originCm. The
+// fit's offset is then counted from that origin.
+MeasurementTable WithOrigin(const MeasurementTable& table, double originCm);
 
 // The table, or why it is refused: exactly one of the two.
 struct TableReading {

@@ -19,6 +19,13 @@ QString Defaulting(const char* description, const char* defaultText) {
     return QStringLiteral("%1 (default %2).").arg(QString::fromUtf8(description), QString::fromLatin1(defaultText));
 }
 
+QCommandLineOption CsvDecimalCommaOption() {
+    return QCommandLineOption(QStringLiteral("csv-decimal-comma"),
+                              QStringLiteral("Write the CSV with ';' between cells and ',' as the decimal mark, as a "
+                                             "spreadsheet reads it where the decimal mark is a comma; by default ',' "
+                                             "and '.', whatever the locale."));
+}
+
 QList<QCommandLineOption> WindingOptions() {
     return {
         ValueOption("turns", Defaulting("Turns per metre", defaults::kTurns), "N"),

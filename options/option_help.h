@@ -20,6 +20,9 @@ QString Defaulting(const char* description, const char* defaultText);
 // --turns, --radius, --length and --current, defaulting to the calculator's fields.
 QList<QCommandLineOption> WindingOptions();
 
+// --csv-decimal-comma: the CSV with ';' between cells and ',' as the decimal mark.
+QCommandLineOption CsvDecimalCommaOption();
+
 // The help text with its usage line naming `program`, whatever the process is called.
 QString HelpFor(const QCommandLineParser& parser, const char* program);
 

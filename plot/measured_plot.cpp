@@ -167,9 +167,14 @@ private:
 void AddModels(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line) {
     // The points' own values too: they lie on the curve, and the formula has
     // values only where a point is on the axis.
+    std::vector<models::FieldPoint> atPoints;  // with the background, as the curve has it
+    atPoints.reserve(data.points.size());
+    for (const models::ComparedPoint& point : data.points)
+        atPoints.push_back(models::WithBackground(point.fields, data.table->quantity,
+                                                  data.comparison.adjustment.backgroundMilliTesla));
     std::vector<const models::FieldPoint*> fields;
     for (const models::FieldPoint& point : data.curve) fields.push_back(&point);
-    for (const models::ComparedPoint& point : data.points) fields.push_back(&point.fields);
+    for (const models::FieldPoint& point : atPoints) fields.push_back(&point);
     std::stable_sort(fields.begin(), fields.end(), [&](const models::FieldPoint* a, const models::FieldPoint* b) {
         return Along(line, a->zoCm, a->roCm) < Along(line, b->zoCm, b->roCm);
     });

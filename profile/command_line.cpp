@@ -49,26 +49,36 @@ void AddOptions(QCommandLineParser& parser) {
                     "spaced on a logarithmic scale, against the current sheet and the finest step.",
                     "FROM:TO:COUNT"),
         ValueOption("measured",
-                    "The points from a lab's table FILE instead of --zo and --ro: a header naming zo_cm, "
-                    "optionally ro_cm, one of bz_mT, br_mT and b_mT, and optionally u_mT (each point's standard "
-                    "uncertainty), separated by commas, semicolons or tabs (with semicolons or tabs a decimal comma "
-                    "is read); '#' lines are comments. Each line adds measured_mT and residual_mT (measured minus "
-                    "the first model's), in the file's order. The models default to sheet.",
+                    "The points from a lab's table FILE instead of --zo and --ro: a header naming the position "
+                    "(z, zo, x, posición or position), optionally the radius (r, ro or radio), each in m, cm or mm, "
+                    "one field (bz, br, or b, campo, field for |B|) in T, mT, uT or G, and optionally each point's "
+                    "standard uncertainty (u, incertidumbre, sigma or err) in the field's unit or its own; a unit in "
+                    "parentheses or after an underscore: zo_cm, z (cm), position_m, B_gauss. Cells separated by "
+                    "commas, semicolons or tabs, or as a first line sep=; names; quoted cells and a decimal comma "
+                    "where the separator allows it; '#' lines are comments. Values are converted to cm and mT. Each "
+                    "line adds measured_mT and residual_mT (measured minus the first model's), in the file's order. "
+                    "The models default to sheet.",
                     "FILE"),
         ValueOption("fit",
                     "With --measured: fit the first model to the measured points by weighted least squares "
                     "(weights 1/u^2 with u_mT, else uniform with the uncertainties scaled by the residuals), "
                     "adjusting a comma-separated LIST of current (A, starting from --current), offset (cm: where "
-                    "the winding's middle sits on the file's Zo axis), background (mT added to the model), length "
+                    "the winding's middle sits on the file's Zo axis), background (mT added to the model, "
+                    "written in its own column background_mT beside each model's own field), length "
                     "(cm, starting from --length, the total turns n*L kept: the turns per metre become N/L) and "
                     "radius (cm, starting from --radius). Two parameters the points cannot tell apart (correlation "
                     "beyond 0.99) end the fit with an error naming them. The lines then use the fitted values.",
                     "LIST"),
+        ValueOption("origin",
+                    "With --measured: the file's position of the winding's middle in cm (its position column "
+                    "converted to cm): the points' Zo and the fitted offset are counted from it. Default 0.",
+                    "CM"),
         ValueOption("fit-report",
                     "With --fit: write parameter,value,uncertainty,unit into FILE, a line per fitted parameter, "
                     "then chi2_per_dof and points.",
                     "FILE"),
         ValueOption("digits", "3 for three decimals as the window shows them (default), or full.", "D"),
+        options::CsvDecimalCommaOption(),
         ValueOption("plot",
                     "Also plot Br, Bz and |B| (each model's, or the step sweep's differences) into FILE.svg or "
                     "FILE.png.",

@@ -1,5 +1,7 @@
 #include "profile/option_readers.h"
 
+#include <cmath>
+
 namespace trazemo::profile {
 
 std::optional<models::FitChoice> ParseFitChoice(std::string_view text) {
@@ -18,8 +20,8 @@ std::optional<models::FitChoice> ParseFitChoice(std::string_view text) {
 
 bool ReadMeasured(Arguments& arguments, ProfileOptions& options) {
     if (!arguments.IsSet("measured")) {
-        if (arguments.IsSet("fit") || arguments.IsSet("fit-report"))
-            return arguments.Fail(QStringLiteral("--fit and --fit-report expect --measured"));
+        if (arguments.IsSet("fit") || arguments.IsSet("fit-report") || arguments.IsSet("origin"))
+            return arguments.Fail(QStringLiteral("--fit, --fit-report and --origin expect --measured"));
         return true;
     }
     if (arguments.IsSet("zo") || arguments.IsSet("ro") || arguments.IsSet("step-sweep"))
@@ -28,6 +30,13 @@ bool ReadMeasured(Arguments& arguments, ProfileOptions& options) {
                            "points are the file's"));
     options.measuredFile = arguments.Value("measured");
     if (options.measuredFile.isEmpty()) return arguments.Expected("measured", QStringLiteral("a file name"));
+    if (arguments.IsSet("origin")) {
+        double origin = 0;
+        if (!arguments.Number("origin", origin, QStringLiteral("a position in cm from -1000000 to 1000000"),
+                              [](double v) { return std::fabs(v) <= models::kMaxOriginCm; }))
+            return false;
+        options.originCm = origin;
+    }
     if (arguments.IsSet("fit")) {
         options.fit = ParseFitChoice(arguments.Text("fit"));
         if (!options.fit)

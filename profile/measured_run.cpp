@@ -41,12 +41,14 @@ models::FitOutcome Fit(const ProfileOptions& options, const models::MeasurementT
 int RunMeasured(const ProfileOptions& options, std::ostream& out, std::ostream& err, bool showProgress,
                 const std::function<void()>& prepareGraphics) {
     const std::string path = options.measuredFile.toLocal8Bit().toStdString();
-    const models::TableReading reading = models::ReadMeasurementFile(path);
+    models::TableReading reading = models::ReadMeasurementFile(path);
     if (reading.error) {
         err << kName << ": " << models::TableErrorText(*reading.error, kEnglish) << '\n';
         return kBadArguments;
     }
-    const models::MeasurementTable& table = *reading.table;
+    // The points counted from the winding's middle when the file's origin is elsewhere.
+    const models::MeasurementTable table =
+        options.originCm ? models::WithOrigin(*reading.table, *options.originCm) : std::move(*reading.table);
     const models::ModelSet& models = options.request.models;
 
     plot::MeasuredPlotData kept;
@@ -69,12 +71,14 @@ int RunMeasured(const ProfileOptions& options, std::ostream& out, std::ostream& 
     if (plot) kept.points.reserve(table.points.size());
     const models::CsvColumns columns = options.Columns();
     int status = kSuccess;
-    std::string csv = models::MeasuredCsvHeader(columns) + '\n';
+    models::MeasuredCsvForm form;
+    if (fit && options.fit->background) form.backgroundMilliTesla = fit->adjustment.backgroundMilliTesla;
+    std::string csv = models::MeasuredCsvHeader(columns, table, form) + '\n';
     {
         TerminalProgress progress(err, showProgress, std::int64_t(table.points.size()));
         models::CompareWithMeasurements(
             table, kept.comparison, {}, [&](std::int64_t index, const models::ComparedPoint& point) {
-                models::AppendMeasuredCsvLine(csv, columns, point);
+                models::AppendMeasuredCsvLine(csv, columns, form, point);
                 csv += '\n';
                 WriteWhenFull(csv, out);
                 if (models.helix && !point.fields.helix.bt.value) {
@@ -91,7 +95,7 @@ int RunMeasured(const ProfileOptions& options, std::ostream& out, std::ostream& 
     out.flush();
 
     if (fit && !options.fitReportFile.isEmpty()) {
-        const std::string report = models::FitReportCsv(*fit, options.fullDigits);
+        const std::string report = models::FitReportCsv(*fit, options.fullDigits, options.Format());
         if (!plot::WriteWhole(options.fitReportFile, QByteArray::fromStdString(report))) {
             err << kName << ": cannot write the fit report to '" << options.fitReportFile.toStdString() << "'\n";
             status = kSomePointsFailed;

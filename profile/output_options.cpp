@@ -52,6 +52,7 @@ bool ReadOutput(Arguments& arguments, ProfileOptions& options) {
             return arguments.Expected("digits", QStringLiteral("3 or full"));
         options.fullDigits = value == QStringLiteral("full");
     }
+    options.decimalComma = arguments.IsSet("csv-decimal-comma");
     if (arguments.IsSet("plot")) {
         options.plotFile = arguments.Value("plot");
         const QString lower = options.plotFile.toLower();

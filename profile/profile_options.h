@@ -27,6 +27,8 @@ struct ProfileOptions {
     QString measuredFile;                        // the points from a lab's table, beside the models
     std::optional<models::FitChoice> fit;        // the parameters fitted to the measured points
     QString fitReportFile;                       // empty: no report
+    std::optional<double> originCm;              // the file's Zo of the winding's middle
+    bool decimalComma = false;                   // the CSV with ';' between cells and decimal commas
     QString plotFile;          // empty: no plot
     QSize plotSize{900, 600};  // for a grid: empty unless given, the map's own size
     plot::MapQuantity mapQuantity = plot::MapQuantity::B;
@@ -34,7 +36,8 @@ struct ProfileOptions {
 
     const models::PointSet& Points() const { return request.points; }
     bool IsGrid() const { return request.points.IsGrid(); }
-    models::CsvColumns Columns() const { return {request.models, relative, fullDigits}; }
+    models::CsvFormat Format() const { return models::CsvFormatFor(decimalComma ? ',' : '.'); }
+    models::CsvColumns Columns() const { return {request.models, relative, fullDigits, Format()}; }
 };
 
 // What the command line asks for: options to run with, or a text to print

@@ -41,8 +41,9 @@ int RunConvergence(const ProfileOptions& options, std::ostream& out, std::ostrea
             });
     }
     int status = kSuccess;
-    out << models::ConvergenceCsvHeader() << '\n';
-    for (const std::string& line : models::ConvergenceCsvLines(*result, options.fullDigits)) out << line << '\n';
+    out << models::ConvergenceCsvHeader(options.Format()) << '\n';
+    for (const std::string& line : models::ConvergenceCsvLines(*result, options.fullDigits, options.Format()))
+        out << line << '\n';
     for (const models::StepPoint& step : result->steps)
         if (!step.helix.bt.value) {
             err << kName << ": step " << models::CoordinateText(step.step)

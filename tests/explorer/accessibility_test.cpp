@@ -32,7 +32,7 @@ std::string Describe(const QWidget* widget) {
 // control left unnamed, or named by Qt in English, is not among them. A list
 // names what it shows (its current choice).
 const std::set<std::string> kSpanishNames = {
-    "Cargar medidas", "Quitar medidas", "Ajustar corriente", "Ajustar desplazamiento", "Ajustar fondo", "Ajustar",
+    "Cargar medidas", "Origen de z en centímetros", "Quitar medidas", "Ajustar corriente", "Ajustar desplazamiento", "Ajustar fondo", "Ajustar",
     "Cancelar: Ajuste:",
     "Vueltas por metro", "Radio en centímetros", "Longitud en centímetros", "Corriente en amperios",
     "Paso angular de la suma en radianes", "Restablecer los valores por defecto", "Zo de la sonda en centímetros",

@@ -35,10 +35,29 @@ class Export : public ExplorerFixture {
 protected:
     QString File(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
 
-    QStringList Lines(const QString& file) const {
+    QStringList AllLines(const QString& file) const {
         QFile in(file);
         EXPECT_TRUE(in.open(QIODevice::ReadOnly));
         return QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    // The data: the lines after the comments that open every exported CSV.
+    QStringList Lines(const QString& file) const {
+        QStringList lines = AllLines(file);
+        while (!lines.isEmpty() && lines.front().startsWith(QLatin1Char('#'))) lines.removeFirst();
+        return lines;
+    }
+    // The comments, joined.
+    std::string Comments(const QString& file) const {
+        QStringList comments;
+        for (const QString& line : AllLines(file))
+            if (line.startsWith(QLatin1Char('#'))) comments << line;
+        return comments.join(QLatin1Char('\n')).toStdString();
+    }
+    // What every export's comments say of the window's winding.
+    void ExpectWindingSaid(const QString& file) const {
+        const std::string said = Comments(file);
+        for (const char* part : {"# Trazemo, explorador del campo", "# bobinado: 3420 vueltas/m, radio 8 cm, longitud 60 cm, corriente 1.67 A"})
+            EXPECT_NE(said.find(part), std::string::npos) << part << " not in\n" << said;
     }
 
     void ExpectPictures(const char* png, const char* svg, QSize pngSize = {}) {
@@ -64,8 +83,7 @@ TEST_F(Export, TheMapsPictureAndItsPoints) {
     ASSERT_TRUE(window->ExportDataTo(File("mapa.csv"), error)) << error.toStdString();
     QStringList lines = Lines(File("mapa.csv"));
     // First what the file holds, in comment lines.
-    QStringList comments;
-    while (!lines.isEmpty() && lines.front().startsWith(QLatin1Char('#'))) comments << lines.takeFirst();
+    ExpectWindingSaid(File("mapa.csv"));
     ASSERT_EQ(lines.size(), map.grid.Count() + 1);
     // The command line's header for a grid of the sheet.
     EXPECT_EQ(lines[0].toStdString(), "zo_cm,ro_cm,br_sheet_mT,bz_sheet_mT,b_sheet_mT");
@@ -76,10 +94,9 @@ TEST_F(Export, TheMapsPictureAndItsPoints) {
     EXPECT_EQ(centre[1], QStringLiteral("0"));
     EXPECT_NEAR(centre[4].toDouble(), ProbeCell(3, 1).toDouble(), 0.0005);
     EXPECT_GT(centre[4].size(), 8) << centre[4].toStdString();
-    const QString said = comments.join(QLatin1Char('\n'));
-    for (const char* part : {"modelo: lámina de corriente", "3420 vueltas/m", "radio 8 cm", "longitud 60 cm",
-                             "corriente 1.67 A", "paso ", "unidades", "mT", "cm"})
-        EXPECT_TRUE(said.contains(QString::fromUtf8(part))) << part << " not in\n" << said.toStdString();
+    const std::string said = Comments(File("mapa.csv"));
+    for (const char* part : {"modelo: lámina de corriente", "paso ", "unidades", "mT", "cm"})
+        EXPECT_NE(said.find(part), std::string::npos) << part << " not in\n" << said;
 }
 
 // The coordinates are the grid's round numbers, whole or zoomed; the sheet
@@ -117,7 +134,7 @@ TEST_F(Export, TheMapsCoordinatesAreShortDecimals) {
     EXPECT_EQ(helix[0].toStdString(), "zo_cm,ro_cm,bt_helix_mT,br_helix_mT,bz_helix_mT,b_helix_mT");
     QString error;
     ASSERT_TRUE(window->ExportDataTo(File("helice.csv"), error));
-    EXPECT_TRUE(Lines(File("helice.csv")).join(QLatin1Char('\n')).contains(QStringLiteral("paso angular 0.5 rad")));
+    EXPECT_NE(Comments(File("helice.csv")).find("paso angular 0.5 rad"), std::string::npos);
 }
 
 // The exported picture marks the probe where it stands.
@@ -149,6 +166,10 @@ TEST_F(Export, TheProfilesChartAndItsThreeModels) {
     ASSERT_EQ(lines.size(), 122);
     EXPECT_EQ(lines[0].toStdString(), trazemo::models::CsvHeader({window->profileTab()->LineRequest().models}));
     EXPECT_TRUE(lines[0].contains(QStringLiteral("b_helix_mT")) && lines[0].contains(QStringLiteral("b_ideal_mT")));
+    ExpectWindingSaid(File("perfil.csv"));
+    const std::string said = Comments(File("perfil.csv"));
+    for (const char* part : {"# modelos: hélice", "lámina de corriente", "# línea: "})
+        EXPECT_NE(said.find(part), std::string::npos) << part << " not in\n" << said;
 }
 
 TEST_F(Export, TheConvergenceOnceComputed) {
@@ -165,6 +186,8 @@ TEST_F(Export, TheConvergenceOnceComputed) {
     const QStringList lines = Lines(File("convergencia.csv"));
     ASSERT_EQ(lines.size(), 13);
     EXPECT_EQ(lines[0].toStdString(), trazemo::models::ConvergenceCsvHeader());
+    ExpectWindingSaid(File("convergencia.csv"));
+    EXPECT_NE(Comments(File("convergencia.csv")).find("# punto: Zo "), std::string::npos);
 }
 
 TEST_F(Export, TheInductanceTableAndNagaokasChart) {
@@ -180,6 +203,8 @@ TEST_F(Export, TheInductanceTableAndNagaokasChart) {
                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(Lines(File("inductancia.csv")), expected);
     EXPECT_EQ(expected.size(), 7);
+    ExpectWindingSaid(File("inductancia.csv"));
+    EXPECT_NE(Comments(File("inductancia.csv")).find("# hilo: "), std::string::npos);
     EXPECT_EQ(tab.ExportBaseName(), QStringLiteral("inductancia"));
 }
 

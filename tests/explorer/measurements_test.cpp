@@ -24,12 +24,14 @@
 #include "explorer/job_progress.h"
 #include "explorer/measured_profile.h"
 #include "explorer/measurement_panel.h"
+#include "explorer/number_field.h"
 #include "explorer/profile_tab.h"
 #include "explorer_fixture.h"
 #include "measurements_fixture.h"
 #include "models/csv.h"
 #include "models/inductance_csv.h"
 #include "models/measurement_csv.h"
+#include "models/measurement_table.h"
 #include "tests/support/synthetic_lab.h"
 
 namespace {
@@ -343,9 +345,13 @@ TEST_F(Measurements, ACancelledFitLeavesNoResult) {
     EXPECT_TRUE(Panel().resultLabel()->text().isEmpty());
 }
 
-// The data carry measured_mT and residual_mT at the file's points as
-// trazemo-profile writes them, the picture the points and the residuals;
-// Quitar medidas returns the export and the line to the probe's.
+// The data open with comments naming the file, the winding, the models and
+// the fit with its values; then each model's own field, the fitted background
+// in its own column (|B| stays its components' length, the residual is
+// measured minus model plus background), the measured values under the
+// table's names; the file loads again as the same points. The picture has
+// the points and the residuals; Quitar medidas returns the export and the
+// line to the probe's.
 TEST_F(Measurements, TheExportCarriesThePointsUntilTheyAreRemoved) {
     ASSERT_TRUE(Panel().LoadFile(LabFile(Lab(), 3, ',', '.')));
     QTest::mouseClick(Panel().fitButton(), Qt::LeftButton);
@@ -355,18 +361,42 @@ TEST_F(Measurements, TheExportCarriesThePointsUntilTheyAreRemoved) {
     QString error;
     const QString csv = dir.filePath(QStringLiteral("medidas.csv"));
     ASSERT_TRUE(window->ExportDataTo(csv, error)) << error.toStdString();
-    const QStringList lines = Lines(csv);
+    QStringList lines = Lines(csv);
+    QStringList comments;
+    while (!lines.isEmpty() && lines.front().startsWith(QLatin1Char('#'))) comments << lines.takeFirst();
+    const std::string said = comments.join(QLatin1Char('\n')).toStdString();
+    for (const char* part : {"«lab.csv», 61 puntos de Bz", "# modelos: ", "# bobinado: 3420 vueltas/m",
+                             "# ajuste con lámina de corriente (exacta): corriente: 1.6", "desplazamiento: ", "fondo: ",
+                             "background_mT el fondo ajustado"})
+        EXPECT_NE(said.find(part), std::string::npos) << part << " not in\n" << said;
     ASSERT_EQ(lines.size(), 62);
-    const models::CsvColumns columns{explorer::MeasuredModels(), false, false};
-    EXPECT_EQ(lines[0].toStdString(), models::MeasuredCsvHeader(columns));
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(",measured_mT,residual_mT")));
-    std::string first;
-    models::AppendMeasuredCsvLine(first, columns, Panel().Profile()->points.front());
-    EXPECT_EQ(lines[1].toStdString(), first);
-    std::string measured;
-    models::AppendMilliteslaValue(measured, Panel().Profile()->table->points.back().milliTesla, false);
-    const QStringList last = lines[61].split(QLatin1Char(','));
-    EXPECT_EQ(last[last.size() - 2].toStdString(), measured);
+    const QStringList header = lines[0].split(QLatin1Char(','));
+    EXPECT_EQ(header.mid(header.size() - 4),
+              (QStringList{"background_mT", "bz_mT", "u_mT", "residual_mT"}));
+    const qsizetype br = header.indexOf(QStringLiteral("br_sheet_mT")), bz = header.indexOf(QStringLiteral("bz_sheet_mT")),
+                    b = header.indexOf(QStringLiteral("b_sheet_mT"));
+    ASSERT_TRUE(br >= 0 && bz >= 0 && b >= 0) << lines[0].toStdString();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split(QLatin1Char(','));
+        ASSERT_EQ(cells.size(), header.size()) << lines[i].toStdString();
+        const auto at = [&](qsizetype column) { return cells[column].toDouble(); };
+        // Three decimals each: |B| within their rounding of the components' length.
+        EXPECT_NEAR(at(b), std::hypot(at(br), at(bz)), 0.0015) << lines[i].toStdString();
+        EXPECT_NEAR(at(header.size() - 1), at(header.size() - 3) - (at(bz) + at(header.size() - 4)), 0.0015)
+            << lines[i].toStdString();
+    }
+
+    // Read back as a lab table: the points loaded.
+    const models::TableReading back = models::ReadMeasurementFile(QFile::encodeName(csv).toStdString());
+    ASSERT_TRUE(back.table) << models::TableErrorText(*back.error, models::Language::English);
+    const models::MeasurementTable& loaded = *Panel().Profile()->table;
+    ASSERT_EQ(back.table->points.size(), loaded.points.size());
+    EXPECT_EQ(back.table->quantity, loaded.quantity);
+    for (std::size_t i = 0; i < loaded.points.size(); ++i) {
+        EXPECT_EQ(back.table->points[i].zoCm, loaded.points[i].zoCm);
+        EXPECT_EQ(back.table->points[i].milliTesla, loaded.points[i].milliTesla);
+        EXPECT_EQ(back.table->points[i].uncertaintyMilliTesla, loaded.points[i].uncertaintyMilliTesla);
+    }
 
     const QString svg = dir.filePath(QStringLiteral("medidas.svg"));
     ASSERT_TRUE(window->ExportPictureTo(svg, error)) << error.toStdString();
@@ -385,7 +415,93 @@ TEST_F(Measurements, TheExportCarriesThePointsUntilTheyAreRemoved) {
     EXPECT_EQ(MeasuredSeries(), nullptr);
     EXPECT_EQ(window->profileTab()->Points().size(), 121u);
     ASSERT_TRUE(window->ExportDataTo(csv, error)) << error.toStdString();
-    EXPECT_FALSE(Lines(csv)[0].contains(QStringLiteral("measured_mT")));
+    EXPECT_FALSE(Lines(csv).join(QLatin1Char('\n')).contains(QStringLiteral("bz_mT,u_mT")));
+}
+
+// "Origen de z (cm)": a file measured from one end of the winding, its middle
+// typed as the origin, fits the offset the points were made with from that
+// middle; the origin is said in the export. A text that is not an origin is
+// marked pink and said in Spanish, the points kept.
+TEST_F(Measurements, TheOriginCountsThePointsFromTheWindingsMiddle) {
+    SyntheticLab lab = Lab();
+    models::MeasurementTable table = SyntheticTable(lab, 5);
+    for (models::Measurement& point : table.points) point.zoCm += 30;  // from the end, 30 cm from the middle
+    ASSERT_TRUE(Panel().LoadFile(Write(QStringLiteral("extremo.csv"), TableText(table, ';', ','))));
+    explorer::NumberField& origin = *Panel().originField();
+    origin.selectAll();
+    QTest::keyClicks(&origin, QStringLiteral("30"));
+    ASSERT_NE(Panel().Profile(), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return Panel().Profile()->table->points.front().zoCm == table.points.front().zoCm - 30; }));
+    QTest::mouseClick(Panel().fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitForFit());
+    ASSERT_TRUE(Panel().Fit().has_value());
+    const models::FitResult& fit = *Panel().Fit();
+    EXPECT_NEAR(fit.adjustment.offsetCm, lab.adjustment.offsetCm, 5 * fit.parameters[1].uncertainty);
+    QString error;
+    const QString csv = dir.filePath(QStringLiteral("origen.csv"));
+    ASSERT_TRUE(window->ExportDataTo(csv, error)) << error.toStdString();
+    QFile in(csv);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(in.readAll()).contains(QStringLiteral("origen de z 30 cm")));
+
+    // Emptied, and then 30e6 cm (typed after the 30 as "e6"; "30e" is still 30).
+    const std::vector<models::Measurement> kept = Panel().Profile()->table->points;
+    for (const bool empty : {true, false}) {
+        SCOPED_TRACE(empty ? "empty" : "30e6");
+        if (empty) {
+            origin.selectAll();
+            QTest::keyClick(&origin, Qt::Key_Backspace);
+        } else {
+            origin.end(false);
+            QTest::keyClicks(&origin, QStringLiteral("e6"));
+            EXPECT_EQ(origin.text(), QStringLiteral("30e6"));
+        }
+        EXPECT_TRUE(origin.styleSheet().contains(QStringLiteral("#ffd6d6")));
+        EXPECT_TRUE(Panel().errorLabel()->text().startsWith(QStringLiteral("Origen de z: ")))
+            << Panel().errorLabel()->text().toStdString();
+        EXPECT_EQ(Panel().Profile()->table->points.front().zoCm, kept.front().zoCm);
+        if (empty) QTest::keyClicks(&origin, QStringLiteral("30"));
+    }
+    origin.selectAll();
+    QTest::keyClicks(&origin, QStringLiteral("0"));
+    EXPECT_FALSE(origin.styleSheet().contains(QStringLiteral("#ffd6d6")));
+    EXPECT_FALSE(Panel().errorLabel()->isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return Panel().Profile() && Panel().Profile()->table->points.front().zoCm == table.points.front().zoCm; }));
+}
+
+// Where the decimal mark is a comma, the export is as a Spanish spreadsheet
+// reads it: ';' between cells, decimal commas; and it reads back.
+TEST(MeasuredExport, SemicolonsAndDecimalCommasReadBack) {
+    const auto table = std::make_shared<const models::MeasurementTable>(SyntheticTable(Lab(), 7));
+    const std::optional<explorer::MeasuredProfile> profile =
+        explorer::ComputeMeasuredProfile(table, models::DefaultWinding(), std::nullopt);
+    ASSERT_TRUE(profile);
+    const std::string csv = explorer::MeasuredCsv(*profile, {QStringLiteral("lab.csv"), 2.5, models::Model::Sheet}, ',');
+    const QStringList lines = QString::fromStdString(csv).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    qsizetype header = 0;
+    while (lines[header].startsWith(QLatin1Char('#'))) ++header;
+    EXPECT_TRUE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("origen de z 2,5 cm")));
+    const QStringList names = lines[header].split(QLatin1Char(';'));
+    EXPECT_EQ(names.front(), QStringLiteral("zo_cm"));
+    EXPECT_EQ(names.back(), QStringLiteral("residual_mT"));
+    for (qsizetype i = header + 1; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split(QLatin1Char(';'));
+        ASSERT_EQ(cells.size(), names.size()) << lines[i].toStdString();
+        for (const QString& cell : cells) {
+            EXPECT_FALSE(cell.contains(QLatin1Char('.'))) << lines[i].toStdString();
+            if (!cell.isEmpty()) {
+                EXPECT_TRUE(ParseTypedNumber(cell.toStdString())) << cell.toStdString();
+            }
+        }
+    }
+    const models::TableReading back = models::ReadMeasurementText(csv, "lab.csv");
+    ASSERT_TRUE(back.table) << models::TableErrorText(*back.error, models::Language::English);
+    ASSERT_EQ(back.table->points.size(), table->points.size());
+    for (std::size_t i = 0; i < table->points.size(); ++i) {
+        EXPECT_EQ(back.table->points[i].zoCm, table->points[i].zoCm);
+        EXPECT_EQ(back.table->points[i].milliTesla, table->points[i].milliTesla);
+        EXPECT_EQ(back.table->points[i].uncertaintyMilliTesla, table->points[i].uncertaintyMilliTesla);
+    }
 }
 
 }  // namespace

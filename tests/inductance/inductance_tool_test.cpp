@@ -72,6 +72,18 @@ TEST(InductanceTool, FullDigitsReadBackToTheModelsDoubles) {
     }
 }
 
+// --csv-decimal-comma: the same cells with ';' between them and decimal commas.
+TEST(InductanceTool, DecimalCommaHoldsTheSameCells) {
+    const ToolRun plain = RunWith({"--digits", "full"});
+    const ToolRun comma = RunWith({"--digits", "full", "--csv-decimal-comma"});
+    ASSERT_EQ(comma.status, kSuccess) << comma.err;
+    EXPECT_EQ(Lines(comma.out)[0], "model;inductance_H;rel_to_helix_pct;energy_J");
+    std::string swapped = comma.out;
+    for (char& c : swapped) c = c == ';' ? ',' : c == ',' ? '.' : c;
+    EXPECT_EQ(swapped, plain.out);
+    EXPECT_EQ(comma.out.find('.'), std::string::npos);
+}
+
 TEST(InductanceTool, TheWireIsNinetyPercentOfThePitchOfTheTurnsGiven) {
     EXPECT_EQ(RunWith({"--turns", "1000"}).out, CsvOf({{1000, 8, 60, 1.67, 0.01}, 0.9}, false));
     // A thinner wire raises the helix's and Rosa's inductances, not the sheet's.

@@ -13,6 +13,7 @@
 
 #include "compute/errors.h"
 #include "compute/extended.h"
+#include "compute/number_text.h"
 #include "models/model_field.h"
 #include "tests/models/csv_run.h"
 #include "tests/support/expected_messages.h"
@@ -110,8 +111,8 @@ TEST(Csv, AllDigitsReadBackAsTheValueInMillitesla) {
         ASSERT_TRUE(helix.field.Whole());
         for (const Component* c : {&helix.field.bt, &helix.field.br, &helix.field.bz, &helix.field.b}) {
             std::string full, three;
-            AppendComponent(full, *c, true);
-            AppendComponent(three, *c, false);
+            AppendComponent(full, *c, CsvColumns({}, false, true));
+            AppendComponent(three, *c, CsvColumns());
             const double expected = double(Extended(*c->value) * 1000);
             double read = 0;
             const auto [end, error] = std::from_chars(full.data(), full.data() + full.size(), read);
@@ -162,7 +163,7 @@ TEST(Csv, AComponentsCell) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::string cell;
-        AppendComponent(cell, c.component, c.fullDigits, c.percent);
+        AppendComponent(cell, c.component, CsvColumns({}, false, c.fullDigits), c.percent);
         EXPECT_EQ(cell, c.text);
     }
     // A field so strong that it is beyond the double range in mT (a current
@@ -171,7 +172,7 @@ TEST(Csv, AComponentsCell) {
         for (const bool fullDigits : {false, true}) {
             SCOPED_TRACE(::testing::Message() << tesla << (fullDigits ? ", all digits" : ", three decimals"));
             std::string cell;
-            AppendComponent(cell, Component::Of(tesla), fullDigits);
+            AppendComponent(cell, Component::Of(tesla), CsvColumns({}, false, fullDigits));
             EXPECT_EQ(cell.find("inf"), std::string::npos) << cell;
             EXPECT_FALSE(cell.empty());
         }
@@ -270,4 +271,58 @@ TEST(Reasons, EachHasItsOwnWordsAndTheCsvWritesTheEnglishOnes) {
     EXPECT_EQ(ReasonOf(FloatFault::Overflow), Reason::Overflow);
     for (const FloatFault fault : {FloatFault::DivisionByZero, FloatFault::InvalidOperation, FloatFault::Overflow})
         EXPECT_STREQ(ReasonText(ReasonOf(fault), Language::English), FloatFaultMessage(fault));
+}
+
+// Where the decimal mark is a comma: ';' between cells and decimal commas,
+// every cell the same number as in the plain form, for the models' columns
+// with both digit forms, the calculator's columns and a faulting sum.
+TEST(Csv, TheDecimalCommaFormatHoldsTheSameCells) {
+    EXPECT_EQ(CsvFormatFor(',').cell, ';');
+    EXPECT_EQ(CsvFormatFor(',').decimal, ',');
+    EXPECT_EQ(CsvFormatFor('.').cell, ',');
+    EXPECT_EQ(CsvFormatFor('.').decimal, '.');
+    const struct {
+        const char* name;
+        Winding winding;
+        PointSet points;
+        ModelSet models;
+        bool relative, fullDigits;
+    } cases[] = {
+        {"ModelsThreeDecimals", tests::CoarseWinding(), {Axis::Range(-30.5, 12.25, 4), Axis::At(1.5)}, ModelSet::All(), true, false},
+        {"ModelsAllDigits", tests::CoarseWinding(), {Axis::Range(-30.5, 12.25, 4), Axis::At(-2.5)}, ModelSet::All(), true, true},
+        {"CalculatorColumns", tests::CoarseWinding(), {Axis::Range(0, 7.5, 3), Axis::At(0.5)}, ModelSet{}, false, false},
+        {"FaultingSum", kFaulting, {Axis::Range(40, 50, 2), Axis::At(0)}, ModelSet::Only(Model::Helix), false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> plain =
+            tests::CsvLines(c.winding, c.points, CsvColumns(c.models, c.relative, c.fullDigits));
+        const std::vector<std::string> comma =
+            tests::CsvLines(c.winding, c.points, CsvColumns(c.models, c.relative, c.fullDigits, CsvFormatFor(',')));
+        ASSERT_EQ(plain.size(), comma.size());
+        EXPECT_EQ(comma[0], WithCellSeparator(plain[0], CsvFormatFor(',')));
+        for (std::size_t i = 1; i < plain.size(); ++i) {
+            std::vector<std::string> cells;
+            std::string cell;
+            for (const char ch : comma[i] + ';') {
+                if (ch != ';') {
+                    cell += ch;
+                    continue;
+                }
+                cells.push_back(cell);
+                cell.clear();
+            }
+            const std::vector<std::string> expected = SplitCsv(plain[i]);
+            ASSERT_EQ(cells.size(), expected.size()) << comma[i];
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                const std::optional<double> a = ParseTypedNumber(expected[k]), b = ParseTypedNumber(cells[k]);
+                if (a) {
+                    EXPECT_EQ(cells[k].find('.'), std::string::npos) << comma[i];
+                    EXPECT_EQ(b, a) << cells[k] << " against " << expected[k];
+                } else {
+                    EXPECT_EQ(cells[k], expected[k]);  // a reason's words, or nothing
+                }
+            }
+        }
+    }
 }

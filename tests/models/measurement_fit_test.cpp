@@ -433,8 +433,9 @@ TEST(MeasurementFit, AWindingTheModelCannotBuildIsRefused) {
     EXPECT_EQ(FitErrorText(*outcome.error, Language::English), "the model cannot be built: the radius must be above 0");
 }
 
-// The models beside the points: the background in the measured component
-// of every model, the residual from the first, the file's Zo kept.
+// The models beside the points: each model's own field (the background is
+// not in it, so |B| stays its components' length), the residual from the
+// first plus the background, the file's Zo kept.
 TEST(MeasurementCompare, ResidualsAreFromTheFirstModelWithTheAdjustment) {
     MeasurementTable table;
     table.points = kThree;
@@ -448,11 +449,15 @@ TEST(MeasurementCompare, ResidualsAreFromTheFirstModelWithTheAdjustment) {
         EXPECT_EQ(p.fields.zoCm, kThree[i].zoCm);
         EXPECT_EQ(p.measured, &table.points[i]);
         const Field sheet = SheetAt(DefaultWinding(), kThree[i].zoCm - 2.5, 0);
-        EXPECT_NEAR(*p.fields.sheet.bz.value, *sheet.bz.value + 1e-4, 1e-15);
-        EXPECT_EQ(*p.fields.sheet.br.value, *sheet.br.value);  // not the measured quantity
+        EXPECT_EQ(*p.fields.sheet.bz.value, *sheet.bz.value);
+        EXPECT_EQ(*p.fields.sheet.b.value, *sheet.b.value);
         const Field helix = HelixAt(DefaultWinding(), kThree[i].zoCm - 2.5, 0).field;
-        EXPECT_NEAR(*p.fields.helix.bz.value, *helix.bz.value + 1e-4, 1e-15);
+        EXPECT_EQ(*p.fields.helix.bz.value, *helix.bz.value);
         // The helix is the first model asked for.
-        EXPECT_NEAR(*p.residual.value, kThree[i].milliTesla / 1000 - *p.fields.helix.bz.value, 1e-15);
+        EXPECT_NEAR(*p.residual.value, kThree[i].milliTesla / 1000 - (*helix.bz.value + 1e-4), 1e-15);
+        // What the points are compared with: the background in the measured component only.
+        const FieldPoint drawn = WithBackground(p.fields, table.quantity, 0.1);
+        EXPECT_NEAR(*drawn.sheet.bz.value, *sheet.bz.value + 1e-4, 1e-15);
+        EXPECT_EQ(*drawn.sheet.br.value, *sheet.br.value);
     }
 }

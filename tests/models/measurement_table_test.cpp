@@ -1,10 +1,13 @@
-// The measurement table: the header's columns and separator, decimal commas
-// where the separator allows them, comments, blank lines, a byte-order mark
-// and CRLF; and every bad table refused with its line and reason, in English
-// and in Spanish.
+// The measurement table: the header's columns, their units and the separator,
+// decimal commas where the separator or quotes allow them, comments, blank
+// lines, a byte-order mark and CRLF; the files students have, each read to
+// the points of its plain form; and every bad table refused with its line and
+// reason, in English and in Spanish.
 #include "models/measurement_table.h"
 
 #include <gtest/gtest.h>
+
+#include "models/spreadsheet_line.h"
 
 #include <cstdio>
 #include <fstream>
@@ -67,9 +70,103 @@ TEST(MeasurementTable, DecimalCommasWithSemicolonsOrTabs) {
     }
 }
 
+// A file as a student's spreadsheet or script writes it, and the same points
+// in the program's own plain form (cm and mT, commas, no quotes).
+struct RealFile {
+    const char* name;
+    std::string text;
+    std::string plain;
+};
+
+void PrintTo(const RealFile& file, std::ostream* out) { *out << file.name; }
+
+class RealShapedFile : public testing::TestWithParam<RealFile> {};
+
+TEST_P(RealShapedFile, ReadsToThePointsOfItsPlainForm) {
+    const MeasurementTable table = Read(GetParam().text);
+    const MeasurementTable plain = Read(GetParam().plain);
+    EXPECT_EQ(table.quantity, plain.quantity);
+    EXPECT_EQ(table.hasUncertainty, plain.hasUncertainty);
+    ASSERT_EQ(table.points.size(), plain.points.size());
+    for (std::size_t i = 0; i < plain.points.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(table.points[i].zoCm, plain.points[i].zoCm);
+        EXPECT_EQ(table.points[i].roCm, plain.points[i].roCm);
+        EXPECT_EQ(table.points[i].milliTesla, plain.points[i].milliTesla);
+        EXPECT_EQ(table.points[i].uncertaintyMilliTesla, plain.points[i].uncertaintyMilliTesla);
+    }
+}
+
+const std::string kPlainBz = "zo_cm,ro_cm,bz_mT,u_mT\n-2.5,0,1.5,0.01\n3,1,-0.25,0.02\n";
+const std::string kPlainB = "zo_cm,b_mT\n-2.5,1.5\n3,-0.25\n";
+
+const RealFile kRealFiles[] = {
+    {"UnitsInParentheses", "z (cm);r (cm);Bz (mT);u (mT)\n-2,5;0;1,5;0,01\n3;1;-0,25;0,02\n", kPlainBz},
+    {"UnitsInBrackets", "zo [cm]\tro [cm]\tbz [mT]\tsigma [mT]\n-2,5\t0\t1,5\t0,01\n3\t1\t-0,25\t0,02\n",
+     kPlainBz},
+    {"SpanishNamesWithAccents", "Posición (cm);Campo (mT)\n-2,5;1,5\n3;-0,25\n", kPlainB},
+    {"SpanishNamesInCapitals", "POSICIÓN_cm;RADIO_cm;BZ_mT;INCERTIDUMBRE_mT\n-2,5;0;1,5;0,01\n3;1;-0,25;0,02\n",
+     kPlainBz},
+    {"SpreadsheetSeparatorLine", "sep=;\nzo_cm;ro_cm;bz_mT;u_mT\n-2,5;0;1,5;0,01\n3;1;-0,25;0,02\n", kPlainBz},
+    {"SeparatorLineNamesAComma", "sep=,\nz (cm),Campo (mT)\n-2.5,1.5\n3,-0.25\n", kPlainB},
+    {"TrailingSeparator", "zo_cm;ro_cm;bz_mT;u_mT;\n-2,5;0;1,5;0,01;\n;;;;\n3;1;-0,25;0,02;\n", kPlainBz},
+    {"QuotedCellsWithDecimalCommas",
+     "\"zo_cm\",\"ro_cm\",\"bz_mT\",\"u_mT\"\n\"-2,5\",0,\"1,5\",\"0,01\"\n3,\"1\",-0.25,0.02\n", kPlainBz},
+    {"QuotedHeaderWithDoubledQuotes", "# el \"\"sensor\"\"\n\"z (cm)\";\"B (mT)\"\n\"-2,5\";1,5\n3;\"-0,25\"\n",
+     kPlainB},
+    {"MetresAndGauss", "sep=;\nposition_m;B_gauss\n-0,025;15\n0,03;-2,5\n", kPlainB},
+    {"MillimetresAndMicrotesla", "x (mm),Bz (µT),r (mm),err (µT)\n-25,1500,0,10\n30,-250,10,20\n", kPlainBz},
+    {"GreekMuAndPlainU", "z_mm;bz_μT;ro_mm;u_uT\n-25;1500;0;10\n30;-250;10;20\n", kPlainBz},
+    {"Tesla", "z (m),b (T)\n-0.025,0.0015\n0.03,-0.00025\n", kPlainB},
+    {"UncertaintyInTheFieldsUnit", "zo_cm,ro_cm,Bz (G),u\n-2.5,0,15,0.1\n3,1,-2.5,0.2\n", kPlainBz},
+    {"UncertaintyInItsOwnUnit", "zo_cm,ro_cm,Bz (G),u (mT)\n-2.5,0,15,0.01\n3,1,-2.5,0.02\n", kPlainBz},
+    {"ByteOrderMarkAndCrlf", "\xEF\xBB\xBFsep=;\r\nZ (CM);Field (MT)\r\n-2,5;1,5\r\n\r\n3;-0,25\r\n", kPlainB},
+    {"ProgramsExportReadBack",
+     "# Trazemo\nzo_cm;ro_cm;br_sheet_mT;bz_sheet_mT;b_sheet_mT;br_ideal_mT;bz_ideal_mT;b_ideal_mT;background_mT;"
+     "bz_mT;u_mT;residual_mT\n-2,5;0;0,000;1,400;1,400;;1,401;1,401;0,05;1,5;0,01;0,05\n"
+     "3;1;0,1;-0,3;0,316;;;;0,05;-0,25;0,02;no value\n",
+     kPlainBz},
+};
+
+INSTANTIATE_TEST_SUITE_P(MeasurementTable, RealShapedFile, testing::ValuesIn(kRealFiles),
+                         [](const testing::TestParamInfo<RealFile>& info) { return info.param.name; });
+
+// Spreadsheets write a cell's own quote twice and may put blanks around a
+// quoted cell; a separator inside quotes belongs to the cell.
+TEST(SpreadsheetLine, QuotesHoldSeparatorsAndDoubledQuotes) {
+    std::vector<std::string> cells;
+    ASSERT_TRUE(SplitCells(R"( "a;b" ;"say ""hi""";plain ; ;"")", ';', cells));
+    EXPECT_EQ(cells, (std::vector<std::string>{"a;b", "say \"hi\"", "plain", "", ""}));
+    EXPECT_FALSE(SplitCells(R"(1;"2)", ';', cells));
+    EXPECT_EQ(SeparatorOf(R"("z;cm",B)"), ',');
+    EXPECT_EQ(DeclaredSeparator("sep=\t"), '\t');
+    EXPECT_EQ(DeclaredSeparator("sep=;x"), std::nullopt);
+}
+
+// A comment of any length is read past; a point's line that long is not.
+TEST(MeasurementTable, LongCommentsAreReadPast) {
+    const MeasurementTable table = Read("# " + std::string(100000, 'c') + "\nzo_cm,bz_mT\n1,2\n");
+    ASSERT_EQ(table.points.size(), 1u);
+    EXPECT_EQ(table.points[0].line, 3);
+}
+
+// The origin moves every point's Zo and nothing else.
+TEST(MeasurementTable, OriginMovesZoOnly) {
+    const MeasurementTable table = Read(kPlainBz);
+    const MeasurementTable moved = WithOrigin(table, 10.5);
+    ASSERT_EQ(moved.points.size(), 2u);
+    EXPECT_EQ(moved.points[0].zoCm, -13);
+    EXPECT_EQ(moved.points[1].zoCm, -7.5);
+    EXPECT_EQ(moved.points[1].roCm, 1);
+    EXPECT_EQ(moved.points[1].milliTesla, -0.25);
+    EXPECT_EQ(moved.points[1].line, 3);
+    EXPECT_EQ(moved.quantity, table.quantity);
+    EXPECT_EQ(moved.hasUncertainty, table.hasUncertainty);
+}
+
 struct BadTable {
     const char* name;
-    const char* text;
+    std::string text;
     std::int64_t line;
     TableProblem problem;
     const char* english;  // the whole message
@@ -116,15 +213,41 @@ const BadTable kBadTables[] = {
      "lab.csv, line 3: the uncertainty '0' is not above 0"},
     {"NegativeUncertainty", "zo_cm,bz_mT,u_mT\n1,2,-0.1\n", 2, TableProblem::UncertaintyNotPositive,
      "lab.csv, line 2: the uncertainty '-0.1' is not above 0"},
-    {"UnknownColumn", "# z\nzo_cm,bz_T\n", 2, TableProblem::UnknownColumn,
-     "lab.csv, line 2: unknown column 'bz_T' (zo_cm, ro_cm, bz_mT, br_mT, b_mT, u_mT)"},
+    {"UnknownColumn", "# z\nzo_cm,temperatura_C\n", 2, TableProblem::UnknownColumn,
+     "lab.csv, line 2: unknown column 'temperatura_C' (a position z, zo, x, posición or position, a radius r, ro "
+     "or radio, a field b, bz, br, campo or field, an uncertainty u, incertidumbre, sigma or err; each with its "
+     "unit, as zo_cm or B (G))"},
+    {"PositionWithoutUnit", "z;Bz (mT)\n", 1, TableProblem::PositionUnit,
+     "lab.csv, line 1: the unit of the column 'z' cannot be told: m, cm or mm, as in z (cm) or zo_cm"},
+    {"RadiusInInches", "zo_cm,r (in),bz_mT\n", 1, TableProblem::PositionUnit,
+     "lab.csv, line 1: the unit of the column 'r (in)' cannot be told: m, cm or mm, as in z (cm) or zo_cm"},
+    {"FieldWithoutUnit", "\"z (cm)\";\"B\"\n", 1, TableProblem::FieldUnit,
+     "lab.csv, line 1: the unit of the column 'B' cannot be told: T, mT, µT (or uT) or G, as in B (mT) or bz_mT"},
+    {"FieldInKilogauss", "zo_cm,campo_kG\n", 1, TableProblem::FieldUnit,
+     "lab.csv, line 1: the unit of the column 'campo_kG' cannot be told: T, mT, µT (or uT) or G, as in B (mT) or "
+     "bz_mT"},
+    {"RelativeUncertainty", "zo_cm,bz_mT,u (%)\n", 1, TableProblem::FieldUnit,
+     "lab.csv, line 1: the unit of the column 'u (%)' cannot be told: T, mT, µT (or uT) or G, as in B (mT) or "
+     "bz_mT"},
+    {"PositionNamedTwice", "z (cm),zo_cm,bz_mT\n", 1, TableProblem::RepeatedColumn,
+     "lab.csv, line 1: the column 'zo_cm' is named twice"},
+    {"QuoteNotClosed", "zo_cm,bz_mT\n\"1,5,2\n", 2, TableProblem::OpenQuote,
+     "lab.csv, line 2: a quote is not closed"},
+    {"LineTooLong", "zo_cm,bz_mT\n1," + std::string(5000, '2') + "\n", 2, TableProblem::LineTooLong,
+     "lab.csv, line 2: a line longer than 4096 characters"},
     {"RepeatedColumn", "zo_cm,bz_mT,ZO_CM\n", 1, TableProblem::RepeatedColumn,
      "lab.csv, line 1: the column 'ZO_CM' is named twice"},
-    {"NoZoColumn", "ro_cm,bz_mT\n1,2\n", 1, TableProblem::NoZoColumn, "lab.csv, line 1: no zo_cm column"},
+    {"NoZoColumn", "ro_cm,bz_mT\n1,2\n", 1, TableProblem::NoZoColumn,
+     "lab.csv, line 1: no position column (z, zo, x, posición or position, as zo_cm or z (cm))"},
     {"NoMeasuredColumn", "zo_cm,ro_cm,u_mT\n", 1, TableProblem::NoMeasuredColumn,
-     "lab.csv, line 1: no measured column (bz_mT, br_mT or b_mT)"},
+     "lab.csv, line 1: no measured column (b, bz, br, campo or field, as bz_mT or B (G))"},
     {"TwoMeasuredColumns", "zo_cm\tbz_mT\tb_mT\n", 1, TableProblem::TwoMeasuredColumns,
-     "lab.csv, line 1: a second measured column 'b_mT' (one of bz_mT, br_mT, b_mT)"},
+     "lab.csv, line 1: a second measured column 'b_mT' (only one of b, bz, br, campo, field)"},
+    {"TheProgramsOwnOutput", "zo_cm,ro_cm,br_sheet_mT,bz_sheet_mT,b_sheet_mT,measured_mT,residual_mT\n", 1,
+     TableProblem::UnknownColumn,
+     "lab.csv, line 1: unknown column 'measured_mT' (a position z, zo, x, posición or position, a radius r, ro or "
+     "radio, a field b, bz, br, campo or field, an uncertainty u, incertidumbre, sigma or err; each with its unit, "
+     "as zo_cm or B (G))"},
     {"OnlyAHeader", "zo_cm,bz_mT\n# nada\n\n", 3, TableProblem::EmptyTable, "lab.csv, line 3: no measured points"},
     {"Nothing", "", 1, TableProblem::EmptyTable, "lab.csv, line 1: no measured points"},
 };

@@ -15,6 +15,7 @@ TEST(CommandLine, HelpListsTheOptionsAndSucceeds) {
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--turns", "--radius", "--length", "--current", "--step", "--zo", "--ro", "--models",
                                "--relative", "--step-sweep", "--digits", "--plot", "--quantity", "--uniformity",
+                               "--measured", "--origin", "--csv-decimal-comma", "position_m",
                                "grid", "row by row", "Usage: trazemo-profile"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     EXPECT_EQ(run.err, "");

@@ -1,7 +1,9 @@
 // trazemo-profile with a lab's measured points: the models' columns at the
 // file's points with measured_mT and residual_mT, the fit and its report, a
-// decimal-comma file giving the same fit as a plain CSV, the plot, and every
-// refusal: nothing written, the file and line named.
+// decimal-comma file giving the same fit as a plain CSV, a student's file in
+// metres and gauss with --origin giving its centred form's fit, the
+// background's own column, --csv-decimal-comma, the plot, and every refusal:
+// nothing written, the file and line named.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -136,6 +138,109 @@ TEST_F(Measured, ADecimalCommaFileGivesThePlainCsvsFit) {
     EXPECT_EQ(Report(Path("a.csv")), Report(Path("b.csv")));
 }
 
+// The report's values by parameter.
+std::map<std::string, std::pair<double, double>> ReportValues(const std::map<std::string, std::vector<std::string>>& rows) {
+    std::map<std::string, std::pair<double, double>> values;
+    for (const auto& [name, cells] : rows)
+        if (cells.size() == 4 && !cells[2].empty()) values[name] = {Number(cells[1]), Number(cells[2])};
+    return values;
+}
+
+// A student's file as it is: metres from one end of the winding and gauss,
+// a spreadsheet's "sep=;" line, decimal commas and a separator ending each
+// line. With --origin at the winding's middle it gives the fit of its
+// converted, centred form: the same current, offset (from the middle) and
+// background, within the last digits the conversion may move.
+TEST_F(Measured, TheOriginGivesTheCentredFilesFit) {
+    SyntheticLab lab;
+    lab.quantity = models::MeasuredQuantity::B;
+    const models::MeasurementTable table = SyntheticTable(lab, 11);
+    constexpr double kEnd = 30;  // the winding's middle, in cm from the file's zero
+    std::string metres = "sep=;\nposition_m;B_gauss;u;\n";  // u in the field's unit
+    for (const models::Measurement& point : table.points)
+        metres += FloatToText((point.zoCm + kEnd) / 100, ',') + ';' + FloatToText(point.milliTesla * 10, ',') + ';' +
+                  FloatToText(point.uncertaintyMilliTesla * 10, ',') + ";\n";
+    const QString student = Write("alumno.csv", metres);
+    const QString centred = Write("centrado.csv", TableText(table, ',', '.'));
+    const QStringList fit{"--fit", "current,offset,background", "--current", "1", "--digits", "full"};
+    const ToolRun a = RunTool(QStringList{"--measured", student, "--origin", "30", "--fit-report", Path("a.csv")} + fit);
+    const ToolRun b = RunTool(QStringList{"--measured", centred, "--fit-report", Path("b.csv")} + fit);
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    const auto fromEnd = ReportValues(Report(Path("a.csv")));
+    const auto fromMiddle = ReportValues(Report(Path("b.csv")));
+    ASSERT_EQ(fromEnd.size(), 3u);
+    for (const auto& [name, value] : fromMiddle) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(fromEnd.count(name), 1u);
+        // The same to a thousandth of its uncertainty: the unit conversions move only the last digits.
+        EXPECT_NEAR(fromEnd.at(name).first, value.first, 1e-3 * value.second);
+        EXPECT_NEAR(fromEnd.at(name).second, value.second, 1e-3 * value.second);
+    }
+    // The offset found is the one the points were made with, from the middle.
+    EXPECT_LT(std::fabs(fromEnd.at("offset").first - lab.adjustment.offsetCm), 4 * fromEnd.at("offset").second);
+    // And the lines are the centred file's, point by point.
+    const std::vector<std::string> ours = a.Lines(), theirs = b.Lines();
+    ASSERT_EQ(ours.size(), theirs.size());
+    for (std::size_t i = 1; i < ours.size(); ++i) {
+        const std::vector<std::string> x = SplitCsv(ours[i]), y = SplitCsv(theirs[i]);
+        ASSERT_EQ(x.size(), y.size());
+        for (std::size_t k = 0; k < x.size(); ++k) EXPECT_NEAR(Number(x[k]), Number(y[k]), 1e-5) << ours[i];
+    }
+}
+
+// A fitted background has its own column: each model's columns are its own
+// field, so |B| is the length of Br and Bz, and the residual is measured
+// minus the model plus the background.
+TEST_F(Measured, TheBackgroundHasItsOwnColumn) {
+    const SyntheticLab truth;
+    const QString lab = Write("lab.csv", TableText(SyntheticTable(truth, 5), ',', '.'));
+    const ToolRun run = RunTool({"--measured", lab, "--fit", "current,offset,background", "--digits", "full",
+                                 "--fit-report", Path("report.csv")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const double background = Number(Report(Path("report.csv"))["background"][1]);
+    const std::vector<std::string> lines = run.Lines();
+    ASSERT_EQ(lines.size(), 62u);
+    EXPECT_EQ(lines[0], "zo_cm,ro_cm,br_sheet_mT,bz_sheet_mT,b_sheet_mT,background_mT,measured_mT,residual_mT");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> cells = SplitCsv(lines[i]);
+        ASSERT_EQ(cells.size(), 8u) << lines[i];
+        const double br = Number(cells[2]), bz = Number(cells[3]), b = Number(cells[4]);
+        EXPECT_NEAR(b, std::hypot(br, bz), 1e-12 * b) << lines[i];
+        EXPECT_NEAR(Number(cells[5]), background, 1e-15) << lines[i];
+        EXPECT_NEAR(Number(cells[7]), Number(cells[6]) - (bz + background), 1e-12) << lines[i];
+    }
+}
+
+// --csv-decimal-comma: the same lines with ';' between cells and decimal
+// commas, as a Spanish spreadsheet reads them; so is the fit's report.
+TEST_F(Measured, DecimalCommaOutputHoldsTheSameNumbers) {
+    const QString lab = Write("lab.csv", TableText(SyntheticTable(SyntheticLab{}, 3), ',', '.'));
+    const QStringList common{"--measured", lab, "--fit", "current,offset", "--models", "sheet,ideal"};
+    const ToolRun plain = RunTool(common + QStringList{"--fit-report", Path("plain.csv")});
+    const ToolRun comma = RunTool(common + QStringList{"--fit-report", Path("comma.csv"), "--csv-decimal-comma"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(comma.status, 0) << comma.err;
+    const std::vector<std::string> a = plain.Lines(), b = comma.Lines();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(b[i].find('.'), std::string::npos) << b[i];
+        std::string swapped = b[i];
+        for (char& c : swapped) c = c == ';' ? ',' : c == ',' ? '.' : c;
+        EXPECT_EQ(swapped, a[i]);
+        if (i == 0) continue;
+        for (const std::string& cell : SplitCsv(a[i])) {
+            if (!cell.empty()) {
+                EXPECT_TRUE(ParseTypedNumber(cell)) << cell;
+            }
+        }
+    }
+    std::ifstream report(Path("comma.csv").toStdString());
+    std::string header;
+    std::getline(report, header);
+    EXPECT_EQ(header, "parameter;value;uncertainty;unit");
+}
+
 struct Refusal {
     const char* name;
     QStringList arguments;  // FILE stands for the file's path
@@ -189,7 +294,28 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--fit", "current"},
                 nullptr,
                 2,
-                "--fit and --fit-report expect --measured (see --help)"},
+                "--fit, --fit-report and --origin expect --measured (see --help)"},
+        Refusal{"OriginWithoutPoints",
+                {"--origin", "3"},
+                nullptr,
+                2,
+                "--fit, --fit-report and --origin expect --measured (see --help)"},
+        Refusal{"OriginNotANumber",
+                {"--measured", "FILE", "--origin", "tres"},
+                kGood,
+                2,
+                "--origin expects a position in cm from -1000000 to 1000000, not 'tres' (see --help)"},
+        Refusal{"OriginTooFar",
+                {"--measured", "FILE", "--origin", "-2e6"},
+                kGood,
+                2,
+                "--origin expects a position in cm from -1000000 to 1000000, not '-2e6' (see --help)"},
+        Refusal{"UnitUnknown",
+                {"--measured", "FILE"},
+                "sep=;\nposition_m;B\n0;6,9\n",
+                2,
+                "PATH, line 2: the unit of the column 'B' cannot be told: T, mT, µT (or uT) or G, as in B (mT) or "
+                "bz_mT"},
         Refusal{"UnknownParameter",
                 {"--measured", "FILE", "--fit", "current,turns"},
                 kGood,

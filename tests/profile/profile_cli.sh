@@ -81,4 +81,21 @@ run --measured "$work/lab.csv" --fit current,offset --fit-report "$work/report.c
     fail "the fit report: $(cat "$work/report.csv")"
 [ "$(head -c 8 "$work/lab.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "the measured plot is not a PNG"
 
+# The same points as a student's spreadsheet writes them: metres from one end
+# of the winding (its middle at 0.3 m), gauss, sep=;, decimal commas and a
+# trailing separator; --origin 30 gives the centred file's fit, and
+# --csv-decimal-comma writes the lines and the report with ';' and ','.
+printf 'sep=;\r\nposition_m;B_gauss;u (mT);\r\n0;34,5;0,02;\r\n0,1;62,9;0,02;\r\n0,2;67,2;0,02;\r\n0,3;69,5;0,02;\r\n0,4;67,9;0,02;\r\n0,5;64,1;0,02;\r\n0,6;36,1;0,02;\r\n' \
+    >"$work/student.csv"
+run --measured "$work/student.csv" --origin 30 --fit current,offset --fit-report "$work/student-report.csv"
+[ "$status" -eq 0 ] || fail "a student's file with --origin: status $status: $(cat "$work/err")"
+cmp -s "$work/report.csv" "$work/student-report.csv" ||
+    fail "--origin: a different fit: $(cat "$work/student-report.csv") against $(cat "$work/report.csv")"
+run --measured "$work/student.csv" --origin 30 --csv-decimal-comma --fit current,offset --fit-report "$work/comma-report.csv"
+[ "$status" -eq 0 ] || fail "--csv-decimal-comma: status $status: $(cat "$work/err")"
+[ "$(head -2 "$work/out" | tail -1 | cut -d';' -f1,6)" = "-30;3,450" ] ||
+    fail "--csv-decimal-comma: $(head -2 "$work/out")"
+[ "$(head -1 "$work/comma-report.csv")" = "parameter;value;uncertainty;unit" ] ||
+    fail "--csv-decimal-comma report: $(cat "$work/comma-report.csv")"
+
 finish "trazemo-profile behaves as a command-line tool"

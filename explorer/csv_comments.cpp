@@ -1,0 +1,29 @@
+#include "explorer/csv_comments.h"
+
+#include "compute/number_text.h"
+
+namespace trazemo::explorer {
+
+std::string CommentLine(std::string_view text) { return "# " + std::string(text) + '\n'; }
+
+std::string CommentNumber(double value, char separator) { return FloatToText(value, separator); }
+
+std::string WindingComment(const models::Winding& w, char separator) {
+    const auto text = [separator](double value) { return CommentNumber(value, separator); };
+    return CommentLine("bobinado: " + text(w.turns) + " vueltas/m, radio " + text(w.radiusCm) + " cm, longitud " +
+                       text(w.lengthCm) + " cm, corriente " + text(w.current) + " A");
+}
+
+std::string ModelsComment(const models::ModelSet& models, const models::Winding& winding, char separator) {
+    std::string names;
+    for (const models::Model model : models::kModels) {
+        if (!models.Has(model)) continue;
+        if (!names.empty()) names += "; ";
+        names += models::NamesOf(model).spanish;
+        if (model == models::Model::Helix) names += ", paso angular " + CommentNumber(winding.step, separator) + " rad";
+    }
+    const int count = int(models.helix) + int(models.sheet) + int(models.ideal);
+    return CommentLine((count == 1 ? "modelo: " : "modelos: ") + names);
+}
+
+}  // namespace trazemo::explorer
