@@ -87,11 +87,10 @@ std::string MeasuredCsv(const MeasuredProfile& profile, const MeasuredSource& so
     csv += ModelsComment(profile.comparison.models, profile.comparison.winding, separator);
     csv += WindingComment(profile.comparison.winding, separator);
     if (profile.fit) {
-        std::string fit = std::string("ajuste con ") + models::NamesOf(source.fitModel).spanish + ": " +
-                          FitSummary(*profile.fit, table.hasUncertainty, separator)
-                              .replace(QLatin1Char('\n'), QStringLiteral("; "))
-                              .toStdString();
-        csv += CommentLine(fit);
+        // The summary names the model fitted.
+        csv += CommentLine(FitSummary(*profile.fit, table.hasUncertainty, separator)
+                               .replace(QLatin1Char('\n'), QStringLiteral("; "))
+                               .toStdString());
     } else {
         csv += CommentLine("sin ajuste: la corriente de Bobinado, sin desplazamiento ni fondo");
     }

@@ -46,7 +46,6 @@ std::optional<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const mode
 struct MeasuredSource {
     QString fileName;
     double originCm = 0;  // the file's Zo of the winding's middle, taken from every point's
-    models::Model fitModel = models::Model::Sheet;  // of the profile's fit, when it has one
 };
 
 // The export: '#' lines naming the file, its origin, the models, the winding,

@@ -27,12 +27,6 @@ namespace trazemo::explorer {
 namespace {
 
 constexpr auto kSpanish = models::Language::Spanish;
-// The residuals' chart under the profile's: at most tall enough for its axis
-// and five ticks, at least for its labels and three; the tab gives it a share
-// of the height below the profile's chart.
-constexpr int kResidualMostHeight = 190;
-constexpr int kResidualLeastHeight = 90;
-
 bool SameWinding(const models::Winding& a, const models::Winding& b) {
     return a.turns == b.turns && a.radiusCm == b.radiusCm && a.lengthCm == b.lengthCm && a.current == b.current &&
            a.step == b.step;
@@ -146,8 +140,6 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     residualView_->setRenderHint(QPainter::Antialiasing);
     residualView_->setFocusPolicy(Qt::NoFocus);
     residualView_->setAccessibleName(QStringLiteral("Gráfica de los residuos"));
-    residualView_->setMinimumHeight(kResidualLeastHeight);
-    residualView_->setMaximumHeight(kResidualMostHeight);
     residualView_->hide();
 
     auto* layout = new QVBoxLayout(this);
@@ -405,7 +397,7 @@ bool MeasurementPanel::WriteData(const QString& file, QString& error) const {
         error = tr("Las medidas aún no se han dibujado.");
         return false;
     }
-    return WriteTextFile(file, MeasuredCsv(*profile_, {fileName_, originCm_, fitModel_}, separator_), error);
+    return WriteTextFile(file, MeasuredCsv(*profile_, {fileName_, originCm_}, separator_), error);
 }
 
 }  // namespace trazemo::explorer

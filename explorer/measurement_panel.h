@@ -79,6 +79,10 @@ public:
     QLabel* errorLabel() const { return errorLabel_; }
     QLabel* resultLabel() const { return resultLabel_; }
     QChartView* residualView() const { return residualView_; }
+    // The residuals' chart under the profile's: at most tall enough for its
+    // axis and five ticks, at least for its labels and three.
+    static constexpr int kResidualMostHeight = 190;
+    static constexpr int kResidualLeastHeight = 90;
     JobProgress* fitProgress() const { return fitProgress_; }
     QFutureWatcher<models::FitOutcome>& fitJob() { return fitJob_.Watcher(); }
     QFutureWatcher<MeasuredProfile>& helixJob() { return helixJob_.Watcher(); }

@@ -8,6 +8,7 @@
 #include <QtCharts/QChartView>
 
 #include "explorer/background_job.h"
+#include "explorer/chart_column.h"
 #include "explorer/csv_comments.h"
 #include "explorer/chart_view.h"
 #include "explorer/job_progress.h"
@@ -21,7 +22,6 @@ namespace trazemo::explorer {
 namespace {
 
 constexpr int kLinePoints = 121;
-constexpr int kProfileShare = 2, kResidualShare = 1;
 
 }  // namespace
 
@@ -72,11 +72,11 @@ ProfileTab::ProfileTab(QThreadPool& pool, char separator, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(directionRow_);
     measurements_ = new MeasurementPanel(pool_, separator_);
-    // With points, the residuals' chart shares the height with the profile's,
-    // a third of it at most (and at most its own tallest, at least its
-    // labels'): the profile's chart keeps two thirds or more.
-    layout->addWidget(chartView_, kProfileShare);
-    layout->addWidget(measurements_->residualView(), kResidualShare);
+    // With points, the residuals' chart shares the height with the profile's
+    // and gives way first: the profile's chart keeps two thirds or more.
+    layout->addWidget(new ChartColumn(chartView_, measurements_->residualView(), MeasurementPanel::kResidualLeastHeight,
+                                      MeasurementPanel::kResidualMostHeight),
+                      1);
     layout->addWidget(progress_);
     layout->addWidget(measurements_);
 

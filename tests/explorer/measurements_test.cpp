@@ -366,7 +366,7 @@ TEST_F(Measurements, TheExportCarriesThePointsUntilTheyAreRemoved) {
     while (!lines.isEmpty() && lines.front().startsWith(QLatin1Char('#'))) comments << lines.takeFirst();
     const std::string said = comments.join(QLatin1Char('\n')).toStdString();
     for (const char* part : {"«lab.csv», 61 puntos de Bz", "# modelos: ", "# bobinado: 3420 vueltas/m",
-                             "# ajuste con lámina de corriente (exacta): corriente: 1.6", "desplazamiento: ", "fondo: ",
+                             "# Ajuste con la lámina de corriente — corriente: 1.6", "desplazamiento: ", "fondo: ",
                              "background_mT el fondo ajustado"})
         EXPECT_NE(said.find(part), std::string::npos) << part << " not in\n" << said;
     ASSERT_EQ(lines.size(), 62);
@@ -476,7 +476,7 @@ TEST(MeasuredExport, SemicolonsAndDecimalCommasReadBack) {
     const std::optional<explorer::MeasuredProfile> profile =
         explorer::ComputeMeasuredProfile(table, models::DefaultWinding(), std::nullopt);
     ASSERT_TRUE(profile);
-    const std::string csv = explorer::MeasuredCsv(*profile, {QStringLiteral("lab.csv"), 2.5, models::Model::Sheet}, ',');
+    const std::string csv = explorer::MeasuredCsv(*profile, {QStringLiteral("lab.csv"), 2.5}, ',');
     const QStringList lines = QString::fromStdString(csv).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     qsizetype header = 0;
     while (lines[header].startsWith(QLatin1Char('#'))) ++header;
