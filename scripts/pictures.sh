@@ -6,6 +6,9 @@
 #                                (and the fit report shown beside one), and
 #                                records in docs/pictures.sources what each was
 #                                taken from
+#   scripts/pictures.sh --built DIR
+#                                the same with the programs already built in
+#                                DIR (a build directory of this tree)
 #   scripts/pictures.sh --check  only compares: names every picture whose
 #                                sources changed since it was taken, and fails
 #                                if there is one (the test
@@ -59,11 +62,15 @@ case "${1:-}" in
     echo "pictures: every picture is current"
     exit 0
     ;;
-  "") ;;
+  "") build=build ;;
+  --built)
+    [ $# -eq 2 ] && [ -d "$2" ] || { echo "pictures: --built needs a build directory" >&2; exit 2; }
+    build=$2
+    ;;
   *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' >&2; exit 2 ;;
 esac
 
-scripts/build.sh -DTRAZEMO_BUILD_BENCH=OFF >/dev/null
+[ "$build" != build ] || scripts/build.sh -DTRAZEMO_BUILD_BENCH=OFF >/dev/null
 new_record=$(mktemp)
 trap 'rm -f "$new_record"' EXIT
 for entry in "${pictures[@]}"; do
@@ -75,16 +82,16 @@ for entry in "${pictures[@]}"; do
       read -r program options <<<"$rest"
       if [ "$program" = calculator ]; then
         # shellcheck disable=SC2086
-        scripts/capture-window.sh build/ui/Trazemo "$picture" $options >/dev/null
+        scripts/capture-window.sh "$build/ui/Trazemo" "$picture" $options >/dev/null
       else
         # shellcheck disable=SC2086
-        scripts/capture-window.sh build/explorer/trazemo-explorador "$picture" \
+        scripts/capture-window.sh "$build/explorer/trazemo-explorador" "$picture" \
           --title '^Trazemo: explorador del campo$' $options >/dev/null
       fi
       ;;
     profile)
       # shellcheck disable=SC2086
-      build/profile/trazemo-profile $rest --plot "$picture" >/dev/null
+      "$build/profile/trazemo-profile" $rest --plot "$picture" >/dev/null
       ;;
   esac
   # shellcheck disable=SC2086
