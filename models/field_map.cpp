@@ -13,7 +13,12 @@ void AddCentre(FieldMap& map, const std::stop_token& stop) {
     everyCore.threads = 0;
     everyCore.stop = stop;
     try {
-        map.centre = FieldAt(map.model, map.winding, 0, 0, everyCore);
+        if (!map.system) {
+            map.centre = FieldAt(map.model, map.winding, 0, 0, everyCore);
+            return;
+        }
+        FieldRequest request{map.winding, PointSet::Point(0, 0), ModelSet::Only(map.model), map.system};
+        ComputeFields(request, stop, [&](std::int64_t, const FieldPoint& point) { map.centre = point.Of(map.model); });
     } catch (const Stopped&) {
     }
 }

@@ -10,6 +10,7 @@
 #include <stop_token>
 #include <vector>
 
+#include "models/coil.h"
 #include "models/field.h"
 #include "models/model.h"
 #include "models/point_set.h"
@@ -26,6 +27,7 @@ struct FieldMap {
     Model model = Model::Sheet;
     std::vector<Field> fields;    // row by row: fields[row * Columns() + column]
     std::optional<Field> centre;  // the same model at Zo = Ro = 0, once the map is complete
+    std::optional<CoilSystem> system = std::nullopt;  // mapped instead of the winding (its step kept)
 
     const Field& At(int row, int column) const { return fields[std::size_t(row) * grid.Columns() + column]; }
     bool Complete() const { return static_cast<std::int64_t>(fields.size()) == grid.Count(); }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 
+#include "models/coil_field.h"
 #include "models/field_run.h"
 #include "models/model_field.h"
 
@@ -44,6 +45,24 @@ struct GslVector {
     gsl_vector* get() const { return v.get(); }
 };
 
+CoilSystem ScaledSystem(CoilSystem system, double factor) {
+    for (Coil& coil : system.coils) coil.current *= factor;
+    return system;
+}
+
+// The scale on which a system's field varies, for the offset's difference.
+double LargestRadiusCm(const CoilSystem& system) {
+    double largest = 0;
+    for (const Coil& coil : system.coils) largest = std::max({largest, coil.radius, coil.outer});
+    return largest * 100;
+}
+
+// The sheet's or the formula's field of a system at (Zo, Ro) in cm.
+Field SystemFieldAt(const CoilSystem& system, Model model, double zoCm, double roCm) {
+    const AxialPoint point{roCm / 100, zoCm / 100};
+    return model == Model::Ideal ? IdealFieldOf(system, point) : SheetFieldOf(system, point);
+}
+
 // What the residual function works on. The model's value is the current
 // times the field at unit current, at Zo − offset, plus the background: the
 // field is linear in the current, and a pass over the points (what takes
@@ -59,6 +78,7 @@ public:
           shifted_(table.points.size()) {
         unit_ = request.winding;
         unit_.current = 1;
+        if (request.system) unitSystem_ = ScaledSystem(*request.system, 1 / request.winding.current);
         for (const FitParameter parameter : kFitParameters)
             if (request.free.Has(parameter)) free_.push_back(parameter);
     }
@@ -103,7 +123,8 @@ public:
         const double slope = magnitude && current < 0 ? -1 : 1;  // of the scale against the current
         double step = 0;
         if (request_.free.offset) {
-            step = kOffsetStep * std::max(std::fabs(offset), request_.winding.radiusCm);
+            step = kOffsetStep * std::max(std::fabs(offset), request_.system ? LargestRadiusCm(*request_.system)
+                                                                              : request_.winding.radiusCm);
             if (!Pass(offset + step, shifted_)) return GSL_EBADFUNC;
             step = (offset + step) - offset;  // the step exactly as taken
         }
@@ -169,7 +190,7 @@ private:
         bool done = true;
         if (request_.model == Model::Helix) {
             done = ComputeFieldsAt(
-                unit_, ModelSet::Only(Model::Helix), total,
+                unit_, unitSystem_ ? &*unitSystem_ : nullptr, ModelSet::Only(Model::Helix), total,
                 [&](std::int64_t i) {
                     return std::pair(points[std::size_t(i)].zoCm - offset, points[std::size_t(i)].roCm);
                 },
@@ -179,7 +200,8 @@ private:
             // each: on the calling thread, with no threads to start per pass.
             for (std::int64_t i = 0; i < total && (done = !control_.stop.stop_requested()); ++i) {
                 const Measurement& m = points[std::size_t(i)];
-                take(i, FieldAt(request_.model, unit_, m.zoCm - offset, m.roCm));
+                take(i, unitSystem_ ? SystemFieldAt(*unitSystem_, request_.model, m.zoCm - offset, m.roCm)
+                                    : FieldAt(request_.model, unit_, m.zoCm - offset, m.roCm));
             }
         }
         if (!done) {
@@ -193,6 +215,7 @@ private:
     const FitRequest& request_;
     const FitControl& control_;
     Winding unit_;
+    std::optional<CoilSystem> unitSystem_;  // the system's currents per ampere of the winding's
     std::vector<FitParameter> free_;
     std::vector<double> shape_, shifted_;  // at the offset in hand, and a step beyond
     std::optional<double> shapeOffset_;
@@ -272,7 +295,8 @@ FitOutcome FitMeasurements(const MeasurementTable& table, const FitRequest& requ
     const std::size_t n = table.points.size();
     if (p == 0) return Refused(FitProblem::NothingFree);
     if (n <= p) return Refused(FitProblem::TooFewPoints);
-    if (const std::optional<WindingProblem> problem = ProblemFor(request.winding, request.model))
+    if (const std::optional<WindingProblem> problem = ProblemFor(request.winding, request.model);
+        problem && !request.system)
         return Refused({FitProblem::Winding, 0, Reason::None, problem});
 
     // GSL's default handler aborts the program; its status codes are checked here.
@@ -319,6 +343,10 @@ FitOutcome FitMeasurements(const MeasurementTable& table, const FitRequest& requ
     FitResult result;
     result.winding = request.winding;
     result.winding.current = problem.Value(x, FitParameter::Current);
+    if (request.system)
+        result.system = request.free.current
+                            ? ScaledSystem(*request.system, result.winding.current / request.winding.current)
+                            : request.system;
     result.adjustment = {problem.Value(x, FitParameter::Offset), problem.Value(x, FitParameter::Background)};
     result.chi2PerDof = chi2 / dof;
     result.points = std::int64_t(n);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "models/coil.h"
 #include "models/measurement_compare.h"
 #include "models/measurement_table.h"
 #include "models/model.h"
@@ -50,6 +51,9 @@ struct FitRequest {
     Winding winding;  // its current is where the fit starts, or the fixed current
     Model model = Model::Sheet;
     FitChoice free;
+    // A coil system instead of the winding, at the winding's current (not 0
+    // when the current is fitted): every coil's current scales with it.
+    std::optional<CoilSystem> system = std::nullopt;
 };
 
 struct FittedParameter {
@@ -61,6 +65,7 @@ struct FittedParameter {
 struct FitResult {
     Winding winding;  // the fitted current
     Adjustment adjustment;
+    std::optional<CoilSystem> system;  // the request's, its currents scaled to the fitted current
     std::vector<FittedParameter> parameters;  // the free ones, in the order of kFitParameters
     // Σ(r/u)²/ν with u_mT; without it Σr²/ν in mT², the residuals' variance.
     double chi2PerDof = 0;

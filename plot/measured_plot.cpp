@@ -15,6 +15,7 @@
 #include "models/inductance_csv.h"
 #include "plot/chart_file.h"
 #include "plot/picture_text.h"
+#include "plot/profile_plot.h"
 
 namespace trazemo::plot {
 
@@ -73,10 +74,11 @@ namespace {
 QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char separator) {
     auto number = [separator](double value) { return PictureNumber(value, separator); };
     const models::Winding& w = data.comparison.winding;
-    QString text = QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm")
-                       .arg(number(w.turns), number(w.radiusCm), number(w.lengthCm));
-    if (!data.fit || !data.fit->parameters.size() ||
-        data.fit->parameters.front().parameter != models::FitParameter::Current)
+    QString text = data.comparison.system ? SystemSubtitle(*data.comparison.system, separator)
+                                          : QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm")
+                                                .arg(number(w.turns), number(w.radiusCm), number(w.lengthCm));
+    if (!data.comparison.system && (!data.fit || !data.fit->parameters.size() ||
+        data.fit->parameters.front().parameter != models::FitParameter::Current))
         text += QStringLiteral(", corriente %1 A").arg(number(w.current));
     if (line.fixed)
         text += QStringLiteral(", %1 = %2 cm")

@@ -29,6 +29,7 @@ bool ReadMeasured(Arguments& arguments, ProfileOptions& options) {
     options.measuredFile = arguments.Value("measured");
     if (options.measuredFile.isEmpty()) return arguments.Expected("measured", QStringLiteral("a file name"));
     if (arguments.IsSet("fit")) {
+        if (!arguments.ListOnce("fit")) return false;
         options.fit = ParseFitChoice(arguments.Text("fit"));
         if (!options.fit)
             return arguments.Expected("fit",

@@ -6,6 +6,7 @@
 #include "compute/field_inputs.h"
 #include "compute/number_text.h"
 #include "models/field_map.h"
+#include "models/system_helix.h"
 
 namespace trazemo::profile {
 
@@ -93,12 +94,35 @@ bool ReadPoints(Arguments& arguments, ProfileOptions& options) {
             return arguments.Fail(QStringLiteral("--step-sweep expects no --step, --models or --relative beside it"));
         if (points.zo.swept || points.ro.swept)
             return arguments.Fail(QStringLiteral("--step-sweep expects one point: --zo and --ro as single values"));
+        if (options.request.system)
+            return arguments.Fail(QStringLiteral("--step-sweep expects the winding's options, not a coil system"));
         options.request.winding.step = options.stepSweep->Finest();  // the sample count checked last
     }
     return true;
 }
 
+namespace {
+
+// Each solenoid's sum, when the helix is asked for, within the same bound.
+bool CheckSystemSampleCount(Arguments& arguments, const ProfileOptions& options) {
+    if (!options.request.models.helix) return true;
+    const double step = options.request.winding.step;
+    for (const models::Coil& coil : options.request.system->coils) {
+        const models::Winding w = models::WindingOfSolenoid(coil, step);
+        try {
+            if (ExpectedSampleCount(Metres(w.lengthCm), Pitch(w.turns), w.step) >= 0) continue;
+        } catch (const Error&) {
+        }
+        return arguments.Fail(QStringLiteral("--step expects a step that gives at most 2147483647 samples, not '%1'")
+                                  .arg(arguments.IsSet("step") ? arguments.Value("step") : QStringLiteral("0.01")));
+    }
+    return true;
+}
+
+}  // namespace
+
 bool CheckSampleCount(Arguments& arguments, const ProfileOptions& options) {
+    if (options.request.system) return CheckSystemSampleCount(arguments, options);
     // The window refuses a sum whose sample count does not fit its progress bar.
     const models::Winding& w = options.request.winding;
     try {
