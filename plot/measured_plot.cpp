@@ -74,11 +74,12 @@ namespace {
 QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char separator) {
     auto number = [separator](double value) { return PictureNumber(value, separator); };
     const models::Winding& w = data.comparison.winding;
-    QString text = data.comparison.system ? SystemSubtitle(*data.comparison.system, separator)
+    const bool currentFitted = data.fit && data.fit->parameters.size() &&
+                               data.fit->parameters.front().parameter == models::FitParameter::Current;
+    QString text = data.comparison.system ? SystemSubtitle(*data.comparison.system, separator, !currentFitted)
                                           : QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm")
                                                 .arg(number(w.turns), number(w.radiusCm), number(w.lengthCm));
-    if (!data.comparison.system && (!data.fit || !data.fit->parameters.size() ||
-        data.fit->parameters.front().parameter != models::FitParameter::Current))
+    if (!data.comparison.system && !currentFitted)
         text += QStringLiteral(", corriente %1 A").arg(number(w.current));
     if (line.fixed)
         text += QStringLiteral(", %1 = %2 cm")

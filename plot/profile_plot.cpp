@@ -41,7 +41,7 @@ QString PlotSubtitle(const models::Winding& w, const models::PointSet& points, b
         .arg(number(w.turns), number(w.radiusCm), number(w.lengthCm), number(w.current), step, fixed);
 }
 
-QString SystemSubtitle(const models::CoilSystem& system, char separator) {
+QString SystemSubtitle(const models::CoilSystem& system, char separator, bool withCurrents) {
     auto cm = [separator](double metres) { return PictureNumber(metres * 100, separator); };
     QStringList coils;
     for (const models::Coil& coil : system.coils) {
@@ -55,9 +55,9 @@ QString SystemSubtitle(const models::CoilSystem& system, char separator) {
             text = QStringLiteral("bobina %1–%2 cm, L = %3 cm").arg(cm(coil.inner), cm(coil.outer), cm(coil.length));
             break;
         }
-        coils << text + QStringLiteral(", N = %1, z = %2 cm, %3 A")
-                            .arg(PictureNumber(coil.turns, separator), cm(coil.centre),
-                                 PictureNumber(coil.current, separator));
+        text += QStringLiteral(", N = %1, z = %2 cm").arg(PictureNumber(coil.turns, separator), cm(coil.centre));
+        if (withCurrents) text += QStringLiteral(", %1 A").arg(PictureNumber(coil.current, separator));
+        coils << text;
     }
     return coils.join(QStringLiteral("; "));
 }

@@ -28,8 +28,9 @@ QString PlotSubtitle(const models::Winding& winding, const models::PointSet& poi
 QString FixedCoordinates(const models::PointSet& points, char separator);
 
 // A coil system in words, coil by coil ("espira a = 15 cm, N = 130, z = −7.5 cm,
-// 1 A; ..."), and in short ("2 bobinas coaxiales").
-QString SystemSubtitle(const models::CoilSystem& system, char separator);
+// 1 A; ..."; the currents left out when a fit gives them), and in short
+// ("2 bobinas coaxiales").
+QString SystemSubtitle(const models::CoilSystem& system, char separator, bool withCurrents = true);
 QString SystemShortSubtitle(const models::CoilSystem& system);
 
 // The line under a chart's title for a request: its winding's or its system's
