@@ -103,19 +103,29 @@ bool ReadPoints(Arguments& arguments, ProfileOptions& options) {
 
 namespace {
 
+// The sum of a winding takes 2·π·n·L/step samples; the window counts them in
+// 32 bits (ExpectedSampleCount), so that a count beyond that range comes
+// round to a small one. The tools sum every sample: they take the sums whose
+// true count fits those 32 bits, which the message states.
+bool SumFits(const models::Winding& w) {
+    try {
+        const double count = SampleCount(Metres(w.lengthCm), Pitch(w.turns), w.step);
+        return count >= 0 && count <= 2147483647 && ExpectedSampleCount(Metres(w.lengthCm), Pitch(w.turns), w.step) >= 0;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+bool StepRefused(Arguments& arguments) {
+    return arguments.Fail(QStringLiteral("--step expects a step that gives at most 2147483647 samples, not '%1'")
+                              .arg(arguments.IsSet("step") ? arguments.Value("step") : QStringLiteral("0.01")));
+}
+
 // Each solenoid's sum, when the helix is asked for, within the same bound.
 bool CheckSystemSampleCount(Arguments& arguments, const ProfileOptions& options) {
     if (!options.request.models.helix) return true;
-    const double step = options.request.winding.step;
-    for (const models::Coil& coil : options.request.system->coils) {
-        const models::Winding w = models::WindingOfSolenoid(coil, step);
-        try {
-            if (ExpectedSampleCount(Metres(w.lengthCm), Pitch(w.turns), w.step) >= 0) continue;
-        } catch (const Error&) {
-        }
-        return arguments.Fail(QStringLiteral("--step expects a step that gives at most 2147483647 samples, not '%1'")
-                                  .arg(arguments.IsSet("step") ? arguments.Value("step") : QStringLiteral("0.01")));
-    }
+    for (const models::Coil& coil : options.request.system->coils)
+        if (!SumFits(models::WindingOfSolenoid(coil, options.request.winding.step))) return StepRefused(arguments);
     return true;
 }
 
@@ -123,16 +133,10 @@ bool CheckSystemSampleCount(Arguments& arguments, const ProfileOptions& options)
 
 bool CheckSampleCount(Arguments& arguments, const ProfileOptions& options) {
     if (options.request.system) return CheckSystemSampleCount(arguments, options);
-    // The window refuses a sum whose sample count does not fit its progress bar.
-    const models::Winding& w = options.request.winding;
-    try {
-        if (ExpectedSampleCount(Metres(w.lengthCm), Pitch(w.turns), w.step) >= 0) return true;
-    } catch (const Error&) {
-    }
+    if (SumFits(options.request.winding)) return true;
     if (options.stepSweep)
         return arguments.Expected("step-sweep", QStringLiteral("steps that give at most 2147483647 samples"));
-    return arguments.Fail(QStringLiteral("--step expects a step that gives at most 2147483647 samples, not '%1'")
-                              .arg(arguments.IsSet("step") ? arguments.Value("step") : QStringLiteral("0.01")));
+    return StepRefused(arguments);
 }
 
 }  // namespace trazemo::profile
