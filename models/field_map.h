@@ -33,6 +33,12 @@ struct FieldMap {
     bool Complete() const { return static_cast<std::int64_t>(fields.size()) == grid.Count(); }
 };
 
+// The grid a system's map takes unless told: every coil with room around it
+// (0.6 of the largest radius beyond the outermost winding on each side, and
+// along the axis beyond the end coils), 121 columns across and rows about as
+// far apart, at most 401.
+PointSet SystemGrid(const CoilSystem& system);
+
 // The model at the map's centre, which completes a map whose points came in
 // another way (the command line collects them as it writes its CSV). A
 // requested stop leaves it without one.

@@ -32,7 +32,8 @@ void AddOptions(QCommandLineParser& parser) {
         "are its z and distance from the axis, the models its sheet (the default: every coil's exact\n"
         "current distribution), ideal (each coil's on-axis formula) and helix (each solenoid's sum;\n"
         "refused for a loop or a thick coil). --fit current scales every coil's current together and\n"
-        "gives the fitted --current; offset moves the whole system.\n") +
+        "gives the fitted --current; offset moves the whole system. --plot without --zo and --ro maps\n"
+        "the region around every coil, each drawn as its section.\n") +
         options::CoilGrammarHelp());
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     parser.addHelpOption();

@@ -78,6 +78,10 @@ std::optional<models::StepSweep> ParseStepSweep(std::string_view text) {
 bool ReadPoints(Arguments& arguments, ProfileOptions& options) {
     models::PointSet& points = options.request.points;
     if (!ReadAxis(arguments, "zo", points.zo) || !ReadAxis(arguments, "ro", points.ro)) return false;
+    // A system's map without --zo and --ro: the grid around every coil.
+    if (options.request.system && arguments.IsSet("plot") && !arguments.IsSet("zo") && !arguments.IsSet("ro") &&
+        !arguments.IsSet("measured"))
+        points = models::SystemGrid(*options.request.system);
     // Both ranges make a grid: each of at least two points, not too many in all.
     if (points.IsGrid()) {
         if (GridAxisProblem(points.zo, "Zo", arguments) || GridAxisProblem(points.ro, "Ro", arguments)) return false;
