@@ -129,10 +129,13 @@ void DrawHaloed(QPainter& painter, const QPainterPath& path, const QColor& colou
     painter.drawPath(path);
 }
 
-// The flux function sampled every two pixels over the map, and not at more
-// than about 250,000 points for a huge picture.
-models::PlaneRegion FluxRegion(const MapLayout& layout) {
-    const double spacing = std::max(2.0, std::sqrt(layout.map.width() * layout.map.height() / 250000));
+// The flux function sampled every `pixels` pixels over the map (2 for the
+// winding's sheet), and not at more than about 250,000 points for a huge
+// picture. A system's thick coils take a quadrature a point: every 4 pixels,
+// where the contours of a ψ that bends on the scale of the coils still
+// follow it within a fraction of a pixel.
+models::PlaneRegion FluxRegion(const MapLayout& layout, double pixels = 2) {
+    const double spacing = std::max(pixels, std::sqrt(layout.map.width() * layout.map.height() / 250000));
     return models::PlaneRegion{layout.rMin, layout.rMax, layout.zMin, layout.zMax,
                                std::max(2, int(layout.map.width() / spacing) + 1),
                                std::max(2, int(layout.map.height() / spacing) + 1)};
@@ -140,7 +143,7 @@ models::PlaneRegion FluxRegion(const MapLayout& layout) {
 
 void DrawFieldLines(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, const MapLayout& layout) {
     const std::vector<ContourLine> lines =
-        map.system ? models::SystemFieldLines(*map.system, FluxRegion(layout), options.fluxTubes)
+        map.system ? models::SystemFieldLines(*map.system, FluxRegion(layout, 4), options.fluxTubes)
                    : models::FieldLines(map.winding, FluxRegion(layout), options.fluxTubes);
     for (const ContourLine& line : lines) DrawHaloed(painter, PathOf(line, layout), Qt::white, 1.1);
     // Arrowheads along the field, drawn in pixels (Z grows upwards); where the
