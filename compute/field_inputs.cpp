@@ -19,6 +19,10 @@ std::int32_t ExpectedSampleCount(double L, double p, double dTheta) {
     return Low32(Round(Quotient(Extended(L) * 2 * kPi, Extended(p) * dTheta)));
 }
 
+double SampleCount(double L, double p, double dTheta) {
+    return double(Round(Quotient(Extended(L) * 2 * kPi, Extended(p) * dTheta)));
+}
+
 HelixSumInputs HelixSumInputsAsTyped(double turns, double radiusCm, double lengthCm, double current, double roCm,
                                      double zoCm, double dTheta) {
     HelixSumInputs in;

@@ -25,6 +25,8 @@ double AxialFromLowerEnd(double zoCentimetres, double L);
 // rounded and cut to 32 bits as the progress bar takes it. A zero pitch or step
 // raises the division-by-zero error.
 std::int32_t ExpectedSampleCount(double L, double p, double dTheta);
+// The same count before the cut: how many samples the sum takes.
+double SampleCount(double L, double p, double dTheta);
 
 // The sum's inputs for a winding and a point as typed (turns per metre, cm, A,
 // cm, cm, rad), as Calcular makes them: the point at (0, Ro, Zo + L/2) in the

@@ -1,10 +1,27 @@
 #include "models/field_map.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "models/field_run.h"
 #include "models/model_field.h"
 #include "models/stop.h"
 
 namespace trazemo::models {
+
+PointSet SystemGrid(const CoilSystem& system) {
+    double outer = 0, bottom = 0, top = 0;
+    for (const Coil& coil : system.coils) {
+        outer = std::max({outer, coil.radius, coil.outer});
+        bottom = std::min(bottom, coil.Bottom());
+        top = std::max(top, coil.Top());
+    }
+    const double margin = 0.6 * outer, r = (outer + margin) * 100;
+    const double zFrom = (bottom - margin) * 100, zTo = (top + margin) * 100;
+    constexpr int kColumns = 121;
+    const int rows = std::clamp(int(std::lround((zTo - zFrom) / (2 * r) * (kColumns - 1))) + 1, 2, 401);
+    return PointSet{Axis::Range(zFrom, zTo, rows), Axis::Range(-r, r, kColumns)};
+}
 
 void AddCentre(FieldMap& map, const std::stop_token& stop) {
     map.centre.reset();
@@ -13,7 +30,12 @@ void AddCentre(FieldMap& map, const std::stop_token& stop) {
     everyCore.threads = 0;
     everyCore.stop = stop;
     try {
-        map.centre = FieldAt(map.model, map.winding, 0, 0, everyCore);
+        if (!map.system) {
+            map.centre = FieldAt(map.model, map.winding, 0, 0, everyCore);
+            return;
+        }
+        FieldRequest request{map.winding, PointSet::Point(0, 0), ModelSet::Only(map.model), map.system};
+        ComputeFields(request, stop, [&](std::int64_t, const FieldPoint& point) { map.centre = point.Of(map.model); });
     } catch (const Stopped&) {
     }
 }

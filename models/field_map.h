@@ -10,6 +10,7 @@
 #include <stop_token>
 #include <vector>
 
+#include "models/coil.h"
 #include "models/field.h"
 #include "models/model.h"
 #include "models/point_set.h"
@@ -26,10 +27,17 @@ struct FieldMap {
     Model model = Model::Sheet;
     std::vector<Field> fields;    // row by row: fields[row * Columns() + column]
     std::optional<Field> centre;  // the same model at Zo = Ro = 0, once the map is complete
+    std::optional<CoilSystem> system = std::nullopt;  // mapped instead of the winding (its step kept)
 
     const Field& At(int row, int column) const { return fields[std::size_t(row) * grid.Columns() + column]; }
     bool Complete() const { return static_cast<std::int64_t>(fields.size()) == grid.Count(); }
 };
+
+// The grid a system's map takes unless told: every coil with room around it
+// (0.6 of the largest radius beyond the outermost winding on each side, and
+// along the axis beyond the end coils), 121 columns across and rows about as
+// far apart, at most 401.
+PointSet SystemGrid(const CoilSystem& system);
 
 // The model at the map's centre, which completes a map whose points came in
 // another way (the command line collects them as it writes its CSV). A

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "models/coil_field.h"
 #include "models/model_field.h"
 #include "models/parallel.h"
 #include "models/stop.h"
+#include "models/system_helix.h"
 
 namespace trazemo::models {
 
@@ -15,11 +17,22 @@ namespace {
 // handed out in blocks, so that handing them back costs little beside them.
 constexpr std::int64_t kQuickBlock = 256;
 
-FieldPoint ComputePoint(const Winding& winding, ModelSet models, double zoCm, double roCm,
-                        const SumControl& control) {
+FieldPoint ComputePoint(const Winding& winding, const CoilSystem* system, ModelSet models, double zoCm,
+                        double roCm, const SumControl& control) {
     FieldPoint point;
     point.zoCm = zoCm;
     point.roCm = roCm;
+    if (system) {
+        if (models.helix) {
+            HelixPoint helix = SystemHelixAt(*system, winding.step, zoCm, roCm, control);
+            point.helix = helix.field;
+            point.helixSamples = helix.samples;
+        }
+        const AxialPoint at{roCm / 100, zoCm / 100};
+        if (models.sheet) point.sheet = SheetFieldOf(*system, at);
+        if (models.ideal) point.ideal = IdealFieldOf(*system, at);
+        return point;
+    }
     if (models.helix) {
         HelixPoint helix = HelixAt(winding, zoCm, roCm, control);
         point.helix = helix.field;
@@ -40,12 +53,18 @@ bool ComputeFields(const FieldRequest& request, const std::stop_token& stop,
                    const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
     const PointSet& points = request.points;
     return ComputeFieldsAt(
-        request.winding, request.models, points.Count(),
+        request.winding, request.system ? &*request.system : nullptr, request.models, points.Count(),
         [&](std::int64_t i) { return std::pair(points.ZoAt(i), points.RoAt(i)); }, stop, deliver);
 }
 
 bool ComputeFieldsAt(const Winding& winding, ModelSet models, std::int64_t count, const PointAt& pointAt,
                      const std::stop_token& stop,
+                     const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
+    return ComputeFieldsAt(winding, nullptr, models, count, pointAt, stop, deliver);
+}
+
+bool ComputeFieldsAt(const Winding& winding, const CoilSystem* system, ModelSet models, std::int64_t count,
+                     const PointAt& pointAt, const std::stop_token& stop,
                      const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
     SumControl control;
     control.threads = count == 1 ? 0 : 1;
@@ -63,7 +82,7 @@ bool ComputeFieldsAt(const Winding& winding, ModelSet models, std::int64_t count
             try {
                 for (std::int64_t i = b * block; i < end; ++i) {
                     const auto [zoCm, roCm] = pointAt(i);
-                    result.push_back(ComputePoint(winding, models, zoCm, roCm, control));
+                    result.push_back(ComputePoint(winding, system, models, zoCm, roCm, control));
                 }
             } catch (const Stopped&) {
                 // Stopped: the loop hands back nothing more.

@@ -35,5 +35,9 @@ using PointAt = std::function<std::pair<double, double>(std::int64_t index)>;
 bool ComputeFieldsAt(const Winding& winding, ModelSet models, std::int64_t count, const PointAt& pointAt,
                      const std::stop_token& stop,
                      const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
+// `system`, when not null, stands for the winding but its step (FieldRequest).
+bool ComputeFieldsAt(const Winding& winding, const CoilSystem* system, ModelSet models, std::int64_t count,
+                     const PointAt& pointAt, const std::stop_token& stop,
+                     const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
 
 }  // namespace trazemo::models

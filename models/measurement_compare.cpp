@@ -44,7 +44,7 @@ bool AdjustedFields(const Comparison& comparison, MeasuredQuantity quantity, std
     const double offset = comparison.adjustment.offsetCm;
     const double background = comparison.adjustment.backgroundMilliTesla;
     return ComputeFieldsAt(
-        comparison.winding, comparison.models, count,
+        comparison.winding, comparison.system ? &*comparison.system : nullptr, comparison.models, count,
         [&](std::int64_t i) {
             const auto [zoCm, roCm] = pointAt(i);
             return std::pair(zoCm - offset, roCm);

@@ -8,6 +8,9 @@
 #include <functional>
 #include <stop_token>
 
+#include <optional>
+
+#include "models/coil.h"
 #include "models/field.h"
 #include "models/field_run.h"
 #include "models/measurement_table.h"
@@ -33,6 +36,7 @@ struct Comparison {
     Winding winding;  // its current the given or fitted one
     ModelSet models;  // the first of them is compared with the points
     Adjustment adjustment;
+    std::optional<CoilSystem> system = std::nullopt;  // instead of the winding, at the given or fitted current
 };
 
 struct ComparedPoint {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 
+#include "models/coil_field.h"
 #include "models/field_run.h"
 #include "models/inductance_csv.h"
 #include "models/model_field.h"
@@ -65,6 +66,24 @@ struct GslVector {
     gsl_vector* get() const { return v.get(); }
 };
 
+CoilSystem ScaledSystem(CoilSystem system, double factor) {
+    for (Coil& coil : system.coils) coil.current *= factor;
+    return system;
+}
+
+// The scale on which a system's field varies, for the offset's difference.
+double LargestRadiusCm(const CoilSystem& system) {
+    double largest = 0;
+    for (const Coil& coil : system.coils) largest = std::max({largest, coil.radius, coil.outer});
+    return largest * 100;
+}
+
+// The sheet's or the formula's field of a system at (Zo, Ro) in cm.
+Field SystemFieldAt(const CoilSystem& system, Model model, double zoCm, double roCm) {
+    const AxialPoint point{roCm / 100, zoCm / 100};
+    return model == Model::Ideal ? IdealFieldOf(system, point) : SheetFieldOf(system, point);
+}
+
 // What the residual function works on. The model's value is the current
 // times the field at unit current, at Zo − offset, plus the background: the
 // field is linear in the current, and a pass over the points (what takes
@@ -78,6 +97,7 @@ public:
           control_(control),
           totalTurns_(request.winding.turns * request.winding.lengthCm),
           shape_(table.points.size()) {
+        if (request.system) unitSystem_ = ScaledSystem(*request.system, 1 / request.winding.current);
         for (const FitParameter parameter : kFitParameters)
             if (request.free.Has(parameter)) free_.push_back(parameter);
         shifted_.resize(free_.size());
@@ -144,7 +164,7 @@ public:
             if (MovesTheShape(free_[k])) {
                 Geometry shifted = at;
                 if (free_[k] == FitParameter::Offset) {
-                    step = kGeometryStep * std::max(std::fabs(at.offsetCm), at.radiusCm);
+                    step = kGeometryStep * std::max(std::fabs(at.offsetCm), ScaleCm(at));
                     shifted.offsetCm = at.offsetCm + step;
                     step = shifted.offsetCm - at.offsetCm;  // the step exactly as taken
                 } else {
@@ -180,6 +200,12 @@ private:
         return 0;
     }
 
+    // The scale on which the field varies along the axis, for the offset's
+    // difference: the winding's radius, or the system's largest.
+    double ScaleCm(const Geometry& at) const {
+        return request_.system ? LargestRadiusCm(*request_.system) : at.radiusCm;
+    }
+
     Geometry GeometryAt(const gsl_vector* x) const {
         return {Value(x, FitParameter::Offset), Value(x, FitParameter::Length), Value(x, FitParameter::Radius)};
     }
@@ -194,7 +220,7 @@ private:
                 return false;
             }
         const Geometry at = GeometryAt(x);
-        const double offsetStep = kGeometryStep * std::max(std::fabs(at.offsetCm), at.radiusCm);
+        const double offsetStep = kGeometryStep * std::max(std::fabs(at.offsetCm), ScaleCm(at));
         for (const Measurement& m : table_.points)
             if (!std::isfinite(m.zoCm - at.offsetCm) || !std::isfinite(m.zoCm - at.offsetCm - offsetStep)) {
                 Fail(ErrorOf(FitProblem::NoConvergence));
@@ -250,7 +276,7 @@ private:
         bool done = true;
         if (request_.model == Model::Helix) {
             done = ComputeFieldsAt(
-                unit, ModelSet::Only(Model::Helix), total,
+                unit, unitSystem_ ? &*unitSystem_ : nullptr, ModelSet::Only(Model::Helix), total,
                 [&](std::int64_t i) {
                     return std::pair(points[std::size_t(i)].zoCm - offset, points[std::size_t(i)].roCm);
                 },
@@ -260,7 +286,8 @@ private:
             // each: on the calling thread, with no threads to start per pass.
             for (std::int64_t i = 0; i < total && (done = !control_.stop.stop_requested()); ++i) {
                 const Measurement& m = points[std::size_t(i)];
-                take(i, FieldAt(request_.model, unit, m.zoCm - offset, m.roCm));
+                take(i, unitSystem_ ? SystemFieldAt(*unitSystem_, request_.model, m.zoCm - offset, m.roCm)
+                                    : FieldAt(request_.model, unit, m.zoCm - offset, m.roCm));
             }
         }
         if (!done) {
@@ -274,6 +301,7 @@ private:
     const FitRequest& request_;
     const FitControl& control_;
     double totalTurns_;  // n·L, kept when the length is fitted (per metre times cm: a constant factor)
+    std::optional<CoilSystem> unitSystem_;  // the system's currents per ampere of the winding's
     std::vector<FitParameter> free_;
     std::vector<double> shape_;                 // at the geometry in hand
     std::vector<std::vector<double>> shifted_;  // a step beyond in each free parameter of the geometry
@@ -366,6 +394,9 @@ std::string FitErrorText(const FitError& error, Language language, char separato
                              " (correlación " + correlation + "): deje fijo uno de los dos";
     }
     case FitProblem::Stopped: return english ? "the fit was stopped" : "el ajuste se detuvo";
+    case FitProblem::GeometryOfSystem:
+        return english ? "the length and the radius are fitted for a single winding, not for a coil system"
+                       : "la longitud y el radio se ajustan para un solo bobinado, no para un sistema de bobinas";
     }
     return {};
 }
@@ -385,7 +416,9 @@ FitOutcome FitMeasurements(const MeasurementTable& table, const FitRequest& requ
     const std::size_t n = table.points.size();
     if (p == 0) return Refused(FitProblem::NothingFree);
     if (n <= p) return Refused(FitProblem::TooFewPoints);
-    if (const std::optional<WindingProblem> problem = ProblemFor(request.winding, request.model))
+    if (request.system && (request.free.length || request.free.radius)) return Refused(FitProblem::GeometryOfSystem);
+    if (const std::optional<WindingProblem> problem = ProblemFor(request.winding, request.model);
+        problem && !request.system)
         return Refused({FitProblem::Winding, 0, Reason::None, problem});
 
     // GSL's default handler aborts the program; its status codes are checked here.
@@ -432,6 +465,10 @@ FitOutcome FitMeasurements(const MeasurementTable& table, const FitRequest& requ
     FitResult result;
     result.model = request.model;
     result.winding = problem.WindingAt(x);
+    if (request.system)
+        result.system = request.free.current
+                            ? ScaledSystem(*request.system, result.winding.current / request.winding.current)
+                            : request.system;
     result.adjustment = {problem.Value(x, FitParameter::Offset), problem.Value(x, FitParameter::Background)};
     result.chi2PerDof = chi2 / dof;
     result.points = std::int64_t(n);

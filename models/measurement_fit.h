@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "models/coil.h"
 #include "models/measurement_compare.h"
 #include "models/measurement_table.h"
 #include "models/model.h"
@@ -58,6 +59,9 @@ struct FitRequest {
     Winding winding;  // its current, length and radius are where the fit starts, or the fixed values
     Model model = Model::Sheet;
     FitChoice free;
+    // A coil system instead of the winding, at the winding's current (not 0
+    // when the current is fitted): every coil's current scales with it.
+    std::optional<CoilSystem> system = std::nullopt;
 };
 
 struct FittedParameter {
@@ -70,6 +74,7 @@ struct FitResult {
     Model model = Model::Sheet;  // the model fitted
     Winding winding;  // the fitted current and geometry (the turns per metre N/L with a fitted length)
     Adjustment adjustment;
+    std::optional<CoilSystem> system;  // the request's, its currents scaled to the fitted current
     std::vector<FittedParameter> parameters;  // the free ones, in the order of kFitParameters
     // Σ(r/u)²/ν with u_mT; without it Σr²/ν in mT², the residuals' variance.
     double chi2PerDof = 0;
@@ -87,6 +92,7 @@ enum class FitProblem : std::uint8_t {
     Undetermined,  // the points do not determine a parameter at all
     Correlated,    // two parameters' correlation beyond ±0.99: the points cannot tell them apart
     Stopped,
+    GeometryOfSystem,  // a coil system's length or radius: its coils are each their own
 };
 
 struct FitError {

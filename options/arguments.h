@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ public:
 
     bool IsSet(const char* name) const { return parser_.isSet(QLatin1String(name)); }
     QString Value(const char* name) const { return parser_.value(QLatin1String(name)); }
+    // Every value of a repeatable option, in order.
+    QStringList Values(const char* name) const { return parser_.values(QLatin1String(name)); }
     // The value as the 8-bit text the number routines take.
     std::string Text(const char* name) const { return Value(name).toLatin1().toStdString(); }
 
@@ -28,6 +31,14 @@ public:
     // A number option: absent keeps `target`; `accept` says what it must be.
     bool Number(const char* name, double& target, const QString& expects,
                 const std::function<bool(double)>& accept = nullptr);
+
+    // A comma-separated list option names each item once ("current,current"
+    // is a slip, not one current); false with the error recorded otherwise.
+    bool ListOnce(const char* name);
+
+    // Every option but `repeatable` given at most once: "--turns 3420 --turns
+    // 10" is refused, not read as its last value.
+    bool Once(const QStringList& repeatable);
 
     const QString& Error() const { return error_; }
 

@@ -10,7 +10,10 @@
 #include "models/field_lines.h"
 #include "plot/chart_file.h"
 #include "plot/map_palette.h"
+#include "models/system_field_lines.h"
+#include "models/system_helix.h"
 #include "plot/picture_text.h"
+#include "plot/profile_plot.h"
 
 namespace trazemo::plot {
 
@@ -126,21 +129,27 @@ void DrawHaloed(QPainter& painter, const QPainterPath& path, const QColor& colou
     painter.drawPath(path);
 }
 
-// The flux function sampled every two pixels over the map, and not at more
-// than about 250,000 points for a huge picture.
-models::PlaneRegion FluxRegion(const MapLayout& layout) {
-    const double spacing = std::max(2.0, std::sqrt(layout.map.width() * layout.map.height() / 250000));
+// The flux function sampled every `pixels` pixels over the map (2 for the
+// winding's sheet), and not at more than about 250,000 points for a huge
+// picture. A system's thick coils take a quadrature a point: every 4 pixels,
+// where the contours of a ψ that bends on the scale of the coils still
+// follow it within a fraction of a pixel.
+models::PlaneRegion FluxRegion(const MapLayout& layout, double pixels = 2) {
+    const double spacing = std::max(pixels, std::sqrt(layout.map.width() * layout.map.height() / 250000));
     return models::PlaneRegion{layout.rMin, layout.rMax, layout.zMin, layout.zMax,
                                std::max(2, int(layout.map.width() / spacing) + 1),
                                std::max(2, int(layout.map.height() / spacing) + 1)};
 }
 
 void DrawFieldLines(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, const MapLayout& layout) {
-    const std::vector<ContourLine> lines = models::FieldLines(map.winding, FluxRegion(layout), options.fluxTubes);
+    const std::vector<ContourLine> lines =
+        map.system ? models::SystemFieldLines(*map.system, FluxRegion(layout, 4), options.fluxTubes)
+                   : models::FieldLines(map.winding, FluxRegion(layout), options.fluxTubes);
     for (const ContourLine& line : lines) DrawHaloed(painter, PathOf(line, layout), Qt::white, 1.1);
     // Arrowheads along the field, drawn in pixels (Z grows upwards); where the
     // lines crowd, near the winding, only those that keep clear of the others.
-    std::vector<models::FieldArrow> arrows = models::FieldLineArrows(map.winding, lines);
+    std::vector<models::FieldArrow> arrows = map.system ? models::SystemFieldLineArrows(*map.system, lines)
+                                                        : models::FieldLineArrows(map.winding, lines);
     std::stable_sort(arrows.begin(), arrows.end(),
                      [](const models::FieldArrow& a, const models::FieldArrow& b) { return std::abs(a.rCm) < std::abs(b.rCm); });
     std::vector<QPointF> drawn;
@@ -165,6 +174,69 @@ void DrawUniformity(QPainter& painter, const FieldMap& map, double percent, cons
         DrawHaloed(painter, PathOf(line, layout), QColor(255, 120, 60), 2.0, Qt::DashLine);
 }
 
+// A wire's mark: a white disc with a cross (the current into the picture)
+// or a dot (out of it).
+void DrawWireMark(QPainter& painter, QPointF c, double radius, bool intoPicture) {
+    painter.setPen(QPen(Qt::black, radius < 3 ? 0.8 : 1.2));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(c, radius, radius);
+    if (intoPicture) {
+        const double d = radius * 0.6;
+        painter.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
+        painter.drawLine(c + QPointF(-d, d), c + QPointF(d, -d));
+    } else {
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(c, radius * 0.35, radius * 0.35);
+    }
+}
+
+// A solenoid coil as the winding is drawn, its marks placed about its middle.
+void DrawSolenoidCoil(QPainter& painter, const models::Coil& coil, const MapLayout& layout) {
+    const Winding winding = models::WindingOfSolenoid(coil, 0);
+    const double centre = coil.centre * 100;
+    MapLayout shifted = layout;
+    shifted.zMin -= centre;
+    shifted.zMax -= centre;
+    const double radius = WireMarkRadius(winding, layout);
+    painter.setPen(QPen(Qt::black, 1.4));
+    const double a = winding.radiusCm, half = winding.lengthCm / 2;
+    for (const double z : {centre - half, centre + half})
+        painter.drawLine(layout.ToPixel(std::max(-a, layout.rMin), z), layout.ToPixel(std::min(a, layout.rMax), z));
+    for (const WireMark& wire : WireMarks(winding, shifted))
+        DrawWireMark(painter, layout.ToPixel(wire.rCm, wire.zCm + centre), radius, wire.intoPicture);
+}
+
+// Every coil of a system as its section on both sides of the axis: a loop's
+// two wires, a solenoid's marks and end lines, a thick coil's rectangle with
+// the mark of its current in the middle.
+void DrawCoils(QPainter& painter, const models::CoilSystem& system, const MapLayout& layout) {
+    const double markRadius = std::clamp(0.55 * layout.pixelsPerCm, 3.5, 7.0);
+    for (const models::Coil& coil : system.coils) {
+        const double z = coil.centre * 100;
+        const bool rightIntoPicture = coil.current >= 0;
+        switch (coil.kind) {
+        case models::CoilKind::Loop:
+            for (const double r : {-coil.radius * 100, coil.radius * 100})
+                DrawWireMark(painter, layout.ToPixel(r, z), markRadius, (r > 0) == rightIntoPicture);
+            break;
+        case models::CoilKind::Solenoid: DrawSolenoidCoil(painter, coil, layout); break;
+        case models::CoilKind::Thick:
+            for (const double side : {-1.0, 1.0}) {
+                const QRectF section = QRectF(layout.ToPixel(side * coil.inner * 100, coil.Top() * 100),
+                                              layout.ToPixel(side * coil.outer * 100, coil.Bottom() * 100))
+                                           .normalized();
+                painter.setPen(QPen(Qt::black, 1.4));
+                painter.setBrush(QColor(184, 115, 51, 150));  // copper, the map showing through
+                painter.drawRect(section);
+                const double inside = std::min(section.width(), section.height()) / 2 - 1;
+                if (inside >= 2.5)
+                    DrawWireMark(painter, section.center(), std::min(markRadius, inside), (side > 0) == rightIntoPicture);
+            }
+            break;
+        }
+    }
+}
+
 void DrawWinding(QPainter& painter, const Winding& winding, const MapLayout& layout) {
     const double radius = WireMarkRadius(winding, layout);
     // The end lines across the winding, as in the schematic.
@@ -174,20 +246,8 @@ void DrawWinding(QPainter& painter, const Winding& winding, const MapLayout& lay
         if (z < layout.zMin || z > layout.zMax) continue;
         painter.drawLine(layout.ToPixel(std::max(-a, layout.rMin), z), layout.ToPixel(std::min(a, layout.rMax), z));
     }
-    for (const WireMark& wire : WireMarks(winding, layout)) {
-        const QPointF c = layout.ToPixel(wire.rCm, wire.zCm);
-        painter.setPen(QPen(Qt::black, radius < 3 ? 0.8 : 1.2));
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(c, radius, radius);
-        if (wire.intoPicture) {
-            const double d = radius * 0.6;
-            painter.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
-            painter.drawLine(c + QPointF(-d, d), c + QPointF(d, -d));
-        } else {
-            painter.setBrush(Qt::black);
-            painter.drawEllipse(c, radius * 0.35, radius * 0.35);
-        }
-    }
+    for (const WireMark& wire : WireMarks(winding, layout))
+        DrawWireMark(painter, layout.ToPixel(wire.rCm, wire.zCm), radius, wire.intoPicture);
 }
 
 // The font size from `largest` down to `smallest` pixels at which the text
@@ -305,7 +365,9 @@ void DrawTitles(QPainter& painter, const FieldMap& map, const MapPlotOptions& op
     const double width = std::max(40.0, size.width() - 8);
     const QString quantity = QuantityName(options.quantity);
     DrawFitting(painter, compact ? QRectF(4, 4, width, 24) : QRectF(4, 8, width, 26),
-                {QStringLiteral("Campo magnético del solenoide en el plano R–Z: ") + quantity,
+                {(map.system ? QStringLiteral("Campo magnético de las bobinas en el plano R–Z: ")
+                             : QStringLiteral("Campo magnético del solenoide en el plano R–Z: ")) +
+                     quantity,
                  QStringLiteral("Campo magnético en el plano R–Z: ") + quantity,
                  QStringLiteral("Campo en el plano R–Z: ") + quantity},
                 compact ? 15 : 17, 11, true);
@@ -313,9 +375,11 @@ void DrawTitles(QPainter& painter, const FieldMap& map, const MapPlotOptions& op
                   length = PictureNumber(w.lengthCm, options.separator),
                   current = PictureNumber(w.current, options.separator);
     const QString winding =
-        QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm, corriente %4 A").arg(turns, radius, length, current);
+        map.system ? SystemSubtitle(*map.system, options.separator)
+                   : QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm, corriente %4 A").arg(turns, radius, length, current);
     const QString shortWinding =
-        QStringLiteral("%1 vueltas/m, a = %2 cm, L = %3 cm, I = %4 A").arg(turns, radius, length, current);
+        map.system ? SystemShortSubtitle(*map.system)
+                   : QStringLiteral("%1 vueltas/m, a = %2 cm, L = %3 cm, I = %4 A").arg(turns, radius, length, current);
     const QString model = MapModelText(map, options.separator);
     if (compact) {
         const QString shortModel = map.model == models::Model::Helix ? model : QStringLiteral("lámina de corriente");
@@ -436,6 +500,7 @@ std::optional<MapQuantity> ParseMapQuantity(std::string_view text) {
 QString MapModelText(const FieldMap& map, char separator) {
     if (map.model == models::Model::Helix)
         return QStringLiteral("hélice, paso %1 rad").arg(PictureNumber(map.winding.step, separator));
+    if (map.system) return QStringLiteral("distribución exacta de la corriente");
     return QStringLiteral("lámina de corriente (exacta)");
 }
 
@@ -542,7 +607,8 @@ void PaintFieldMap(QPainter& painter, const FieldMap& map, const MapPlotOptions&
         DrawFieldLines(painter, map, options, layout);
         if (options.uniformityPercent) DrawUniformity(painter, map, *options.uniformityPercent, layout);
     }
-    DrawWinding(painter, map.winding, layout);
+    if (map.system) DrawCoils(painter, *map.system, layout);
+    else DrawWinding(painter, map.winding, layout);
     if (options.probe) DrawProbeMark(painter, layout.ToPixel(options.probe->r, options.probe->z));
     painter.restore();
     DrawAxes(painter, layout, options.separator, QSizeF(size));

@@ -16,6 +16,7 @@
 #include "plot/chart_file.h"
 #include "plot/model_style.h"
 #include "plot/picture_text.h"
+#include "plot/profile_plot.h"
 
 namespace trazemo::plot {
 
@@ -85,10 +86,12 @@ QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char se
         return QString::fromStdString(models::SignificantText(value, 6, separator));
     };
     const models::Winding& w = data.comparison.winding;
-    QString text = QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm")
-                       .arg(number(w.turns), number(w.radiusCm), number(w.lengthCm));
-    if (!data.fit || !data.fit->parameters.size() ||
-        data.fit->parameters.front().parameter != models::FitParameter::Current)
+    const bool currentFitted = data.fit && data.fit->parameters.size() &&
+                               data.fit->parameters.front().parameter == models::FitParameter::Current;
+    QString text = data.comparison.system ? SystemSubtitle(*data.comparison.system, separator, !currentFitted)
+                                          : QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm")
+                                                .arg(number(w.turns), number(w.radiusCm), number(w.lengthCm));
+    if (!data.comparison.system && !currentFitted)
         text += QStringLiteral(", corriente %1 A").arg(number(w.current));
     if (line.fixed)
         text += QStringLiteral(", %1 = %2 cm")

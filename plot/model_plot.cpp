@@ -83,7 +83,7 @@ void BuildModelChart(QChart& chart, const FieldRequest& request, const std::vect
     const bool alongZo = request.points.zo.swept;
     UseSeparator(chart, separator);
     chart.setTitle(ModelPlotTitle(request) + QStringLiteral("<br><small>") +
-                   PlotSubtitle(request.winding, request.points, true, separator) + QStringLiteral("</small>"));
+                   RequestSubtitle(request, separator) + QStringLiteral("</small>"));
     chart.setBackgroundBrush(Qt::white);
     chart.setAnimationOptions(QChart::NoAnimation);
     // The legend: the models' line styles, then the colours of the components drawn.

@@ -25,15 +25,57 @@ QLineSeries* Series(const QString& name, const QColor& color, qreal width, Qt::P
 
 }  // namespace
 
+// The coordinate that stays fixed along a line, or both of a single point.
+QString FixedCoordinates(const models::PointSet& points, char separator) {
+    auto number = [separator](double value) { return PictureNumber(value, separator); };
+    return points.zo.swept   ? QStringLiteral("Ro = %1 cm").arg(number(points.ro.from))
+           : points.ro.swept ? QStringLiteral("Zo = %1 cm").arg(number(points.zo.from))
+                             : QStringLiteral("Zo = %1 cm, Ro = %2 cm").arg(number(points.zo.from), number(points.ro.from));
+}
+
 QString PlotSubtitle(const models::Winding& w, const models::PointSet& points, bool withStep, char separator) {
     auto number = [separator](double value) { return PictureNumber(value, separator); };
-    const QString fixed = points.zo.swept   ? QStringLiteral("Ro = %1 cm").arg(number(points.ro.from))
-                          : points.ro.swept ? QStringLiteral("Zo = %1 cm").arg(number(points.zo.from))
-                                            : QStringLiteral("Zo = %1 cm, Ro = %2 cm")
-                                                  .arg(number(points.zo.from), number(points.ro.from));
+    const QString fixed = FixedCoordinates(points, separator);
     const QString step = withStep ? QStringLiteral("paso %1 rad, ").arg(number(w.step)) : QString();
     return QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm, corriente %4 A, %5%6")
         .arg(number(w.turns), number(w.radiusCm), number(w.lengthCm), number(w.current), step, fixed);
+}
+
+QString SystemSubtitle(const models::CoilSystem& system, char separator, bool withCurrents) {
+    auto cm = [separator](double metres) { return PictureNumber(metres * 100, separator); };
+    QStringList coils;
+    for (const models::Coil& coil : system.coils) {
+        QString text;
+        switch (coil.kind) {
+        case models::CoilKind::Loop: text = QStringLiteral("espira a = %1 cm").arg(cm(coil.radius)); break;
+        case models::CoilKind::Solenoid:
+            text = QStringLiteral("solenoide a = %1 cm, L = %2 cm").arg(cm(coil.radius), cm(coil.length));
+            break;
+        case models::CoilKind::Thick:
+            text = QStringLiteral("bobina %1–%2 cm, L = %3 cm").arg(cm(coil.inner), cm(coil.outer), cm(coil.length));
+            break;
+        }
+        text += QStringLiteral(", N = %1, z = %2 cm").arg(PictureNumber(coil.turns, separator), cm(coil.centre));
+        if (withCurrents) text += QStringLiteral(", %1 A").arg(PictureNumber(coil.current, separator));
+        coils << text;
+    }
+    return coils.join(QStringLiteral("; "));
+}
+
+QString SystemShortSubtitle(const models::CoilSystem& system) {
+    const int count = int(system.coils.size());
+    return count == 1 ? QStringLiteral("1 bobina") : QStringLiteral("%1 bobinas coaxiales").arg(count);
+}
+
+QString RequestSubtitle(const models::FieldRequest& request, char separator) {
+    if (!request.system) return PlotSubtitle(request.winding, request.points, true, separator);
+    const models::PointSet& points = request.points;
+    auto number = [separator](double value) { return PictureNumber(value, separator); };
+    const QString fixed = FixedCoordinates(points, separator);
+    const QString step = request.models.helix
+                             ? QStringLiteral("paso %1 rad, ").arg(number(request.winding.step))
+                             : QString();
+    return SystemSubtitle(*request.system, separator) + QStringLiteral("; ") + step + fixed;
 }
 
 QString LineAxisTitle(bool alongZo) {

@@ -24,6 +24,19 @@ struct PictureFile {
 // chart's title.
 QString PlotSubtitle(const models::Winding& winding, const models::PointSet& points, bool withStep, char separator);
 
+// "Ro = 2 cm" along Zo, "Zo = 1 cm" along Ro, both for a point.
+QString FixedCoordinates(const models::PointSet& points, char separator);
+
+// A coil system in words, coil by coil ("espira a = 15 cm, N = 130, z = −7.5 cm,
+// 1 A; ..."; the currents left out when a fit gives them), and in short
+// ("2 bobinas coaxiales").
+QString SystemSubtitle(const models::CoilSystem& system, char separator, bool withCurrents = true);
+QString SystemShortSubtitle(const models::CoilSystem& system);
+
+// The line under a chart's title for a request: its winding's or its system's
+// data (with the step when the helix is summed), and the fixed coordinate.
+QString RequestSubtitle(const models::FieldRequest& request, char separator);
+
 // The chart's x axis title for a line along Zo or along Ro.
 QString LineAxisTitle(bool alongZo);
 

@@ -1,6 +1,7 @@
 #include <QCommandLineParser>
 
 #include "compute/window_defaults.h"
+#include "options/coil_options.h"
 #include "options/option_help.h"
 #include "profile/option_readers.h"
 #include "profile/profile_options.h"
@@ -25,7 +26,15 @@ void AddOptions(QCommandLineParser& parser) {
         "is the point at T = 180 degrees. --plot then draws the map of the first model asked for\n"
         "(helix, else sheet): --quantity, the field lines, the wires and --uniformity. --measured puts\n"
         "a lab's measured points beside the models (sheet by default), with their residuals; --fit\n"
-        "adjusts the current, the winding's offset along Zo and a background to them."));
+        "adjusts the current, the winding's offset along Zo and a background to them.\n"
+        "\n"
+        "With --coil (repeatable) or --coils, a system of coaxial coils instead of the winding: Zo and Ro\n"
+        "are its z and distance from the axis, the models its sheet (the default: every coil's exact\n"
+        "current distribution), ideal (each coil's on-axis formula) and helix (each solenoid's sum;\n"
+        "refused for a loop or a thick coil). --fit current scales every coil's current together and\n"
+        "gives the fitted --current; offset moves the whole system. --plot without --zo and --ro maps\n"
+        "the region around every coil, each drawn as its section.\n") +
+        options::CoilGrammarHelp());
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     parser.addHelpOption();
     parser.addVersionOption();
@@ -89,6 +98,7 @@ void AddOptions(QCommandLineParser& parser) {
         ValueOption("uniformity", "On the grid map, outline where |B| is within PERCENT of its value at the centre.",
                     "PERCENT"),
     });
+    parser.addOptions(options::CoilOptions());
 }
 
 }  // namespace
@@ -100,7 +110,7 @@ CommandLine ParseCommandLine(const QStringList& commandLine) {
     if (!options::ParseCommon(parser, commandLine, "trazemo-profile", result.print, result.error)) return result;
     Arguments arguments(parser);
     ProfileOptions options;
-    if (ReadWinding(arguments, options) && ReadPoints(arguments, options) && ReadMeasured(arguments, options) &&
+    if (arguments.Once({QStringLiteral("coil")}) && ReadWinding(arguments, options) && ReadPoints(arguments, options) && ReadMeasured(arguments, options) &&
         ReadModels(arguments, options) &&
         ReadOutput(arguments, options) && CheckSampleCount(arguments, options))
         result.options = options;

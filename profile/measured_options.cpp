@@ -38,6 +38,7 @@ bool ReadMeasured(Arguments& arguments, ProfileOptions& options) {
         options.originCm = origin;
     }
     if (arguments.IsSet("fit")) {
+        if (!arguments.ListOnce("fit")) return false;
         options.fit = ParseFitChoice(arguments.Text("fit"));
         if (!options.fit)
             return arguments.Expected("fit",

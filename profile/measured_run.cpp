@@ -32,7 +32,8 @@ models::FitOutcome Fit(const ProfileOptions& options, const models::MeasurementT
         progress.SetTotal(total);
         progress.Update(done);
     };
-    const models::FitRequest request{options.request.winding, *options.request.models.First(), *options.fit};
+    const models::FitRequest request{options.request.winding, *options.request.models.First(), *options.fit,
+                                     options.request.system};
     return models::FitMeasurements(table, request, control);
 }
 
@@ -53,7 +54,7 @@ int RunMeasured(const ProfileOptions& options, std::ostream& out, std::ostream& 
 
     plot::MeasuredPlotData kept;
     kept.table = &table;
-    kept.comparison = {options.request.winding, models, {}};
+    kept.comparison = {options.request.winding, models, {}, options.request.system};
     std::optional<models::FitResult> fit;
     if (options.fit) {
         const models::FitOutcome outcome = Fit(options, table, err, showProgress);
@@ -63,6 +64,7 @@ int RunMeasured(const ProfileOptions& options, std::ostream& out, std::ostream& 
         }
         fit = outcome.result;
         kept.comparison.winding = fit->winding;
+        kept.comparison.system = fit->system;
         kept.comparison.adjustment = fit->adjustment;
         kept.fit = &*fit;
     }

@@ -1,5 +1,7 @@
 #include "profile/option_readers.h"
 
+#include "models/system_helix.h"
+
 namespace trazemo::profile {
 
 std::optional<models::ModelSet> ParseModels(std::string_view text) {
@@ -15,13 +17,38 @@ std::optional<models::ModelSet> ParseModels(std::string_view text) {
     return set;
 }
 
+namespace {
+
+// A coil system's models: the sheet unless told otherwise (the helix needs
+// solenoids, the formula the axis), the helix refused with the coil it cannot sum.
+bool ReadSystemModels(Arguments& arguments, ProfileOptions& options) {
+    models::ModelSet& set = options.request.models;
+    if (!set.Any()) set.sheet = true;
+    options.relative = arguments.IsSet("relative");
+    if (options.relative && !(set.helix && (set.sheet || set.ideal)))
+        return arguments.Fail(QStringLiteral("--relative expects --models with helix and sheet or ideal"));
+    if (options.fit && options.request.winding.current == 0)
+        return arguments.Fail(QStringLiteral("--fit with a coil system expects a --current other than 0: the "
+                                             "coils' currents are fitted in proportion to it"));
+    if (set.helix)
+        if (const std::optional<models::HelixRefusal> refusal = models::HelixRefusalOf(*options.request.system))
+            return arguments.Fail(QStringLiteral("--models helix does not apply to this system: %1")
+                                      .arg(QString::fromStdString(
+                                          models::HelixRefusalText(*refusal, models::Language::English))));
+    return true;
+}
+
+}  // namespace
+
 bool ReadModels(Arguments& arguments, ProfileOptions& options) {
     models::ModelSet& set = options.request.models;
     if (arguments.IsSet("models")) {
         const std::optional<models::ModelSet> parsed = ParseModels(arguments.Text("models"));
         if (!parsed) return arguments.Expected("models", QStringLiteral("a comma-separated list of helix, sheet and ideal"));
+        if (!arguments.ListOnce("models")) return false;
         set = *parsed;
     }
+    if (options.request.system) return ReadSystemModels(arguments, options);
     if (options.IsGrid() && !set.Any()) set.helix = true;
     // The measured points are compared with the exact sheet unless told otherwise.
     if (!options.measuredFile.isEmpty() && !set.Any()) set.sheet = true;

@@ -6,6 +6,7 @@
 #include "compute/field_inputs.h"
 #include "compute/number_text.h"
 #include "models/field_map.h"
+#include "models/system_helix.h"
 
 namespace trazemo::profile {
 
@@ -77,6 +78,10 @@ std::optional<models::StepSweep> ParseStepSweep(std::string_view text) {
 bool ReadPoints(Arguments& arguments, ProfileOptions& options) {
     models::PointSet& points = options.request.points;
     if (!ReadAxis(arguments, "zo", points.zo) || !ReadAxis(arguments, "ro", points.ro)) return false;
+    // A system's map without --zo and --ro: the grid around every coil.
+    if (options.request.system && arguments.IsSet("plot") && !arguments.IsSet("zo") && !arguments.IsSet("ro") &&
+        !arguments.IsSet("measured"))
+        points = models::SystemGrid(*options.request.system);
     // Both ranges make a grid: each of at least two points, not too many in all.
     if (points.IsGrid()) {
         if (GridAxisProblem(points.zo, "Zo", arguments) || GridAxisProblem(points.ro, "Ro", arguments)) return false;
@@ -93,22 +98,49 @@ bool ReadPoints(Arguments& arguments, ProfileOptions& options) {
             return arguments.Fail(QStringLiteral("--step-sweep expects no --step, --models or --relative beside it"));
         if (points.zo.swept || points.ro.swept)
             return arguments.Fail(QStringLiteral("--step-sweep expects one point: --zo and --ro as single values"));
+        if (options.request.system)
+            return arguments.Fail(QStringLiteral("--step-sweep expects the winding's options, not a coil system"));
         options.request.winding.step = options.stepSweep->Finest();  // the sample count checked last
     }
     return true;
 }
 
-bool CheckSampleCount(Arguments& arguments, const ProfileOptions& options) {
-    // The window refuses a sum whose sample count does not fit its progress bar.
-    const models::Winding& w = options.request.winding;
+namespace {
+
+// The sum of a winding takes 2·π·n·L/step samples; the window counts them in
+// 32 bits (ExpectedSampleCount), so that a count beyond that range comes
+// round to a small one. The tools sum every sample: they take the sums whose
+// true count fits those 32 bits, which the message states.
+bool SumFits(const models::Winding& w) {
     try {
-        if (ExpectedSampleCount(Metres(w.lengthCm), Pitch(w.turns), w.step) >= 0) return true;
+        const double count = SampleCount(Metres(w.lengthCm), Pitch(w.turns), w.step);
+        return count >= 0 && count <= 2147483647 && ExpectedSampleCount(Metres(w.lengthCm), Pitch(w.turns), w.step) >= 0;
     } catch (const Error&) {
+        return false;
     }
-    if (options.stepSweep)
-        return arguments.Expected("step-sweep", QStringLiteral("steps that give at most 2147483647 samples"));
+}
+
+bool StepRefused(Arguments& arguments) {
     return arguments.Fail(QStringLiteral("--step expects a step that gives at most 2147483647 samples, not '%1'")
                               .arg(arguments.IsSet("step") ? arguments.Value("step") : QStringLiteral("0.01")));
+}
+
+// Each solenoid's sum, when the helix is asked for, within the same bound.
+bool CheckSystemSampleCount(Arguments& arguments, const ProfileOptions& options) {
+    if (!options.request.models.helix) return true;
+    for (const models::Coil& coil : options.request.system->coils)
+        if (!SumFits(models::WindingOfSolenoid(coil, options.request.winding.step))) return StepRefused(arguments);
+    return true;
+}
+
+}  // namespace
+
+bool CheckSampleCount(Arguments& arguments, const ProfileOptions& options) {
+    if (options.request.system) return CheckSystemSampleCount(arguments, options);
+    if (SumFits(options.request.winding)) return true;
+    if (options.stepSweep)
+        return arguments.Expected("step-sweep", QStringLiteral("steps that give at most 2147483647 samples"));
+    return StepRefused(arguments);
 }
 
 }  // namespace trazemo::profile
