@@ -42,9 +42,12 @@ endfunction()
 
 # trazemo_unity_build(<target>): the target's files compiled eight at a time as
 # one, in the fast build outside the sanitized one. Names private to a file
-# (an unnamed namespace) must then differ across the target's files.
+# (an unnamed namespace) must then differ across the target's files. The
+# target's precompiled headers are dropped: a whole Qt module's took 20 to 28 s
+# to compile, more than the two or three unity files that would have used it
+# spend reading the headers they include.
 function(trazemo_unity_build target)
   if(TRAZEMO_FAST_BUILD AND NOT TRAZEMO_SANITIZE)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8 PRECOMPILE_HEADERS "")
   endif()
 endfunction()

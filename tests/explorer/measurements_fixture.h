@@ -3,6 +3,7 @@
 // a lab's file, load it into the measurement panel and wait for its fit.
 
 #include <QFile>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
