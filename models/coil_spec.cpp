@@ -86,7 +86,7 @@ double SI(const CoilSpec& spec, CoilKey key) { return InSI(key, spec.Value(key).
 
 bool ThickSection(const CoilSpec& spec) { return spec.length || spec.inner || spec.outer; }
 
-// One coil of the spec's section and wire at `centre` (m), with radius scaled by `scale`.
+// One coil of the typed section and wire at `centre` (m), with radius scaled by `scale`.
 Coil CoilAt(const CoilSpec& spec, CoilKind kind, double scale, double turns, double centre, double current) {
     Coil coil;
     coil.kind = kind;

@@ -58,16 +58,16 @@ struct SpecProblem {
     SpecFault fault = SpecFault::Missing;
 };
 
-// The one check: nothing when CoilsOf can convert the spec, with `current`
-// standing for a current the spec does not give.
+// The one check: nothing when CoilsOf can convert the typed coil, with
+// `current` standing for a current it does not give.
 std::optional<SpecProblem> ProblemOf(const CoilSpec& spec, double current);
 
 // The problem's words, naming the key: English for the command lines
 // ("the radius must be above 0"), Spanish for the explorer.
 std::string ProblemText(const SpecProblem& problem, SpecKind kind, Language language);
 
-// The one conversion to SI: the coil, or a preset's coils in order. The spec
-// must pass ProblemOf.
+// The one conversion to SI: the coil, or a preset's coils in order. The typed
+// coil must pass ProblemOf.
 //   helmholtz        two equal coils at z ± R/2 (spacing: at z ± spacing/2)
 //   anti-helmholtz   the same, the second one's current reversed
 //   maxwell          a coil of R with N turns at z, then two of √(4/7)·R with 49/64·N turns

@@ -36,7 +36,7 @@ struct SpecReading {
     std::optional<CoilSpec> spec;
     std::optional<SpecTextError> error;
 };
-// The spec, checked by ProblemOf with `current` for a current not given.
+// The typed coil, checked by ProblemOf with `current` for a current not given.
 SpecReading ReadCoilSpec(std::string_view text, double current);
 
 // A spec as a line of a system file, with every key it has, in the order of CoilKey.
