@@ -29,7 +29,7 @@ using Quadrature = boost::math::quadrature::gauss_kronrod<double, 31>;
 // few 155, so a piece still going after 15 splits (465 values) is stopped and
 // taken again to an absolute error of kWholeTolerance of the whole integral,
 // shared among the pieces.
-constexpr long kMostPieceValues = 31 * 15;
+constexpr long kMostPieceValues = 31 * 3;
 constexpr double kWholeTolerance = 1e-12;
 // Below this many roundings of the values' sum a piece's error estimate is
 // noise, and splitting it further only adds more.
@@ -119,7 +119,33 @@ double AcrossPeak(const Integrand& f, int k, double near, double far, double wid
     return Piece(inT, std::asinh(std::fabs(near) / width), std::asinh(std::fabs(far) / width), absolute);
 }
 
+// The time a turn takes, by the decade of a/p: the slowest measured over radii
+// of 10 µm to 10 m, pitches of 1 µm to 1 m and wires of 0.1 % and 90 % of the
+// pitch, at 1,000 and 10,000 turns, on one core of the build machine (a
+// release build), with a quarter more for another machine or a busy one. A
+// close-wound coil (a/p from 100 to 1000) takes fewest; an open pitch takes
+// the piece after each turn again to an absolute error, and a very fine
+// pitch on a wide coil splits each narrow peak many times.
+struct TurnCost {
+    double belowRadiusOverPitch, microseconds;
+};
+constexpr TurnCost kTurnCosts[] = {
+    {10, 1.25 * 11.6}, {100, 1.25 * 6.4}, {1000, 1.25 * 2.1}, {1e4, 1.25 * 5.1}, {1e5, 1.25 * 8}, {HUGE_VAL, 1.25 * 21},
+};
+
 }  // namespace
+
+double PredictedSeconds(const HelixWire& w) {
+    const double ratio = w.radius / w.pitch;
+    double microseconds = kTurnCosts[std::size(kTurnCosts) - 1].microseconds;
+    for (const TurnCost& cost : kTurnCosts)
+        if (ratio < cost.belowRadiusOverPitch) {
+            microseconds = cost.microseconds;
+            break;
+        }
+    // A turn or less still takes its first pieces.
+    return std::max(w.turns, 1.0) * microseconds * 1e-6;
+}
 
 double HelixInductance(const HelixWire& w, const std::stop_token& stop) {
     const double a = w.radius, c = w.pitch / (2 * kPi);
