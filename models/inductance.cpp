@@ -152,8 +152,8 @@ std::string RefusalText(ModelRefusal refusal, Language language) {
         return english ? "too many turns for the helix's integral within 50 ms"
                        : "demasiadas vueltas para la integral de la hélice en 50 ms";
     case ModelRefusal::HelixWireNotBelowRadius:
-        return english ? "the wire is as thick as the radius: the thin-wire integral does not hold"
-                       : "el hilo es tan grueso como el radio: la integral de hilo fino no vale";
+        return english ? "the wire is as thick as the radius or thicker: the thin-wire integral does not hold"
+                       : "el hilo es tan grueso como el radio o más: la integral de hilo fino no vale";
     case ModelRefusal::HelixWireNotLongerThanThick:
         return english ? "the wire is no longer than it is thick" : "el hilo no es más largo que grueso";
     case ModelRefusal::RosaBelowOneTurn:

@@ -228,8 +228,11 @@ TEST_P(RefusedRows, OnlyTheMeaninglessModelsWithTheirReasons) {
     for (const InductanceRow& row : r.rows) {
         SCOPED_TRACE(NamesOf(row.model).id);
         if (row.refusal) {
-            EXPECT_FALSE(RefusalText(*row.refusal, Language::English).empty());
+            const std::string english = RefusalText(*row.refusal, Language::English);
+            EXPECT_FALSE(english.empty());
             EXPECT_FALSE(RefusalText(*row.refusal, Language::Spanish).empty());
+            // A CSV cell with either separator.
+            EXPECT_EQ(english.find_first_of(",;"), std::string::npos) << english;
             continue;
         }
         EXPECT_GT(row.henries, 0);
