@@ -117,7 +117,10 @@ void InductanceTab::ClearTable() {
     table_->setHorizontalHeaderLabels(
         {tr("Modelo"), tr("L"), tr("Diferencia con\nla hélice (%)"), tr("Energía\n½·L·I²")});
     for (int row = 0; row < table_->rowCount(); ++row) {
-        if (table_->columnSpan(row, kInductance) > 1) table_->setSpan(row, kInductance, 1, 1);
+        if (table_->columnSpan(row, kInductance) > 1) {
+            table_->setSpan(row, kInductance, 1, 1);
+            table_->item(row, kInductance)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
         for (int column = kInductance; column < kColumns; ++column)
             table_->item(row, column)->setText(QStringLiteral("—"));
     }
@@ -146,8 +149,9 @@ void InductanceTab::Show(const models::InductanceOutcome& outcome) {
         if (row.refusal) {
             // The reason across the row's three values, which it has none of.
             table_->setSpan(line, kInductance, 1, kColumns - kInductance);
-            table_->item(line, kInductance)
-                ->setText(QString::fromStdString(models::RefusalText(*row.refusal, models::Language::Spanish)));
+            QTableWidgetItem& reason = *table_->item(line, kInductance);
+            reason.setText(QString::fromStdString(models::RefusalText(*row.refusal, models::Language::Spanish)));
+            reason.setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             continue;
         }
         table_->item(line, kInductance)->setText(Significant(row.henries / henry.scale, 6, separator_));

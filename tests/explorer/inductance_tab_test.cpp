@@ -131,7 +131,10 @@ TEST_F(InductanceTabTest, ARefusedModelShowsItsReasonAcrossItsRowTheOthersTheirV
               models::RefusalText(models::ModelRefusal::HelixWireNotBelowRadius, models::Language::Spanish));
     EXPECT_EQ(Cell(rosa, 1).toStdString(),
               models::RefusalText(models::ModelRefusal::RosaBelowOneTurn, models::Language::Spanish));
-    for (int row : {helix, rosa}) EXPECT_EQ(Tab().table()->columnSpan(row, 1), 3) << row;
+    for (int row : {helix, rosa}) {
+        EXPECT_EQ(Tab().table()->columnSpan(row, 1), 3) << row;
+        EXPECT_EQ(Tab().table()->item(row, 1)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter)) << row;
+    }
     const int nagaoka = int(models::InductanceModel::Nagaoka);
     EXPECT_EQ(Tab().table()->columnSpan(nagaoka, 1), 1);
     EXPECT_EQ(Cell(nagaoka, 1).toStdString(),
@@ -141,6 +144,7 @@ TEST_F(InductanceTabTest, ARefusedModelShowsItsReasonAcrossItsRowTheOthersTheirV
     Type(window->inputs()->turns(), QStringLiteral("3420"));
     ASSERT_TRUE(WaitUntil([this] { return !Tab().Pending(); }));
     EXPECT_EQ(Tab().table()->columnSpan(helix, 1), 1);
+    EXPECT_EQ(Tab().table()->item(helix, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
     EXPECT_EQ(Cell(helix, 2), QStringLiteral("referencia"));
 }
 

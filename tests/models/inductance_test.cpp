@@ -118,8 +118,8 @@ TEST(RosaCorrection, WholeTurnsAreSummedOthersTakeTheSeries) {
     EXPECT_NEAR(RosaSelfCorrection(1e-3, 1e-3), 1.25 - std::numbers::ln2, 1e-16);
 }
 
-TEST(HelixInductance, MatchesTheMpmathIntegralForWholeAndPartTurns) {
-    ASSERT_EQ(std::size(kHelixFixture), 8u);
+TEST(HelixInductance, MatchesTheMpmathIntegralForWholeAndPartTurnsAndTheHardestWindings) {
+    ASSERT_EQ(std::size(kHelixFixture), 10u);
     for (const HelixCase& c : kHelixFixture) {
         const double henries = HelixInductance({c.radius, c.pitch, c.turns, c.wireDiameter});
         EXPECT_NEAR(henries / c.henries, 1, 1e-10) << c.label;
