@@ -1,7 +1,7 @@
 // trazemo-profile with --coil and --coils: the columns against the system's
 // models computed directly, the Helmholtz centre against its closed form, a
-// solenoid coil's helix against the winding's, a system fitted, and the
-// command lines it refuses.
+// solenoid coil's helix against the winding's, a system fitted (its current,
+// offset and spacing), and the command lines it refuses.
 
 #include <gtest/gtest.h>
 
@@ -109,32 +109,71 @@ TEST(CoilSystemCommandLine, SolenoidsHelixIsTheWindingsSum) {
     for (std::size_t k = 2; k < 6; ++k) EXPECT_NEAR(CoilCsvNumber(a[k]), CoilCsvNumber(b[k]), 1e-9) << "column " << k;
 }
 
-// A Helmholtz pair's profile made from its own sheet at 1.62 A, its middle at
-// 1.7 cm on the probe's scale: --fit current,offset finds both from 1 A.
-TEST(CoilSystemCommandLine, FitScalesEveryCoilsCurrent) {
-    const CoilSystem truth = CoilSystemOfTexts({"helmholtz,radius=15,turns=130"}, 1.62);
+// A lab's file of Bz along the axis, from -15 to 15 cm, made from the
+// system's own sheets with its middle at `offsetCm` on the probe's scale.
+QString WriteLabOf(const QTemporaryDir& dir, const CoilSystem& truth, double offsetCm) {
     std::string table = "zo_cm,bz_mT\n";
     for (int i = 0; i <= 30; ++i) {
         const double zo = -15 + i;
-        const double bz = *trazemo::models::SheetFieldOf(truth, AxialPoint{0, (zo - 1.7) / 100}).bz.value;
+        const double bz = *trazemo::models::SheetFieldOf(truth, AxialPoint{0, (zo - offsetCm) / 100}).bz.value;
         table += trazemo::FloatToText(zo, '.') + "," + trazemo::FloatToText(bz * 1000, '.') + "\n";
     }
-    QTemporaryDir dir;
-    const QString lab = dir.filePath(QStringLiteral("lab.csv")), report = dir.filePath(QStringLiteral("fit.csv"));
+    const QString lab = dir.filePath(QStringLiteral("lab.csv"));
     QFile file(lab);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    if (!file.open(QIODevice::WriteOnly)) return {};
     file.write(table.c_str());
-    file.close();
+    return lab;
+}
+
+// The report's line of a parameter: its name, value, uncertainty and unit.
+std::vector<std::string> ReportLine(const QString& report, const std::string& parameter) {
+    QFile fitted(report);
+    if (!fitted.open(QIODevice::ReadOnly)) return {};
+    const std::string text = fitted.readAll().toStdString();
+    const std::size_t at = text.find("\n" + parameter + ",");
+    if (at == std::string::npos) return {};
+    return SplitCsv(text.substr(at + 1, text.find('\n', at + 1) - at - 1));
+}
+
+// A Helmholtz pair's profile made from its own sheet at 1.62 A, its middle at
+// 1.7 cm on the probe's scale: --fit current,offset finds both from 1 A.
+TEST(CoilSystemCommandLine, FitScalesEveryCoilsCurrent) {
+    QTemporaryDir dir;
+    const QString lab = WriteLabOf(dir, CoilSystemOfTexts({"helmholtz,radius=15,turns=130"}, 1.62), 1.7);
+    const QString report = dir.filePath(QStringLiteral("fit.csv"));
     const ToolRun run = RunTool({"--coil", "helmholtz,radius=15,turns=130", "--current", "1", "--measured", lab,
                                  "--fit", "current,offset", "--fit-report", report});
     ASSERT_EQ(run.status, 0) << run.err;
-    QFile fitted(report);
-    ASSERT_TRUE(fitted.open(QIODevice::ReadOnly));
-    const std::string text = fitted.readAll().toStdString();
-    const std::vector<std::string> current = SplitCsv(text.substr(text.find("current,")));
-    const std::vector<std::string> offset = SplitCsv(text.substr(text.find("offset,")));
+    const std::vector<std::string> current = ReportLine(report, "current"), offset = ReportLine(report, "offset");
+    ASSERT_EQ(current.size(), 4u);
+    ASSERT_EQ(offset.size(), 4u);
     EXPECT_NEAR(CoilCsvNumber(current[1]), 1.62, 1e-6);
     EXPECT_NEAR(CoilCsvNumber(offset[1]), 1.7, 1e-5);
+}
+
+// A pair built 0.9·R apart instead of R: --fit current,offset,spacing finds
+// the distance between its coils from the preset's, and the report names it
+// in cm; the single winding has no spacing and says so.
+TEST(CoilSystemCommandLine, FitFindsAPairsSpacing) {
+    QTemporaryDir dir;
+    const QString lab = WriteLabOf(dir, CoilSystemOfTexts({"helmholtz,radius=10,turns=100,spacing=9"}, 1.3), 1.7);
+    const QString report = dir.filePath(QStringLiteral("fit.csv"));
+    const ToolRun run = RunTool({"--coil", "helmholtz,radius=10,turns=100", "--current", "1", "--measured", lab,
+                                 "--fit", "current,offset,spacing", "--fit-report", report});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> spacing = ReportLine(report, "spacing");
+    ASSERT_EQ(spacing.size(), 4u);
+    EXPECT_NEAR(CoilCsvNumber(spacing[1]), 9, 1e-6);
+    EXPECT_EQ(spacing[3], "cm");
+    EXPECT_NEAR(CoilCsvNumber(ReportLine(report, "current").at(1)), 1.3, 1e-7);
+
+    const ToolRun winding = RunTool({"--measured", lab, "--fit", "current,spacing"});
+    EXPECT_EQ(winding.status, 1);
+    EXPECT_EQ(winding.out, "");
+    EXPECT_NE(winding.err.find(": the spacing is fitted for a coil system of two or three coils, not for a single "
+                               "winding\n"),
+              std::string::npos)
+        << winding.err;
 }
 
 struct CoilRefusalCase {
