@@ -250,7 +250,7 @@ TEST_F(MeasuredTab, UseTheseValuesPutsTheFittedWindingIntoBobinado) {
     EXPECT_EQ(fit.parameters[3].parameter, models::FitParameter::Length);
     EXPECT_LT(std::fabs(fit.parameters[3].value - 58.5), 4 * fit.parameters[3].uncertainty);
     EXPECT_NEAR(fit.winding.turns * fit.winding.lengthCm, 3420 * 60, 1e-6);
-    EXPECT_TRUE(Panel().resultLabel()->text().contains(QStringLiteral("longitud: ")));
+    EXPECT_TRUE(Panel().resultLabel()->text().contains(QStringLiteral("longitud:\u00a0")));
     EXPECT_TRUE(Panel().resultLabel()->text().contains(QStringLiteral("vueltas por metro: ")));
 
     ASSERT_TRUE(Panel().useButton()->isEnabled());

@@ -176,9 +176,9 @@ TEST_P(Fitting, RecoversTheFilesValuesAndShowsThemWithTheSeparator) {
     for (std::size_t i = 0; i < 3; ++i) {
         const models::FittedParameter& p = fit.parameters[i];
         EXPECT_LT(std::fabs(p.value - truth[i]) / p.uncertainty, 4) << models::NamesOf(p.parameter).id;
-        // A value, its uncertainty and its unit held on one line by no-break spaces.
+        // A name, its value, its uncertainty and its unit held on one line by no-break spaces.
         const QChar keep(0x00A0);
-        const QString text = QStringLiteral("%1: %2%3%4")
+        const QString text = QStringLiteral("%1:\u00a0%2%3%4")
                                  .arg(QString::fromUtf8(models::NamesOf(p.parameter).spanish),
                                       plot::WithUncertainty(p.value, p.uncertainty, separator).replace(QLatin1Char(' '), keep),
                                       keep, QLatin1String(models::NamesOf(p.parameter).unit));
@@ -366,7 +366,7 @@ TEST_F(Measurements, TheExportCarriesThePointsUntilTheyAreRemoved) {
     while (!lines.isEmpty() && lines.front().startsWith(QLatin1Char('#'))) comments << lines.takeFirst();
     const std::string said = comments.join(QLatin1Char('\n')).toStdString();
     for (const char* part : {"«lab.csv», 61 puntos de Bz", "# modelos: ", "# bobinado: 3420 vueltas/m",
-                             "# Ajuste con la lámina de corriente — corriente: 1.6", "desplazamiento: ", "fondo: ",
+                             "# Ajuste con la lámina de corriente — corriente:\u00a01.6", "desplazamiento:\u00a0", "fondo:\u00a0",
                              "background_mT el fondo ajustado"})
         EXPECT_NE(said.find(part), std::string::npos) << part << " not in\n" << said;
     ASSERT_EQ(lines.size(), 62);
