@@ -184,7 +184,9 @@ QString GuideHtml() {
 
         "<h3>Exportar</h3>"
         "<p><b>Exportar imagen…</b> (Ctrl+E) guarda la vista actual en PNG o SVG; <b>Exportar datos…</b> (Ctrl+D), "
-        "sus datos en CSV, con el punto como separador decimal.</p>");
+        "sus datos en CSV. Si la ventana escribe los números con coma decimal, el CSV también, con las celdas "
+        "separadas por punto y coma, como lo lee una hoja de cálculo en español; si no, con el punto decimal y las "
+        "celdas separadas por comas. Un CSV de medidas exportado se vuelve a cargar tal cual.</p>");
 }
 
 QString AboutHtml() {
