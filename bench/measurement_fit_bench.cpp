@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -25,20 +26,28 @@ namespace {
 
 namespace models = trazemo::models;
 
+// Points along the axis from `fromCm` to `toCm`: the field `bzMilliTesla`
+// at Zo − 1.7 cm, a background of 0.045 mT and Gaussian noise of `noise` mT,
+// each with that uncertainty.
+models::MeasurementTable Points(int count, double fromCm, double toCm, double noise,
+                                const std::function<double(double zCm)>& bzMilliTesla) {
+    std::mt19937_64 random(42);
+    std::normal_distribution<double> gauss(0, noise);
+    models::MeasurementTable table;
+    table.hasUncertainty = true;
+    const models::Axis zo = models::Axis::Range(fromCm, toCm, count);
+    for (int i = 0; i < count; ++i) {
+        const double z = zo.Value(i);
+        table.points.push_back({z, 0, bzMilliTesla(z - 1.7) + 0.045 + gauss(random), noise, i + 2});
+    }
+    return table;
+}
+
+// The default winding, its current 3 % off, from -45 to 45 cm, noise 0.01 mT.
 models::MeasurementTable Lab(int count) {
     models::Winding truth = models::DefaultWinding();
     truth.current *= 1.03;
-    std::mt19937_64 random(42);
-    std::normal_distribution<double> noise(0, 0.01);
-    models::MeasurementTable table;
-    table.hasUncertainty = true;
-    const models::Axis zo = models::Axis::Range(-45, 45, count);
-    for (int i = 0; i < count; ++i) {
-        const double z = zo.Value(i);
-        const double bz = *models::SheetAt(truth, z - 1.7, 0).bz.value * 1000 + 0.045 + noise(random);
-        table.points.push_back({z, 0, bz, 0.01, i + 2});
-    }
-    return table;
+    return Points(count, -45, 45, 0.01, [&](double z) { return *models::SheetAt(truth, z, 0).bz.value * 1000; });
 }
 
 // A Helmholtz pair of 10 cm and 100 turns a coil at `current`, its coils
@@ -52,22 +61,12 @@ models::CoilSystem Helmholtz(double current, std::optional<double> spacingCm) {
     return models::SystemOf({spec}, current);
 }
 
-// The pair 9 cm apart at 1.3 A, its middle at 1.7 cm, a background of
-// 0.045 mT and noise of 0.002 mT, from -30 to 30 cm.
+// The pair 9 cm apart at 1.3 A, from -30 to 30 cm, noise 0.002 mT.
 models::MeasurementTable PairLab(int count) {
     const models::CoilSystem truth = Helmholtz(1.3, 9);
-    std::mt19937_64 random(42);
-    std::normal_distribution<double> noise(0, 0.002);
-    models::MeasurementTable table;
-    table.hasUncertainty = true;
-    const models::Axis zo = models::Axis::Range(-30, 30, count);
-    for (int i = 0; i < count; ++i) {
-        const double z = zo.Value(i);
-        const double bz =
-            *models::SheetFieldOf(truth, models::AxialPoint{0, (z - 1.7) / 100}).bz.value * 1000 + 0.045 + noise(random);
-        table.points.push_back({z, 0, bz, 0.002, i + 2});
-    }
-    return table;
+    return Points(count, -30, 30, 0.002, [&](double z) {
+        return *models::SheetFieldOf(truth, models::AxialPoint{0, z / 100}).bz.value * 1000;
+    });
 }
 
 void Fit(benchmark::State& state, const models::MeasurementTable& table, const models::FitRequest& request) {

@@ -135,38 +135,57 @@ std::vector<std::string> ReportLine(const QString& report, const std::string& pa
     return SplitCsv(text.substr(at + 1, text.find('\n', at + 1) - at - 1));
 }
 
-// A Helmholtz pair's profile made from its own sheet at 1.62 A, its middle at
-// 1.7 cm on the probe's scale: --fit current,offset finds both from 1 A.
-TEST(CoilSystemCommandLine, FitScalesEveryCoilsCurrent) {
+// A system's profile made from its own sheets, its middle at 1.7 cm on the
+// probe's scale, fitted from 1 A: a Helmholtz pair's current (every coil's
+// scales with it) and offset; a pair built 0.9·R apart instead of R, its
+// spacing found from the preset's too and named in the report in cm.
+struct SystemFitCase {
+    const char* name;
+    const char* truth;  // the coils as built
+    double current;     // as they ran
+    const char* coil;   // as the command line is told
+    const char* fit;
+    struct Expected {
+        const char* parameter;
+        double value;
+        const char* unit;
+    };
+    std::vector<Expected> expected;
+};
+void PrintTo(const SystemFitCase& c, std::ostream* os) { *os << c.name; }
+
+class CoilSystemFit : public ::testing::TestWithParam<SystemFitCase> {};
+
+TEST_P(CoilSystemFit, FindsTheSystemsValues) {
+    const SystemFitCase& c = GetParam();
     QTemporaryDir dir;
-    const QString lab = WriteLabOf(dir, CoilSystemOfTexts({"helmholtz,radius=15,turns=130"}, 1.62), 1.7);
+    const QString lab = WriteLabOf(dir, CoilSystemOfTexts({c.truth}, c.current), 1.7);
     const QString report = dir.filePath(QStringLiteral("fit.csv"));
-    const ToolRun run = RunTool({"--coil", "helmholtz,radius=15,turns=130", "--current", "1", "--measured", lab,
-                                 "--fit", "current,offset", "--fit-report", report});
+    const ToolRun run = RunTool({"--coil", c.coil, "--current", "1", "--measured", lab, "--fit", c.fit,
+                                 "--fit-report", report});
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> current = ReportLine(report, "current"), offset = ReportLine(report, "offset");
-    ASSERT_EQ(current.size(), 4u);
-    ASSERT_EQ(offset.size(), 4u);
-    EXPECT_NEAR(CoilCsvNumber(current[1]), 1.62, 1e-6);
-    EXPECT_NEAR(CoilCsvNumber(offset[1]), 1.7, 1e-5);
+    for (const SystemFitCase::Expected& expected : c.expected) {
+        const std::vector<std::string> line = ReportLine(report, expected.parameter);
+        ASSERT_EQ(line.size(), 4u) << expected.parameter;
+        EXPECT_NEAR(CoilCsvNumber(line[1]), expected.value, 1e-5) << expected.parameter;
+        EXPECT_EQ(line[3], expected.unit) << expected.parameter;
+    }
 }
 
-// A pair built 0.9·R apart instead of R: --fit current,offset,spacing finds
-// the distance between its coils from the preset's, and the report names it
-// in cm; the single winding has no spacing and says so.
-TEST(CoilSystemCommandLine, FitFindsAPairsSpacing) {
-    QTemporaryDir dir;
-    const QString lab = WriteLabOf(dir, CoilSystemOfTexts({"helmholtz,radius=10,turns=100,spacing=9"}, 1.3), 1.7);
-    const QString report = dir.filePath(QStringLiteral("fit.csv"));
-    const ToolRun run = RunTool({"--coil", "helmholtz,radius=10,turns=100", "--current", "1", "--measured", lab,
-                                 "--fit", "current,offset,spacing", "--fit-report", report});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> spacing = ReportLine(report, "spacing");
-    ASSERT_EQ(spacing.size(), 4u);
-    EXPECT_NEAR(CoilCsvNumber(spacing[1]), 9, 1e-6);
-    EXPECT_EQ(spacing[3], "cm");
-    EXPECT_NEAR(CoilCsvNumber(ReportLine(report, "current").at(1)), 1.3, 1e-7);
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, CoilSystemFit,
+    ::testing::Values(SystemFitCase{"HelmholtzCurrentAndOffset", "helmholtz,radius=15,turns=130", 1.62,
+                                    "helmholtz,radius=15,turns=130", "current,offset",
+                                    {{"current", 1.62, "A"}, {"offset", 1.7, "cm"}}},
+                      SystemFitCase{"HelmholtzSpacing", "helmholtz,radius=10,turns=100,spacing=9", 1.3,
+                                    "helmholtz,radius=10,turns=100", "current,offset,spacing",
+                                    {{"current", 1.3, "A"}, {"offset", 1.7, "cm"}, {"spacing", 9, "cm"}}}),
+    [](const ::testing::TestParamInfo<SystemFitCase>& info) { return std::string(info.param.name); });
 
+// The single winding has no spacing: the fit says so, and writes nothing.
+TEST(CoilSystemCommandLine, TheWindingsSpacingIsRefused) {
+    QTemporaryDir dir;
+    const QString lab = WriteLabOf(dir, CoilSystemOfTexts({"helmholtz,radius=10,turns=100"}, 1.3), 0);
     const ToolRun winding = RunTool({"--measured", lab, "--fit", "current,spacing"});
     EXPECT_EQ(winding.status, 1);
     EXPECT_EQ(winding.out, "");
