@@ -170,6 +170,34 @@ TEST_P(CoilSystemFit, FindsTheSystemsValues) {
         EXPECT_NEAR(CoilCsvNumber(line[1]), expected.value, 1e-5) << expected.parameter;
         EXPECT_EQ(line[3], expected.unit) << expected.parameter;
     }
+    // The lines are the fitted system's: it meets its own points.
+    const std::vector<std::string> lines = run.Lines();
+    ASSERT_EQ(lines.size(), 32u);
+    EXPECT_EQ(SplitCsv(lines[0]).back(), "residual_mT");
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_NEAR(CoilCsvNumber(SplitCsv(lines[i]).back()), 0, 0.0005) << lines[i];
+}
+
+// Without a fit the points are compared with the system as given: each
+// line's sheet is the system's at the point, the residual the file's value
+// less it.
+TEST(CoilSystemCommandLine, MeasuredPointsAreComparedWithTheSystem) {
+    QTemporaryDir dir;
+    const CoilSystem system = CoilSystemOfTexts({"helmholtz,radius=10,turns=100"}, 1.3);
+    const QString lab = WriteLabOf(dir, system, 1.7);
+    const ToolRun run = RunTool({"--coil", "helmholtz,radius=10,turns=100", "--current", "1.3", "--measured", lab,
+                                 "--digits", "full"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = run.Lines();
+    ASSERT_EQ(lines.size(), 32u);
+    ASSERT_EQ(SplitCsv(lines[0]).at(3), "bz_sheet_mT");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> cells = SplitCsv(lines[i]);
+        const double zo = CoilCsvNumber(cells[0]);
+        const double bz = *trazemo::models::SheetFieldOf(system, AxialPoint{0, zo / 100}).bz.value * 1000;
+        EXPECT_NEAR(CoilCsvNumber(cells[3]), bz, 1e-12 + 1e-12 * std::fabs(bz)) << lines[i];
+        EXPECT_NEAR(CoilCsvNumber(cells.back()), CoilCsvNumber(cells[5]) - CoilCsvNumber(cells[3]), 1e-12) << lines[i];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
