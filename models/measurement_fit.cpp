@@ -32,11 +32,11 @@ constexpr double kStepTolerance = 1e-10;
 
 // The forward differences of the geometry: the offset steps by 1e-7 of the
 // winding's radius (or of the offset, when larger); the length, the radius
-// and a system's spacing, fitted as their logarithms, by 1e-7 relatively. The field varies on the
-// scale of the radius, so each difference quotient is within about 1e-7 of
-// the derivative, relatively, and its rounding (1e-16 of the field over the
-// step) is far below that: the uncertainties are good to some 7 digits,
-// ample for one or two shown.
+// and a system's spacing, fitted as their logarithms, by 1e-7 relatively. The
+// field varies on the scale of the radius, so each difference quotient is
+// within about 1e-7 of the derivative, relatively, and its rounding (1e-16 of
+// the field over the step) is far below that: the uncertainties are good to
+// some 7 digits, ample for one or two shown.
 constexpr double kGeometryStep = 1e-7;
 
 // The length, the radius and the spacing are fitted as their logarithms: the
@@ -274,8 +274,9 @@ private:
         unit.lengthCm = geometry.lengthCm;
         unit.radiusCm = geometry.radiusCm;
         if (request_.free.length) unit.turns = totalTurns_ / geometry.lengthCm;
-        std::optional<CoilSystem> unitSystem = unitSystem_;
-        if (unitSystem && request_.free.spacing) unitSystem = Spaced(std::move(*unitSystem), geometry.spacingCm / 100);
+        const CoilSystem* system = unitSystem_ ? &*unitSystem_ : nullptr;
+        std::optional<CoilSystem> spaced;
+        if (system && request_.free.spacing) system = &spaced.emplace(Spaced(*system, geometry.spacingCm / 100));
         const double offset = geometry.offsetCm;
         const auto& points = table_.points;
         const std::int64_t total = std::int64_t(points.size());
@@ -292,7 +293,7 @@ private:
         bool done = true;
         if (request_.model == Model::Helix) {
             done = ComputeFieldsAt(
-                unit, unitSystem ? &*unitSystem : nullptr, ModelSet::Only(Model::Helix), total,
+                unit, system, ModelSet::Only(Model::Helix), total,
                 [&](std::int64_t i) {
                     return std::pair(points[std::size_t(i)].zoCm - offset, points[std::size_t(i)].roCm);
                 },
@@ -302,8 +303,8 @@ private:
             // each: on the calling thread, with no threads to start per pass.
             for (std::int64_t i = 0; i < total && (done = !control_.stop.stop_requested()); ++i) {
                 const Measurement& m = points[std::size_t(i)];
-                take(i, unitSystem ? SystemFieldAt(*unitSystem, request_.model, m.zoCm - offset, m.roCm)
-                                    : FieldAt(request_.model, unit, m.zoCm - offset, m.roCm));
+                take(i, system ? SystemFieldAt(*system, request_.model, m.zoCm - offset, m.roCm)
+                                : FieldAt(request_.model, unit, m.zoCm - offset, m.roCm));
             }
         }
         if (!done) {
