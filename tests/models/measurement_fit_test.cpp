@@ -124,6 +124,18 @@ TEST(MeasurementFit, FixedParametersKeepTheirValues) {
     EXPECT_EQ(result.adjustment.backgroundMilliTesla, 0);
 }
 
+struct PullStatistics {
+    double mean = 0, spread = 0;
+};
+
+PullStatistics StatisticsOf(const std::vector<double>& pulls) {
+    const double count = double(pulls.size());
+    const double mean = std::accumulate(pulls.begin(), pulls.end(), 0.0) / count;
+    double squares = 0;
+    for (const double pull : pulls) squares += (pull - mean) * (pull - mean);
+    return {mean, std::sqrt(squares / (count - 1))};
+}
+
 struct PullCase {
     const char* name;
     bool withUncertainty;
@@ -154,12 +166,9 @@ TEST_P(Pulls, HaveUnitSpread) {
         for (int k = 0; k < 3; ++k) pulls[k].push_back(Pull(lab, result.parameters[std::size_t(k)]));
     }
     for (int k = 0; k < 3; ++k) {
-        const double mean = std::accumulate(pulls[k].begin(), pulls[k].end(), 0.0) / kSeeds;
-        double squares = 0;
-        for (const double pull : pulls[k]) squares += (pull - mean) * (pull - mean);
-        const double spread = std::sqrt(squares / (kSeeds - 1));
-        EXPECT_NEAR(mean, 0, 0.25) << NamesOf(kFitParameters[k]).id;
-        EXPECT_NEAR(spread, 1, 0.18) << NamesOf(kFitParameters[k]).id;
+        const PullStatistics statistics = StatisticsOf(pulls[k]);
+        EXPECT_NEAR(statistics.mean, 0, 0.25) << NamesOf(kFitParameters[k]).id;
+        EXPECT_NEAR(statistics.spread, 1, 0.18) << NamesOf(kFitParameters[k]).id;
     }
 }
 
@@ -472,6 +481,40 @@ INSTANTIATE_TEST_SUITE_P(
                     PresetSystem(SpecKind::Maxwell, 10, 64, 1), 0.002},
         SpacingCase{"UnlikePairExact", UnlikePair(12, 1.3), UnlikePair(10, 1), 0}),
     [](const testing::TestParamInfo<SpacingCase>& info) { return info.param.name; });
+
+// The spacing's uncertainty is what its scatter is: over 200 seeds the pulls
+// of the current, the offset and the spacing of the pair at 0.9·R have mean 0
+// and spread 1 within what 200 draws allow (as for the winding's above).
+TEST(MeasurementFit, TheSpacingsPullsHaveUnitSpread) {
+    SyntheticLab lab;
+    lab.truth.current = 1.3;
+    lab.system = HelmholtzPair(9);
+    lab.adjustment = {1.7, 0};
+    lab.noiseMilliTesla = 0.002;
+    lab.fromCm = -30;
+    lab.toCm = 30;
+    Winding start = DefaultWinding();
+    start.current = 1;
+    const FitRequest request{start, Model::Sheet, FitChoice{true, true}.With(FitParameter::Spacing),
+                             HelmholtzPair(std::nullopt, 1)};
+    constexpr FitParameter kFitted[] = {FitParameter::Current, FitParameter::Offset, FitParameter::Spacing};
+    std::vector<double> pulls[3];
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        const FitOutcome outcome = FitMeasurements(SyntheticTable(lab, seed), request);
+        ASSERT_TRUE(outcome.result) << seed;
+        ASSERT_EQ(outcome.result->parameters.size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k) {
+            ASSERT_EQ(outcome.result->parameters[k].parameter, kFitted[k]);
+            pulls[k].push_back(Pull(lab, outcome.result->parameters[k]));
+        }
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+        const PullStatistics statistics = StatisticsOf(pulls[k]);
+        const char* id = NamesOf(kFitted[k]).id;
+        EXPECT_NEAR(statistics.mean, 0, 0.25) << id;
+        EXPECT_NEAR(statistics.spread, 1, 0.18) << id;
+    }
+}
 
 // The spacing is a system's: the single winding has none, nor has a system of
 // one coil, or of three whose middle one is not halfway between the others.
