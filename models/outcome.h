@@ -9,6 +9,7 @@
 // Stopped.
 
 #include <any>
+#include <cassert>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -94,6 +95,7 @@ public:
     // for a computation that passes on what one of its parts met.
     template <class U>
     Outcome<U> Forward() const {
+        assert(!IsFinished() && "a finished outcome has a value to pass on, not a state");
         return IsFailed() ? Outcome<U>::Failed(Why()) : Outcome<U>::Stopped();
     }
 
