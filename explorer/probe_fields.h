@@ -4,10 +4,9 @@
 
 #include <stop_token>
 
-#include "models/outcome.h"
-
 #include "explorer/explorer_inputs.h"
 #include "models/field.h"
+#include "models/outcome.h"
 
 namespace trazemo::explorer {
 
