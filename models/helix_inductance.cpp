@@ -147,7 +147,8 @@ double PredictedSeconds(const HelixWire& w) {
     return std::max(w.turns, 1.0) * microseconds * 1e-6;
 }
 
-double HelixInductance(const HelixWire& w, const std::stop_token& stop) {
+Outcome<double> HelixInductance(const HelixWire& w, const std::stop_token& stop) {
+    if (stop.stop_requested()) return Outcome<double>::Stopped();
     const double a = w.radius, c = w.pitch / (2 * kPi);
     const double rho = std::hypot(a, c), theta = 2 * kPi * w.turns, phi0 = w.wireDiameter / (4 * rho);
     const Integrand f{a * a, c, c * c, theta};
@@ -168,7 +169,8 @@ double HelixInductance(const HelixWire& w, const std::stop_token& stop) {
         const double sheet = 2 * kPi * kPi * a * a * w.turns * w.turns * NagaokaCoefficient(2 * a / length) / length;
         const double absolute = kWholeTolerance * std::max(std::fabs(integral), sheet) / (2 * std::ceil(w.turns) + 1);
         // Then a piece on each side of every whole turn, up to Θ.
-        for (int k = 1; 2 * kPi * k - kPi < theta && !stop.stop_requested(); ++k) {
+        for (int k = 1; 2 * kPi * k - kPi < theta; ++k) {
+            if (stop.stop_requested()) return Outcome<double>::Stopped();
             const double width = w.pitch * k / a;
             const double left = theta - 2 * kPi * k;  // where Θ lies in u
             integral += AcrossPeak(f, k, std::min(0.0, left), -kPi, width, absolute);
@@ -177,7 +179,7 @@ double HelixInductance(const HelixWire& w, const std::stop_token& stop) {
         integral *= 2;
     }
     const double wireLength = theta * rho;
-    return double(kMu0) / (4 * kPi) * (wireLength / 2 + integral);
+    return Outcome<double>::Finished(double(kMu0) / (4 * kPi) * (wireLength / 2 + integral));
 }
 
 }  // namespace trazemo::models

@@ -11,6 +11,8 @@
 
 #include <stop_token>
 
+#include "models/outcome.h"
+
 namespace trazemo::models {
 
 struct HelixWire {
@@ -20,10 +22,10 @@ struct HelixWire {
     double wireDiameter = 0;  // d, m
 };
 
-// To 1e-9 of L or better (against mpmath in tests/models/fixtures/). Takes a
-// time proportional to N, 2 to 21 µs a turn by the shape (PredictedSeconds);
-// a stop request ends it early with a meaningless value.
-double HelixInductance(const HelixWire& wire, const std::stop_token& stop = {});
+// L in H, to 1e-9 or better (against mpmath in tests/models/fixtures/).
+// Takes a time proportional to N, 2 to 21 µs a turn by the shape
+// (PredictedSeconds); a stop request ends it early: stopped.
+Outcome<double> HelixInductance(const HelixWire& wire, const std::stop_token& stop = {});
 
 // The most time the integral is given on one core: a winding predicted to
 // take longer is refused rather than computed.

@@ -79,9 +79,9 @@ std::optional<ModelRefusal> RosaRefusal(const Geometry& g, double henries) {
 
 }  // namespace
 
-InductanceOutcome ComputeInductance(const InductanceRequest& request, const std::stop_token& stop) {
-    InductanceOutcome outcome;
-    if ((outcome.problem = InputProblem(request))) return outcome;
+Outcome<InductanceResult> ComputeInductance(const InductanceRequest& request, const std::stop_token& stop) {
+    if (const std::optional<InductanceProblem> problem = InputProblem(request))
+        return Outcome<InductanceResult>::Failed(*problem);
     const Geometry g = GeometryOf(request);
     const double mu0 = double(kMu0), x = 2 * g.radius / g.length;
     // The long solenoid's μ0·π·a²·N²/l, which each sheet model scales by its K.
@@ -91,14 +91,20 @@ InductanceOutcome ComputeInductance(const InductanceRequest& request, const std:
                                          (RosaSelfCorrection(g.pitch, g.wireDiameter) + RosaMutualCorrection(g.turns));
     const HelixWire wire{g.radius, g.pitch, g.turns, g.wireDiameter};
     const std::optional<ModelRefusal> helixRefusal = HelixRefusal(wire);
-    const double helix = helixRefusal ? 0 : HelixInductance(wire, stop);
+    double helix = 0;
+    if (!helixRefusal) {
+        const Outcome<double> helixSum = HelixInductance(wire, stop);
+        if (!helixSum.IsFinished()) return helixSum.Forward<InductanceResult>();
+        helix = helixSum.Value();
+    }
     // In the order of kInductanceModels.
     const double henries[] = {
         helix,        roundWire, sheet, longSolenoid * LundinCoefficient(x), longSolenoid * WheelerCoefficient(x),
         longSolenoid,
     };
 
-    InductanceResult& result = outcome.result;
+    InductanceResult result;
+    std::optional<InductanceProblem> problem;
     result.turns = g.turns;
     result.diameterOverLength = x;
     result.rows[std::size_t(InductanceModel::Helix)].refusal = helixRefusal;
@@ -112,11 +118,12 @@ InductanceOutcome ComputeInductance(const InductanceRequest& request, const std:
         if (!helixRefusal) row.relativeToHelixPct = (row.henries - helix) / helix * 100;
         row.joules = row.henries * current * current / 2;
         if (!std::isfinite(row.henries) || !std::isfinite(row.relativeToHelixPct))
-            outcome.problem = InductanceProblem::InductanceNotFinite;
-        else if (!std::isfinite(row.joules) && !outcome.problem)
-            outcome.problem = InductanceProblem::EnergyNotFinite;
+            problem = InductanceProblem::InductanceNotFinite;
+        else if (!std::isfinite(row.joules) && !problem)
+            problem = InductanceProblem::EnergyNotFinite;
     }
-    return outcome;
+    if (problem) return Outcome<InductanceResult>::Failed(*problem);
+    return Outcome<InductanceResult>::Finished(result);
 }
 
 std::string ProblemText(InductanceProblem problem, Language language) {

@@ -60,7 +60,7 @@ TEST(SystemHelix, OneSolenoidIsItsWindingsOwnSum) {
     EXPECT_EQ(winding.current, 2);
     const CoilSystem system{{coil}};
     for (const auto& [zo, ro] : {std::pair{0.0, 0.0}, {3.0, 2.0}, {-12.0, -4.0}}) {
-        const HelixPoint alone = HelixAt(winding, zo, ro), inSystem = SystemHelixAt(system, kStep, zo, ro);
+        const HelixPoint alone = HelixAt(winding, zo, ro).Value(), inSystem = SystemHelixAt(system, kStep, zo, ro).Value();
         ASSERT_TRUE(alone.field.Whole());
         EXPECT_EQ(*inSystem.field.bz.value, *alone.field.bz.value) << zo << ", " << ro;
         EXPECT_EQ(*inSystem.field.br.value, *alone.field.br.value) << zo << ", " << ro;
@@ -72,9 +72,9 @@ TEST(SystemHelix, TwoSolenoidsAreTheSumOfEachAtItsOwnMiddle) {
     const Coil low = Solenoid(0.05, 0.1, -0.08, 60, 1.5), high = Solenoid(0.03, 0.05, 0.1, 40, -1);
     const CoilSystem system{{low, high}};
     for (const auto& [zo, ro] : {std::pair{0.0, 0.0}, {5.0, 1.0}, {-3.0, -2.5}}) {
-        const HelixPoint a = HelixAt(WindingOfSolenoid(low, kStep), zo + 8, ro);
-        const HelixPoint b = HelixAt(WindingOfSolenoid(high, kStep), zo - 10, ro);
-        const HelixPoint sum = SystemHelixAt(system, kStep, zo, ro);
+        const HelixPoint a = HelixAt(WindingOfSolenoid(low, kStep), zo + 8, ro).Value();
+        const HelixPoint b = HelixAt(WindingOfSolenoid(high, kStep), zo - 10, ro).Value();
+        const HelixPoint sum = SystemHelixAt(system, kStep, zo, ro).Value();
         ASSERT_TRUE(sum.field.Whole());
         const double bz = *a.field.bz.value + *b.field.bz.value, br = *a.field.br.value + *b.field.br.value,
                      bt = *a.field.bt.value + *b.field.bt.value;
