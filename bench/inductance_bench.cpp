@@ -53,7 +53,10 @@ void BM_HelixInductanceHardWindings(benchmark::State& state) {
     };
     const models::HelixWire& wire = wires[state.range(0)];
     double henries = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(henries = models::HelixInductance(wire).Value());
+    for (auto _ : state) {
+        henries = models::HelixInductance(wire).Value();
+        benchmark::DoNotOptimize(henries);
+    }
     if (!(henries > 0)) state.SkipWithError("no inductance");
     state.counters["turns"] = wire.turns;
     state.counters["predicted_ms"] = models::PredictedSeconds(wire) * 1000;
