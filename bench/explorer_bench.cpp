@@ -34,10 +34,10 @@ struct OpenWindow {
 void BM_SheetMapAfterAnInputChange(benchmark::State& state) {
     OpenWindow open;
     MapTab& tab = *open.window.mapTab();
-    models::Winding inputs = models::DefaultWinding();
+    Inputs inputs = DefaultInputs();
     const QSize size = tab.view()->size();
     for (auto _ : state) {
-        inputs.radiusCm = inputs.radiusCm == 8 ? 8.5 : 8;
+        inputs.winding.radiusCm = inputs.winding.radiusCm == 8 ? 8.5 : 8;
         tab.SetInputs(inputs);
         benchmark::DoNotOptimize(tab.view()->grab());
     }

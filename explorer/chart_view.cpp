@@ -1,5 +1,6 @@
 #include "explorer/chart_view.h"
 
+#include <QtCharts/QChart>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
 #include <cstdlib>
@@ -88,6 +89,13 @@ void ChartView::FitLegend() {
 void ChartView::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
     FitLegend();
+}
+
+void ReplaceChart(QChartView& view, QChart* chart) {
+    QChart* old = view.chart();
+    view.setChart(chart);
+    delete old;
+    if (auto* fitted = qobject_cast<ChartView*>(&view)) fitted->FitLegend();
 }
 
 }  // namespace trazemo::explorer

@@ -33,6 +33,9 @@ private:
 // at the comma nearest its middle.
 QString TitleInTwoLines(const QString& title);
 
+// Shows `chart` in the view, which owns it, and deletes the chart it showed.
+void ReplaceChart(QChartView& view, QChart* chart);
+
 // The short form of a legend's name, or the name itself when it has none.
 QString ShortLegendName(const QString& name);
 

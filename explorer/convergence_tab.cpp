@@ -28,7 +28,7 @@ models::ConvergenceRequest ConvergenceAt(const models::Winding& inputs, const Pr
 }
 
 ConvergenceTab::ConvergenceTab(QThreadPool& pool, char separator, QWidget* parent)
-    : ProbeView(parent), pool_(pool), separator_(separator) {
+    : ExplorerView(parent), pool_(pool), separator_(separator) {
     note_ = new QLabel(tr("La suma de la hélice en la sonda para %1 pasos angulares; se calcula al abrir la pestaña.")
                            .arg(kSteps));
     note_->setWordWrap(true);
@@ -61,11 +61,16 @@ ConvergenceTab::~ConvergenceTab() = default;
 
 void ConvergenceTab::CancelJob() { job_.Cancel(); }
 
+bool ConvergenceTab::SameAnswer(const Inputs& answered, const Inputs& given) const {
+    // The wire counts for the inductance alone.
+    return SameFieldAtProbe(answered, given);
+}
+
 void ConvergenceTab::Compute() {
     // The chart of another probe or winding says nothing of this one.
     result_.reset();
     ReplaceChart(*chartView_, new QChart);
-    request_ = ConvergenceAt(Inputs(), Probe());
+    request_ = ConvergenceAt(Given().winding, Given().probe);
     note_->setText(tr("Sumando la hélice en la sonda…"));
     job_.Start(pool_, [request = request_](const std::stop_token& stop,
                                            const BackgroundJob<models::ConvergenceResult>::Progress& progress) {

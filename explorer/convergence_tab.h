@@ -7,7 +7,7 @@
 
 #include "explorer/background_job.h"
 #include "explorer/explorer_inputs.h"
-#include "explorer/probe_view.h"
+#include "explorer/explorer_view.h"
 #include "models/step_sweep.h"
 
 class QChartView;
@@ -18,7 +18,7 @@ namespace trazemo::explorer {
 
 class JobProgress;
 
-class ConvergenceTab : public ProbeView {
+class ConvergenceTab : public ExplorerView {
     Q_OBJECT
 public:
     // Numbers in the chart are shown with `separator`.
@@ -38,6 +38,7 @@ public:
 private:
     void Compute() override;
     void CancelJob() override;
+    bool SameAnswer(const Inputs& answered, const Inputs& given) const override;
 
     QThreadPool& pool_;
     char separator_;

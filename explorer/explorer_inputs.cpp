@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "models/inductance.h"
+
 namespace trazemo::explorer {
 
 namespace {
@@ -13,6 +15,15 @@ namespace {
 constexpr double kMaxSamplesPerPoint = 1e8;
 
 }  // namespace
+
+Inputs DefaultInputs() {
+    const models::InductanceRequest inductance = models::DefaultInductanceRequest();
+    return {inductance.winding, std::nullopt, {}, inductance.wireDiameterMm};
+}
+
+bool SameField(const Inputs& a, const Inputs& b) { return a.winding == b.winding && a.system == b.system; }
+
+bool SameFieldAtProbe(const Inputs& a, const Inputs& b) { return SameField(a, b) && a.probe == b.probe; }
 
 double SamplesPerPoint(const models::Winding& inputs) {
     return 2 * std::numbers::pi * inputs.turns * (inputs.lengthCm / 100) / inputs.step;

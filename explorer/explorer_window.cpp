@@ -16,19 +16,26 @@
 #include <QVBoxLayout>
 
 #include "explorer/convergence_tab.h"
+#include "explorer/explorer_view.h"
 #include "explorer/guide.h"
 #include "explorer/inductance_tab.h"
 #include "explorer/inputs_panel.h"
 #include "explorer/measurement_panel.h"
 #include "explorer/map_tab.h"
 #include "explorer/probe_panel.h"
-#include "explorer/measurement_panel.h"
 #include "explorer/profile_tab.h"
 #include "explorer/stale_cover.h"
 
 namespace trazemo::explorer {
 
-ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(parent), current_(models::DefaultWinding()) {
+template <class View>
+View* ExplorerWindow::AddView(View* view, const QString& title, const QString& tip) {
+    views_.push_back(view);
+    tabs_->setTabToolTip(tabs_->addTab(view, title), tip);
+    return view;
+}
+
+ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(parent), given_(DefaultInputs()) {
     setWindowTitle(tr("Trazemo: explorador del campo"));
     // Each job spreads its sums over every core itself; a few jobs at once
     // (map, probe, profile) keep the window's answers coming.
@@ -36,20 +43,17 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
 
     inputs_ = new InputsPanel(separator);
     probe_ = new ProbePanel(pool_, separator);
-    mapTab_ = new MapTab(pool_, separator);
-    profileTab_ = new ProfileTab(pool_, separator);
-    convergenceTab_ = new ConvergenceTab(pool_, separator);
-    inductanceTab_ = new InductanceTab(pool_, separator);
     tabs_ = new QTabWidget;
     tabs_->setAccessibleName(QStringLiteral("Vistas del campo"));
-    tabs_->addTab(mapTab_, tr("&Mapa"));
-    tabs_->addTab(profileTab_, tr("Per&fil"));
-    tabs_->addTab(convergenceTab_, tr("Conver&gencia"));
-    tabs_->addTab(inductanceTab_, tr("I&nductancia"));
-    tabs_->setTabToolTip(0, tr("El campo en todo el plano R–Z, con sus líneas de campo; un clic fija la sonda."));
-    tabs_->setTabToolTip(1, tr("Br, Bz y |B| por los tres modelos a lo largo de una recta por la sonda."));
-    tabs_->setTabToolTip(2, tr("Cómo se acerca la suma de la hélice en la sonda a su límite al afinar el paso."));
-    tabs_->setTabToolTip(3, tr("La inductancia del bobinado por seis modelos y el coeficiente de Nagaoka."));
+    // The views, each handed the same inputs (HandInputs).
+    mapTab_ = AddView(new MapTab(pool_, separator), tr("&Mapa"),
+                      tr("El campo en todo el plano R–Z, con sus líneas de campo; un clic fija la sonda."));
+    profileTab_ = AddView(new ProfileTab(pool_, separator), tr("Per&fil"),
+                          tr("Br, Bz y |B| por los tres modelos a lo largo de una recta por la sonda."));
+    convergenceTab_ = AddView(new ConvergenceTab(pool_, separator), tr("Conver&gencia"),
+                              tr("Cómo se acerca la suma de la hélice en la sonda a su límite al afinar el paso."));
+    inductanceTab_ = AddView(new InductanceTab(pool_, separator), tr("I&nductancia"),
+                             tr("La inductancia del bobinado por seis modelos y el coeficiente de Nagaoka."));
     viewsCover_ = new StaleCover(*tabs_->findChild<QStackedWidget*>());
     tableCover_ = new StaleCover(*probe_->table());
 
@@ -98,8 +102,10 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
 
     connect(inputs_, &InputsPanel::InputsChanged, this, &ExplorerWindow::InputsChanged);
-    connect(inputs_, &InputsPanel::WireDiameterChanged, this,
-            [this](double millimetres) { inductanceTab_->SetRequest({current_, millimetres}); });
+    connect(inputs_, &InputsPanel::WireDiameterChanged, this, [this](double millimetres) {
+        given_.wireMm = millimetres;
+        HandInputs();
+    });
     connect(inputs_, &InputsPanel::ProblemChanged, this, [this](const QString& problem) {
         inputsProblem_ = problem;
         ShowProblems();
@@ -108,15 +114,17 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
         probeProblem_ = problem;
         ShowProblems();
     });
-    connect(probe_, &ProbePanel::ProbeMoved, this, &ExplorerWindow::ProbeMoved);
+    connect(probe_, &ProbePanel::ProbeMoved, this, [this](const ProbePoint& probe) {
+        given_.probe = probe;
+        HandInputs();
+    });
     connect(mapTab_, &MapTab::ProbeChosen, probe_, &ProbePanel::MoveProbe);
     connect(profileTab_->measurements(), &MeasurementPanel::UseWinding, inputs_, &InputsPanel::ShowWinding);
     connect(exportPicture, &QPushButton::clicked, this, [this] { AskAndExport(true); });
     connect(exportData, &QPushButton::clicked, this, [this] { AskAndExport(false); });
 
-    mapTab_->SetProbe(probe_->Probe());
-    profileTab_->SetInputs(current_, probe_->Probe());
-    convergenceTab_->SetInputs(current_, probe_->Probe());
+    given_.probe = probe_->Probe();
+    HandInputs();
     statusBar()->showMessage(tr("Un clic en el mapa fija la sonda. Ayuda: F1."));
 }
 
@@ -156,26 +164,20 @@ void ExplorerWindow::ShowGuide() {
 
 void ExplorerWindow::ShowAbout() { QMessageBox::about(this, tr("Acerca del explorador"), AboutHtml()); }
 
-void ExplorerWindow::InputsChanged(const models::Winding& inputs) {
-    current_ = inputs;
-    mapTab_->SetInputs(inputs);
-    probe_->SetInputs(inputs);
-    profileTab_->SetInputs(inputs, probe_->Probe());
-    convergenceTab_->SetInputs(inputs, probe_->Probe());
-    // The panel announces only inputs whose every field is a number.
-    inductanceTab_->SetRequest({inputs, inputs_->WireDiameterMm().value_or(0)});
+void ExplorerWindow::HandInputs() {
+    for (ExplorerView* view : views_) view->SetInputs(given_);
 }
 
-void ExplorerWindow::ProbeMoved(const ProbePoint& probe) {
-    mapTab_->SetProbe(probe);
-    profileTab_->SetInputs(current_, probe);
-    convergenceTab_->SetInputs(current_, probe);
+void ExplorerWindow::InputsChanged(const models::Winding& inputs) {
+    given_.winding = inputs;
+    // The panel announces only inputs whose every field is a number.
+    given_.wireMm = inputs_->WireDiameterMm().value_or(0);
+    probe_->SetInputs(inputs);
+    HandInputs();
 }
 
 const ExportableView& ExplorerWindow::CurrentView() const {
-    if (tabs_->currentWidget() == profileTab_) return *profileTab_;
-    if (tabs_->currentWidget() == convergenceTab_) return *convergenceTab_;
-    if (tabs_->currentWidget() == inductanceTab_) return *inductanceTab_;
+    if (const auto* view = qobject_cast<const ExplorerView*>(tabs_->currentWidget())) return *view;
     return *mapTab_;
 }
 

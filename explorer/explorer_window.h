@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QThreadPool>
+#include <vector>
 
 #include "explorer/explorer_inputs.h"
 
@@ -17,6 +18,7 @@ class QTabWidget;
 namespace trazemo::explorer {
 
 class ConvergenceTab;
+class ExplorerView;
 class ExportableView;
 class InductanceTab;
 class InputsPanel;
@@ -53,8 +55,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Adds the view as a tab; the tabs are listed in the constructor.
+    template <class View>
+    View* AddView(View* view, const QString& title, const QString& tip);
+    // Hands the inputs, as they are now, to every view.
+    void HandInputs();
     void InputsChanged(const models::Winding& inputs);
-    void ProbeMoved(const ProbePoint& probe);
     const ExportableView& CurrentView() const;
     // The file dialog, then the export; a failure is shown in a message box.
     void AskAndExport(bool picture);
@@ -67,7 +73,8 @@ private:
     // their jobs, so that the pool's own destructor, which waits for them,
     // returns at once.
     QThreadPool pool_;
-    models::Winding current_;
+    Inputs given_;  // what every view is handed
+    std::vector<ExplorerView*> views_;
     InputsPanel* inputs_;
     ProbePanel* probe_;
     QTabWidget* tabs_;

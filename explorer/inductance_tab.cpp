@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "explorer/chart_view.h"
-#include "explorer/probe_view.h"
 #include "explorer/spanish_text.h"
 #include "explorer/csv_comments.h"
 #include "models/inductance_csv.h"
@@ -41,7 +40,7 @@ QString Significant(double value, int digits, char separator) {
 }  // namespace
 
 InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
-    : QWidget(parent), pool_(pool), separator_(separator), request_(models::DefaultInductanceRequest()) {
+    : ExplorerView(parent), pool_(pool), separator_(separator), request_(models::DefaultInductanceRequest()) {
     note_ = new QLabel;
     note_->setWordWrap(true);
     table_ = new QTableWidget(int(models::kInductanceModels.size()), kColumns);
@@ -79,28 +78,21 @@ InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
     connect(&job_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
         const models::Outcome<models::InductanceResult>& outcome = job_.Outcome();
         if (outcome.IsStopped()) return;  // stale: the new request's job follows
-        pending_ = false;
+        shownFor_ = Answering();
         Show(outcome);
     });
 }
 
 InductanceTab::~InductanceTab() = default;
 
-void InductanceTab::SetRequest(const models::InductanceRequest& request) {
-    request_ = request;
-    job_.Cancel();
-    stale_ = true;
-    pending_ = true;
-    if (isVisible()) Compute();
-}
+void InductanceTab::CancelJob() { job_.Cancel(); }
 
-void InductanceTab::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (stale_) Compute();
+bool InductanceTab::SameAnswer(const Inputs& answered, const Inputs& given) const {
+    return SameField(answered, given) && answered.wireMm == given.wireMm;
 }
 
 void InductanceTab::Compute() {
-    stale_ = false;
+    request_ = {Given().winding, Given().wireMm};
     // The numbers of another winding say nothing of this one.
     result_.reset();
     ClearTable();

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "explorer/background_job.h"
-#include "explorer/exportable_view.h"
+#include "explorer/explorer_view.h"
 #include "models/inductance.h"
 
 class QChartView;
@@ -20,25 +20,23 @@ class QThreadPool;
 
 namespace trazemo::explorer {
 
-class InductanceTab : public QWidget, public ExportableView {
+class InductanceTab : public ExplorerView {
     Q_OBJECT
 public:
     // Numbers are shown with `separator`.
     InductanceTab(QThreadPool& pool, char separator, QWidget* parent = nullptr);
     ~InductanceTab() override;
 
-    // Cancels the computation in hand, which the change makes stale.
-    void SetRequest(const models::InductanceRequest& request);
-
     QString ExportBaseName() const override;
     QString NothingToExport() const override;
     bool WritePicture(const QString& file, QString& error) const override;
     bool WriteData(const QString& file, QString& error) const override;
 
+    // The request of the table shown or being computed.
     const models::InductanceRequest& Request() const { return request_; }
-    // The table does not show the request yet: it is being computed, or waits
-    // for the tab to show.
-    bool Pending() const { return pending_; }
+    // The table does not show the inputs handed yet: they are being computed,
+    // or wait for the tab to show.
+    bool Pending() const { return !shownFor_ || !SameAnswer(*shownFor_, Given()); }
     // The six models of the request, once computed without a problem.
     const std::optional<models::InductanceResult>& Result() const { return result_; }
     QLabel* note() const { return note_; }
@@ -46,11 +44,11 @@ public:
     QChartView* chartView() const { return chartView_; }
     QFutureWatcher<models::Outcome<models::InductanceResult>>& job() { return job_.Watcher(); }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void Compute();
+    void Compute() override;
+    void CancelJob() override;
+    // The probe counts for the field alone.
+    bool SameAnswer(const Inputs& answered, const Inputs& given) const override;
     void Show(const models::Outcome<models::InductanceResult>& outcome);
     void ClearTable();
 
@@ -58,8 +56,7 @@ private:
     char separator_;
     models::InductanceRequest request_;
     std::optional<models::InductanceResult> result_;
-    bool stale_ = true;
-    bool pending_ = true;
+    std::optional<Inputs> shownFor_;  // the inputs the table answers
     QLabel* note_;
     QTableWidget* table_;
     QChartView* chartView_;

@@ -34,8 +34,7 @@ void SetSpokenText(QLabel& label, const QString& text) {
 }  // namespace
 
 MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
-    : QWidget(parent), pool_(pool), separator_(separator), inputs_(models::DefaultWinding()),
-      region_(WholeRegion(inputs_)) {
+    : ExplorerView(parent), pool_(pool), separator_(separator), region_(WholeRegion(Winding())) {
     quantity_ = new QComboBox;
     quantity_->addItems({QStringLiteral("|B|: módulo"), QStringLiteral("Bz: axial"), QStringLiteral("Br: radial"),
                          QStringLiteral("Bt: azimutal")});
@@ -122,7 +121,7 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
         }
         ShowMap();
     });
-    connect(showAll_, &QPushButton::clicked, this, [this] { ShowRegion(WholeRegion(inputs_)); });
+    connect(showAll_, &QPushButton::clicked, this, [this] { ShowRegion(WholeRegion(Winding())); });
     connect(view_, &MapView::PointerMoved, this, &MapTab::ShowPointer);
     connect(view_, &MapView::CursorMoved, this, [this](const ProbePoint& point) {
         ShowPointer(point);
@@ -131,12 +130,12 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     connect(view_, &MapView::ProbeChosen, this, &MapTab::ProbeChosen);
     connect(view_, &MapView::ZoomRequested, this, [this](const ProbePoint& about, const MapRegion& region) {
         // Within the bounds, the point about which it zooms kept in place.
-        ShowRegion(ZoomedRegion(region, about.roCm, about.zoCm, 1, WholeRegion(inputs_)));
+        ShowRegion(ZoomedRegion(region, about.roCm, about.zoCm, 1, WholeRegion(Winding())));
     });
     connect(view_, &MapView::PanRequested, this, [this](double dr, double dz) {
-        ShowRegion(PannedRegion(region_, dr, dz, WholeRegion(inputs_)));
+        ShowRegion(PannedRegion(region_, dr, dz, WholeRegion(Winding())));
     });
-    connect(view_, &MapView::WholeRequested, this, [this] { ShowRegion(WholeRegion(inputs_)); });
+    connect(view_, &MapView::WholeRequested, this, [this] { ShowRegion(WholeRegion(Winding())); });
     connect(&helixJob_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
         const models::Outcome<models::FieldMap>& outcome = helixJob_.Outcome();
         if (!outcome.IsFinished()) {
@@ -146,22 +145,27 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
         helixMap_ = outcome.Value();
         ShowMap();
     });
-    SetInputs(inputs_);
+    ComputeNow();
 }
 
 MapTab::~MapTab() = default;
 
 bool MapTab::HelixChosen() const { return model_->currentIndex() == 1; }
 
-void MapTab::SetInputs(const models::Winding& inputs) {
-    inputs_ = inputs;
-    const MapRegion whole = WholeRegion(inputs);
+void MapTab::Compute() {
+    const MapRegion whole = WholeRegion(Winding());
     region_ = whole_ ? whole : SaneRegion(region_, whole);
     ComputeMaps();
 }
 
+void MapTab::CancelJob() { helixJob_.Cancel(); }
+
+bool MapTab::SameAnswer(const Inputs& answered, const Inputs& given) const { return SameField(answered, given); }
+
+void MapTab::InputsGiven() { view_->SetProbe(Given().probe); }
+
 void MapTab::ShowRegion(const MapRegion& region) {
-    const MapRegion whole = WholeRegion(inputs_);
+    const MapRegion whole = WholeRegion(Winding());
     whole_ = region == whole;
     if (region == region_) return;
     region_ = region;
@@ -172,17 +176,15 @@ void MapTab::ComputeMaps() {
     helixJob_.Cancel();
     helixMap_.reset();
     // The inputs can build the sheet (the inputs panel passes no others) and nothing stops it: it finishes.
-    sheetMap_ = models::ComputeFieldMap(inputs_, MapGridFor(inputs_, region_, kSheetPointsAlongLonger),
+    sheetMap_ = models::ComputeFieldMap(Winding(), MapGridFor(Winding(), region_, kSheetPointsAlongLonger),
                                         models::Model::Sheet, {})
                     .Value();
     if (HelixChosen()) StartHelixMap();
     ShowMap();
 }
 
-void MapTab::SetProbe(const ProbePoint& probe) { view_->SetProbe(probe); }
-
 void MapTab::StartHelixMap() {
-    const models::Winding inputs = inputs_;
+    const models::Winding inputs = Winding();
     const models::PointSet grid = MapGridFor(inputs, region_, kHelixPointsAlongLonger);
     helixJob_.Start(pool_, [inputs, grid](const std::stop_token& stop,
                                           const BackgroundJob<models::FieldMap>::Progress& progress) {

@@ -11,7 +11,7 @@
 
 #include "explorer/background_job.h"
 #include "explorer/explorer_inputs.h"
-#include "explorer/exportable_view.h"
+#include "explorer/explorer_view.h"
 #include "models/field_map.h"
 #include "plot/field_map_plot.h"
 
@@ -25,14 +25,11 @@ namespace trazemo::explorer {
 class JobProgress;
 class MapView;
 
-class MapTab : public QWidget, public ExportableView {
+class MapTab : public ExplorerView {
     Q_OBJECT
 public:
     MapTab(QThreadPool& pool, char separator, QWidget* parent = nullptr);
     ~MapTab() override;
-
-    void SetInputs(const models::Winding& inputs);
-    void SetProbe(const ProbePoint& probe);
 
     QString ExportBaseName() const override;
     bool WritePicture(const QString& file, QString& error) const override;
@@ -55,6 +52,14 @@ signals:
     void ProbeChosen(const trazemo::explorer::ProbePoint& point);
 
 private:
+    // The sheet's map is drawn at once, shown or not; the probe is a mark on it.
+    void Compute() override;
+    void CancelJob() override;
+    bool SameAnswer(const Inputs& answered, const Inputs& given) const override;
+    void InputsGiven() override;
+    bool ComputesWhileHidden() const override { return true; }
+
+    const models::Winding& Winding() const { return Given().winding; }
     bool HelixChosen() const;
     // The maps of the region shown: the sheet's now, the helix's started.
     void ComputeMaps();
@@ -68,7 +73,6 @@ private:
 
     QThreadPool& pool_;
     char separator_;
-    models::Winding inputs_;
     plot::MapRegion region_;
     bool whole_ = true;
     std::optional<ProbePoint> readAt_;  // the point the readout names, read again from each new map

@@ -1,5 +1,6 @@
 #include "explorer/measured_profile.h"
 
+#include <QStringList>
 #include <algorithm>
 
 #include "explorer/csv_comments.h"

@@ -16,10 +16,10 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
+#include "explorer/chart_view.h"
 #include "explorer/exportable_view.h"
 #include "explorer/job_progress.h"
 #include "explorer/number_field.h"
-#include "explorer/probe_view.h"
 #include "explorer/spanish_text.h"
 #include "models/measurement_table.h"
 

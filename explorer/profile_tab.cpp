@@ -51,7 +51,7 @@ models::Outcome<std::vector<models::FieldPoint>> ComputeLine(
 }
 
 ProfileTab::ProfileTab(QThreadPool& pool, char separator, QWidget* parent)
-    : ProbeView(parent), pool_(pool), separator_(separator) {
+    : ExplorerView(parent), pool_(pool), separator_(separator) {
     direction_ = new QComboBox;
     direction_->addItems({QStringLiteral("a lo largo de Zo, con el Ro de la sonda"),
                           QStringLiteral("a lo largo de Ro, con el Zo de la sonda")});
@@ -99,18 +99,23 @@ ProfileTab::~ProfileTab() = default;
 
 void ProfileTab::CancelJob() { helixJob_.Cancel(); }
 
+bool ProfileTab::SameAnswer(const Inputs& answered, const Inputs& given) const {
+    // The wire counts for the inductance alone.
+    return SameFieldAtProbe(answered, given);
+}
+
 void ProfileTab::Compute() {
     direction_->setEnabled(!measurements_->Loaded());
     directionRow_->setVisible(!measurements_->Loaded());
     // The profile's own helix strip has no job with points: its room goes to the charts.
     progress_->KeepRoomWhenHidden(!measurements_->Loaded());
     if (measurements_->Loaded()) {  // the line along the file's points
-        const MeasuredProfile& measured = measurements_->Show(Inputs(), *chartView_);
+        const MeasuredProfile& measured = measurements_->Show(Given().winding, *chartView_);
         request_ = measured.line;
         points_ = measured.curve;
         return;
     }
-    models::FieldRequest request = LineThroughProbe(Inputs(), Probe(), direction_->currentIndex() == 0, kLinePoints);
+    models::FieldRequest request = LineThroughProbe(Given().winding, Given().probe, direction_->currentIndex() == 0, kLinePoints);
     request.models.helix = false;
     // The sheet and the formula of valid inputs, which nothing stops: they finish.
     ShowPoints(request, ComputeLine(request).Value());

@@ -10,7 +10,7 @@
 
 #include "explorer/background_job.h"
 #include "explorer/explorer_inputs.h"
-#include "explorer/probe_view.h"
+#include "explorer/explorer_view.h"
 #include "models/field_run.h"
 
 class QChartView;
@@ -22,7 +22,7 @@ namespace trazemo::explorer {
 class JobProgress;
 class MeasurementPanel;
 
-class ProfileTab : public ProbeView {
+class ProfileTab : public ExplorerView {
     Q_OBJECT
 public:
     // Numbers in the chart are shown with `separator`.
@@ -45,6 +45,7 @@ public:
 private:
     void Compute() override;
     void CancelJob() override;
+    bool SameAnswer(const Inputs& answered, const Inputs& given) const override;
     void ShowPoints(const models::FieldRequest& request, std::vector<models::FieldPoint> points);
 
     QThreadPool& pool_;

@@ -28,11 +28,13 @@ struct Coil {
     double AmpereTurns() const { return turns * current; }
     double Bottom() const { return centre - length / 2; }
     double Top() const { return centre + length / 2; }
+    bool operator==(const Coil&) const = default;
 };
 
 // Coils on one axis, numbered from 1 in this order.
 struct CoilSystem {
     std::vector<Coil> coils;
+    bool operator==(const CoilSystem&) const = default;
 };
 
 // A point of the ρ–z plane: ρ >= 0 from the axis, z along it, in metres.

@@ -19,6 +19,7 @@ struct Winding {
     double lengthCm = 0;  // L
     double current = 0;   // A
     double step = 0;      // rad, the angle step of the helix sum
+    bool operator==(const Winding&) const = default;
 };
 
 // The calculator's fields as it opens.

@@ -1,0 +1,48 @@
+#pragma once
+// A view of the window (a tab): it is handed the window's inputs whole and
+// answers them. The one rule of when: a view computes while it shows, and an
+// input change while it is hidden leaves it stale until it shows (a view whose
+// answer is instant may compute at once, shown or not). Stale is a comparison:
+// the inputs of the answer the view holds or computes against the inputs it
+// was handed, as far as they matter to the view.
+
+#include <QWidget>
+#include <optional>
+
+#include "explorer/exportable_view.h"
+#include "explorer/explorer_inputs.h"
+
+namespace trazemo::explorer {
+
+class ExplorerView : public QWidget, public ExportableView {
+    Q_OBJECT
+public:
+    // Cancels the computation in hand when the change makes it stale.
+    void SetInputs(const Inputs& inputs);
+    // The inputs handed, and those of the answer shown or being computed.
+    const Inputs& Given() const { return given_; }
+    const std::optional<Inputs>& Answering() const { return answering_; }
+    // Whether the view's answer is not that of the inputs handed.
+    bool Stale() const { return !answering_ || !SameAnswer(*answering_, given_); }
+
+protected:
+    explicit ExplorerView(QWidget* parent);
+    void showEvent(QShowEvent* event) override;
+
+    // Answers Given() now, whether or not it is stale.
+    void ComputeNow();
+    virtual void Compute() = 0;
+    virtual void CancelJob() {}
+    // Whether the view's answer to both inputs is the same (by default: they are equal).
+    virtual bool SameAnswer(const Inputs& answered, const Inputs& given) const { return answered == given; }
+    // For every change, stale or not, before the view computes (a mark moved).
+    virtual void InputsGiven() {}
+    // A view whose answer is instant computes as soon as it is handed the inputs.
+    virtual bool ComputesWhileHidden() const { return false; }
+
+private:
+    Inputs given_;
+    std::optional<Inputs> answering_;
+};
+
+}  // namespace trazemo::explorer

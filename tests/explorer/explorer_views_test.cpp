@@ -1,0 +1,75 @@
+// Every tab is handed the window's one inputs record, and a view is stale
+// exactly when the inputs it answers differ from those handed, as far as they
+// matter to it.
+
+#include <QTabWidget>
+
+#include "explorer/convergence_tab.h"
+#include "explorer/explorer_view.h"
+#include "explorer/inductance_tab.h"
+#include "explorer/profile_tab.h"
+#include "explorer_fixture.h"
+
+namespace {
+
+using namespace trazemo::explorer;
+using trazemo::explorer_test::ExplorerFixture;
+using trazemo::explorer_test::WaitUntil;
+
+class ExplorerViews : public ExplorerFixture {
+protected:
+    std::vector<ExplorerView*> Views() const {
+        std::vector<ExplorerView*> views;
+        for (int tab = 0; tab < window->tabs()->count(); ++tab)
+            views.push_back(qobject_cast<ExplorerView*>(window->tabs()->widget(tab)));
+        return views;
+    }
+};
+
+TEST_F(ExplorerViews, EveryTabIsHandedTheSameInputs) {
+    Type(window->inputs()->radius(), QStringLiteral("9"));
+    window->probe()->MoveProbe({1.5, 2});
+    for (ExplorerView* view : Views()) {
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Given().winding.radiusCm, 9);
+        EXPECT_EQ(view->Given().probe, (ProbePoint{1.5, 2}));
+        EXPECT_EQ(view->Given(), Views().front()->Given());
+    }
+}
+
+TEST_F(ExplorerViews, AHiddenViewIsStaleUntilItShows) {
+    ConvergenceTab& convergence = *window->convergenceTab();
+    EXPECT_TRUE(convergence.Stale());  // never shown
+    Type(window->inputs()->radius(), QStringLiteral("9"));
+    EXPECT_FALSE(window->mapTab()->Stale());  // the map answers at once
+    EXPECT_TRUE(convergence.Stale());
+    window->tabs()->setCurrentWidget(&convergence);
+    EXPECT_FALSE(convergence.Stale());
+    EXPECT_EQ(convergence.Answering()->winding.radiusCm, 9);
+}
+
+TEST_F(ExplorerViews, StaleIsAComparisonOfTheInputsThatMatterToTheView) {
+    ConvergenceTab& convergence = *window->convergenceTab();
+    window->tabs()->setCurrentWidget(&convergence);
+    window->tabs()->setCurrentWidget(window->profileTab());
+    window->tabs()->setCurrentWidget(window->mapTab());
+    // Away and back again: the answer held is that of the inputs handed.
+    Type(window->inputs()->radius(), QStringLiteral("9"));
+    EXPECT_TRUE(convergence.Stale());
+    Type(window->inputs()->radius(), QStringLiteral("8"));
+    EXPECT_FALSE(convergence.Stale());
+    // The wire is the inductance's alone; the probe is not the inductance's.
+    Type(window->inputs()->wire(), QStringLiteral("0.5"));
+    EXPECT_FALSE(convergence.Stale());
+    EXPECT_FALSE(window->profileTab()->Stale());
+    EXPECT_TRUE(window->inductanceTab()->Stale());
+    EXPECT_TRUE(window->inductanceTab()->Pending());
+    window->tabs()->setCurrentWidget(window->inductanceTab());
+    ASSERT_TRUE(WaitUntil([&] { return !window->inductanceTab()->Pending(); }));
+    EXPECT_EQ(window->inductanceTab()->Request().wireDiameterMm, 0.5);
+    window->probe()->MoveProbe({3, 1});
+    EXPECT_FALSE(window->inductanceTab()->Pending());
+    EXPECT_TRUE(convergence.Stale());
+}
+
+}  // namespace
