@@ -1,11 +1,14 @@
 #include "explorer/inputs_panel.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
 
+#include "explorer/coil_table.h"
 #include "explorer/number_field.h"
+#include "models/coil_spec.h"
 #include "models/inductance.h"
 
 namespace trazemo::explorer {
@@ -16,11 +19,28 @@ namespace {
 constexpr int kWireDigits = 6;
 // A fitted value as shown: beyond its uncertainty's digits, and short enough to read.
 constexpr int kFittedDigits = 6;
+// The turns of each coil of a preset as the window opens.
+constexpr double kDefaultCoilTurns = 100;
+
+// The chooser's presets, in its order after "Solenoide".
+constexpr models::SpecKind kPresets[] = {models::SpecKind::Helmholtz, models::SpecKind::AntiHelmholtz,
+                                         models::SpecKind::Maxwell, models::SpecKind::MaxwellGradient};
+
+bool IsPresetChoice(SystemChoice choice) { return choice != SystemChoice::Solenoid && choice != SystemChoice::Custom; }
 
 }  // namespace
 
 InputsPanel::InputsPanel(char separator, QWidget* parent) : QGroupBox(tr("Bobinado"), parent), separator_(separator) {
-    auto* form = new QFormLayout(this);
+    auto* form = form_ = new QFormLayout(this);
+    chooser_ = new QComboBox(this);
+    chooser_->addItems({tr("Solenoide"), tr("Par de Helmholtz"), tr("Par anti-Helmholtz"), tr("Bobina de Maxwell"),
+                        tr("Par de gradiente de Maxwell"), tr("Personalizado")});
+    chooser_->setAccessibleName(QStringLiteral("Sistema de bobinas"));
+    chooser_->setToolTip(tr("Un solenoide, un conjunto de bobinas de radio, vueltas y corriente dados, o cualquier "
+                            "sistema de bobinas coaxiales escrito en la tabla."));
+    auto* chooserLabel = new QLabel(tr("Sistema de &bobinas:"), this);
+    chooserLabel->setBuddy(chooser_);
+    form->addRow(chooserLabel, chooser_);
     auto add = [&](const QString& text, const QString& label, const QString& name, const QString& tip,
                    void (InputsPanel::*edited)() = &InputsPanel::FieldEdited) {
         auto* field = new NumberField(label, name, QString(), this);
@@ -45,6 +65,13 @@ InputsPanel::InputsPanel(char separator, QWidget* parent) : QGroupBox(tr("Bobina
     step_ = add(tr("&Paso angular (rad):"), tr("Paso angular"), QStringLiteral("Paso angular de la suma en radianes"),
                 tr("Ángulo, en radianes, entre dos puntos consecutivos de la suma a lo largo de la hélice. "
                    "Más fino es más exacto y más lento; la pestaña Convergencia muestra cuánto cambia."));
+    coilTurns_ = add(tr("Vueltas por bobina:"), tr("Vueltas por bobina"), QStringLiteral("Vueltas de cada bobina"),
+                     tr("Número de vueltas de cada bobina del conjunto (las de Maxwell de los lados llevan 49/64 de "
+                        "ellas)."));
+    coils_ = new CoilTable(separator, this);
+    coils_->setToolTip(tr("Las bobinas del sistema, una por fila, en cm y A; cambiar una celda hace el sistema "
+                          "personalizado."));
+    form->addRow(coils_);
     auto* defaults = new QPushButton(tr("Valores por &defecto"), this);
     defaults->setAccessibleName(QStringLiteral("Restablecer los valores por defecto"));
     defaults->setToolTip(tr("Vuelve a los valores con los que abre la ventana."));
@@ -59,7 +86,94 @@ InputsPanel::InputsPanel(char separator, QWidget* parent) : QGroupBox(tr("Bobina
         ShowDefaults();
         FieldEdited();
     });
+    connect(chooser_, &QComboBox::activated, this, [this] { Choose(Choice()); });
+    connect(coils_, &CoilTable::Edited, this, &InputsPanel::CellEdited);
     ShowDefaults();
+}
+
+SystemChoice InputsPanel::Choice() const { return SystemChoice(chooser_->currentIndex()); }
+
+void InputsPanel::ShowRowsOf(SystemChoice choice) {
+    const bool solenoid = choice == SystemChoice::Solenoid, preset = IsPresetChoice(choice);
+    for (NumberField* field : {turns_, length_, wire_}) form_->setRowVisible(field, solenoid);
+    for (NumberField* field : {radius_, current_}) form_->setRowVisible(field, solenoid || preset);
+    form_->setRowVisible(coilTurns_, preset);
+    form_->setRowVisible(coils_, !solenoid);
+}
+
+void InputsPanel::Choose(SystemChoice choice) {
+    // A system typed from nothing starts as the solenoid of the fields.
+    if (choice == SystemChoice::Custom && coils_->Rows() == 0) {
+        models::Winding winding = models::DefaultWinding();
+        for (auto [field, value] : {std::pair{turns_, &winding.turns}, std::pair{radius_, &winding.radiusCm},
+                                    std::pair{length_, &winding.lengthCm}, std::pair{current_, &winding.current}})
+            if (const std::optional<double> typed = field->Value()) *value = *typed;
+        if (winding.turns > 0 && std::isfinite(winding.turns) && !models::ProblemFor(winding, models::Model::Sheet))
+            coils_->ShowCoils(models::SystemOfWinding(winding).coils);
+        else
+            coils_->ShowCoils(models::SystemOfWinding(models::DefaultWinding()).coils);
+    }
+    chooser_->setCurrentIndex(int(choice));
+    ShowRowsOf(choice);
+    FieldEdited();
+}
+
+void InputsPanel::ShowSystem(const models::CoilSystem& system) {
+    coils_->ShowCoils(system.coils);
+    Choose(SystemChoice::Custom);
+}
+
+void InputsPanel::CellEdited() {
+    // The table is no longer the preset's.
+    if (Choice() != SystemChoice::Custom) {
+        chooser_->setCurrentIndex(int(SystemChoice::Custom));
+        ShowRowsOf(SystemChoice::Custom);
+    }
+    FieldEdited();
+}
+
+QString InputsPanel::FillPreset() {
+    models::CoilSpec spec;
+    spec.kind = kPresets[int(Choice()) - 1];
+    spec.radius = radius_->Value();
+    spec.turns = coilTurns_->Value();
+    spec.current = current_->Value();
+    const std::optional<models::SpecProblem> problem = models::ProblemOf(spec, 0);
+    if (!problem) {
+        coils_->ShowCoils(models::CoilsOf(spec, 0));
+        return {};
+    }
+    const QString text = QString::fromStdString(models::ProblemText(*problem, spec.kind, models::Language::Spanish));
+    NumberField* const field = problem->key == models::CoilKey::Turns     ? coilTurns_
+                               : problem->key == models::CoilKey::Current ? current_
+                                                                          : radius_;
+    field->SetFault(text);
+    return text;
+}
+
+std::optional<models::Winding> InputsPanel::ValidSystemInputs() {
+    NumberField* const fields[] = {radius_, coilTurns_, current_, step_};
+    for (NumberField* field : fields) field->SetFault(QString());
+    const bool preset = IsPresetChoice(Choice());
+    for (NumberField* field : fields) {
+        if (!preset && field != step_) continue;
+        if (const QString problem = field->ProblemText(); !problem.isEmpty()) {
+            ShowProblem(problem);
+            return std::nullopt;
+        }
+    }
+    QString problem = preset ? FillPreset() : QString();
+    if (problem.isEmpty()) problem = coils_->CheckCells();
+    models::Winding inputs = models::DefaultWinding();
+    inputs.step = *step_->Value();
+    if (problem.isEmpty() && !(inputs.step > 0 && std::isfinite(inputs.step))) {
+        problem = QStringLiteral("El paso angular debe ser positivo.");
+        step_->SetFault(problem);
+    }
+    ShowProblem(problem);
+    if (!problem.isEmpty()) return std::nullopt;
+    system_ = models::SystemOf(coils_->Specs(), 0);
+    return inputs;
 }
 
 void InputsPanel::ShowDefaults() {
@@ -71,7 +185,10 @@ void InputsPanel::ShowDefaults() {
     ShowWireOf(d.turns);
     wireTyped_ = false;
     step_->ShowValue(d.step, separator_);
-    for (NumberField* field : {turns_, radius_, length_, current_, wire_, step_}) field->SetFault(QString());
+    coilTurns_->ShowValue(kDefaultCoilTurns, separator_);
+    chooser_->setCurrentIndex(int(SystemChoice::Solenoid));
+    ShowRowsOf(SystemChoice::Solenoid);
+    for (NumberField* field : {turns_, radius_, length_, current_, wire_, step_, coilTurns_}) field->SetFault(QString());
     ShowProblem(QString());
 }
 
@@ -98,6 +215,8 @@ void InputsPanel::ShowProblem(const QString& problem) {
 }
 
 std::optional<models::Winding> InputsPanel::ValidInputs() {
+    if (Choice() != SystemChoice::Solenoid) return ValidSystemInputs();
+    system_.reset();
     for (NumberField* field : {turns_, radius_, length_, current_, wire_, step_}) field->SetFault(QString());
     for (NumberField* field : {turns_, radius_, length_, current_, wire_, step_}) {
         if (const QString problem = field->ProblemText(); !problem.isEmpty()) {

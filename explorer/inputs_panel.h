@@ -1,6 +1,8 @@
 #pragma once
-// The winding and the angle step, in the calculator's units and with its
-// defaults, and the diameter of the winding's wire for its inductance. Every
+// The system: a solenoid (the winding, in the calculator's units and with its
+// defaults, and the diameter of its wire for its inductance), a preset pair or
+// triple of coils filled from the radius, turns and current typed for it, or
+// any coils typed in the table ("Personalizado"); and the angle step. Every
 // change of a field that leaves valid inputs is announced at once; otherwise
 // the panel says what is wrong. The wire's diameter follows the turns (90 %
 // of the pitch, a close-wound insulated wire) until the user types one.
@@ -11,9 +13,16 @@
 #include "explorer/explorer_inputs.h"
 #include "explorer/number_field.h"
 
+class QComboBox;
+class QFormLayout;
 class QLabel;
 
 namespace trazemo::explorer {
+
+class CoilTable;
+
+// The systems the chooser offers, in its order.
+enum class SystemChoice { Solenoid, Helmholtz, AntiHelmholtz, Maxwell, MaxwellGradient, Custom };
 
 class InputsPanel : public QGroupBox {
     Q_OBJECT
@@ -26,7 +35,17 @@ public:
     NumberField* current() const { return current_; }
     NumberField* wire() const { return wire_; }
     NumberField* step() const { return step_; }
+    QComboBox* systemChooser() const { return chooser_; }
+    NumberField* coilTurns() const { return coilTurns_; }
+    CoilTable* coils() const { return coils_; }
     QLabel* problem() const { return problem_; }
+    SystemChoice Choice() const;
+    // Chooses a system as the chooser does (a preset fills the table).
+    void Choose(SystemChoice choice);
+    // Shows the coils in the table as "Personalizado" and announces them.
+    void ShowSystem(const models::CoilSystem& system);
+    // The system as the fields give it, when they are valid: none for the solenoid.
+    const std::optional<models::CoilSystem>& System() const { return system_; }
 
     // Shows a winding's turns per metre, radius, length and current (six
     // significant digits shown, each field keeping the whole value until it
@@ -38,7 +57,7 @@ public:
     std::optional<double> WireDiameterMm() const { return wire_->Value(); }
 
 signals:
-    // The winding changed (the wire's diameter may have too).
+    // The winding or the system (System()) changed; the wire's diameter may have too.
     void InputsChanged(const trazemo::models::Winding& inputs);
     // Only the wire's diameter changed.
     void WireDiameterChanged(double millimetres);
@@ -52,13 +71,24 @@ private:
     // otherwise nothing, with the problem shown.
     std::optional<models::Winding> ValidInputs();
     void ShowDefaults();
+    // Which rows show for the choice.
+    void ShowRowsOf(SystemChoice choice);
+    // A preset's coils into the table, from its fields; its problem otherwise.
+    QString FillPreset();
+    void CellEdited();
+    // A valid system's inputs: the default winding with the step typed.
+    std::optional<models::Winding> ValidSystemInputs();
     void ShowProblem(const QString& problem);
     // The default wire of the turns: 90 % of their pitch.
     void ShowWireOf(double turnsPerMetre);
 
     char separator_;
-    NumberField *turns_, *radius_, *length_, *current_, *wire_, *step_;
+    NumberField *turns_, *radius_, *length_, *current_, *wire_, *step_, *coilTurns_;
+    QComboBox* chooser_;
+    CoilTable* coils_;
+    QFormLayout* form_;
     QLabel* problem_;
+    std::optional<models::CoilSystem> system_;  // as last announced
     bool wireTyped_ = false;
     // A change of the winding not yet announced, for the field that was not a number.
     bool windingPending_ = false;

@@ -35,6 +35,12 @@ NumberField::NumberField(const QString& label, const QString& name, const QStrin
     MarkValidity();
 }
 
+void NumberField::SetLabel(const QString& label, const QString& name) {
+    label_ = label;
+    setAccessibleName(name);
+    MarkValidity();
+}
+
 std::optional<double> NumberField::Value() const {
     if (exact_) return exact_;
     return ParseTypedNumber(text().toStdString());

@@ -26,6 +26,8 @@ public:
     // What is wrong with the text, starting with the label, or an empty text.
     QString ProblemText() const;
     const QString& Label() const { return label_; }
+    // A new label and screen readers' name (a table's cell whose row moved).
+    void SetLabel(const QString& label, const QString& name);
 
     // Shows a number, with `separator`, without emitting Edited.
     void ShowValue(double value, char separator);

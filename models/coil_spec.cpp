@@ -201,6 +201,17 @@ std::string ProblemText(const SpecProblem& problem, SpecKind kind, Language lang
     return {};
 }
 
+std::string ProblemPredicate(const SpecProblem& problem, SpecKind kind, Language language) {
+    const std::string text = ProblemText(problem, kind, language);
+    const KeyWords& key = WordsOf(problem.key);
+    const std::string name = std::string(language == Language::English ? key.english : key.spanish) + ' ';
+    if (text.starts_with(name)) return text.substr(name.size());
+    // A sentence of its own: its first letter in lower case, after the caller's name (ASCII: "El", "Las").
+    std::string predicate = text;
+    if (!predicate.empty() && predicate[0] >= 'A' && predicate[0] <= 'Z') predicate[0] = char(predicate[0] - 'A' + 'a');
+    return predicate;
+}
+
 std::vector<Coil> CoilsOf(const CoilSpec& spec, double current) {
     const double amperes = spec.current.value_or(current), turns = *spec.turns;
     const double centre = Metres(spec.z.value_or(0));

@@ -65,6 +65,9 @@ std::optional<SpecProblem> ProblemOf(const CoilSpec& spec, double current);
 // The problem's words, naming the key: English for the command lines
 // ("the radius must be above 0"), Spanish for the explorer.
 std::string ProblemText(const SpecProblem& problem, SpecKind kind, Language language);
+// The same words without the key's name, for a caller that names the key
+// itself: "debe ser positivo." ("must be above 0").
+std::string ProblemPredicate(const SpecProblem& problem, SpecKind kind, Language language);
 
 // The one conversion to SI: the coil, or a preset's coils in order. The typed
 // coil must pass ProblemOf.

@@ -1,0 +1,243 @@
+#include "explorer/coil_table.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <array>
+
+#include "explorer/number_field.h"
+
+namespace trazemo::explorer {
+
+namespace {
+
+using models::CoilKey;
+using models::CoilKind;
+
+// A fitted or preset value as shown: short enough to read, kept whole until edited.
+constexpr int kShownDigits = 6;
+
+struct Column {
+    CoilKey key;
+    const char* header;  // the table's
+    const char* label;   // in messages, after "Bobina N, "
+    const char* spoken;  // what a screen reader says, after "Bobina N, "
+};
+constexpr std::array kColumns{
+    Column{CoilKey::Z, "z (cm)", "z", "z en centímetros"},
+    Column{CoilKey::Radius, "Radio (cm)", "radio", "radio en centímetros"},
+    Column{CoilKey::Inner, "Radio interior (cm)", "radio interior", "radio interior en centímetros"},
+    Column{CoilKey::Outer, "Radio exterior (cm)", "radio exterior", "radio exterior en centímetros"},
+    Column{CoilKey::Length, "Longitud (cm)", "longitud", "longitud en centímetros"},
+    Column{CoilKey::Turns, "Vueltas", "vueltas", "número de vueltas"},
+    Column{CoilKey::Current, "Corriente (A)", "corriente", "corriente en amperios"},
+};
+constexpr int kKindColumn = 0;
+
+// The row's kinds, in the chooser's order.
+constexpr std::array kKinds{models::SpecKind::Loop, models::SpecKind::Solenoid, models::SpecKind::Thick};
+const char* KindName(int index) {
+    static const char* const names[] = {"espira", "solenoide", "bobina gruesa"};
+    return names[index];
+}
+
+bool Takes(models::SpecKind kind, CoilKey key) {
+    switch (key) {
+    case CoilKey::Radius: return kind != models::SpecKind::Thick;
+    case CoilKey::Inner:
+    case CoilKey::Outer: return kind == models::SpecKind::Thick;
+    case CoilKey::Length: return kind != models::SpecKind::Loop;
+    default: return true;
+    }
+}
+
+int ColumnOf(CoilKey key) {
+    for (std::size_t i = 0; i < kColumns.size(); ++i)
+        if (kColumns[i].key == key) return int(i) + 1;
+    return -1;
+}
+
+double Centimetres(const models::Coil& coil, CoilKey key) {
+    switch (key) {
+    case CoilKey::Z: return coil.centre * 100;
+    case CoilKey::Radius: return coil.radius * 100;
+    case CoilKey::Inner: return coil.inner * 100;
+    case CoilKey::Outer: return coil.outer * 100;
+    case CoilKey::Length: return coil.length * 100;
+    case CoilKey::Turns: return coil.turns;
+    case CoilKey::Current: return coil.current;
+    default: return 0;
+    }
+}
+
+int KindIndexOf(CoilKind kind) { return kind == CoilKind::Loop ? 0 : kind == CoilKind::Solenoid ? 1 : 2; }
+
+}  // namespace
+
+CoilTable::CoilTable(char separator, QWidget* parent) : QWidget(parent), separator_(separator) {
+    table_ = new QTableWidget(0, int(kColumns.size()) + 1);
+    table_->setAccessibleName(QStringLiteral("Bobinas del sistema"));
+    QStringList headers{tr("Tipo")};
+    for (const Column& column : kColumns) headers << tr(column.header);
+    table_->setHorizontalHeaderLabels(headers);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setTabKeyNavigation(false);  // Tab goes from cell to cell through the fields themselves
+    add_ = new QPushButton(tr("Añadir bobina"));
+    add_->setAccessibleName(QStringLiteral("Añadir una bobina al sistema"));
+    add_->setToolTip(tr("Añade una bobina como la última, 5 cm más arriba."));
+    remove_ = new QPushButton(tr("Quitar bobina"));
+    remove_->setAccessibleName(QStringLiteral("Quitar la bobina de la fila actual"));
+    remove_->setToolTip(tr("Quita la bobina de la fila en la que está el cursor, o la última."));
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addWidget(add_);
+    buttons->addWidget(remove_);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table_, 1);
+    layout->addLayout(buttons);
+    connect(add_, &QPushButton::clicked, this, [this] {
+        models::Coil coil;
+        coil.kind = CoilKind::Loop;
+        coil.radius = 0.1;
+        coil.turns = 100;
+        coil.current = 1;
+        if (Rows() > 0) {
+            const std::vector<models::CoilSpec> specs = Specs();
+            const models::CoilSpec& last = specs.back();
+            if (!models::ProblemOf(last, 0)) {
+                coil = models::CoilsOf(last, 0).front();
+                coil.centre += 0.05;
+            }
+        }
+        AddRow(coil);
+        Relabel();
+        emit Edited();
+    });
+    connect(remove_, &QPushButton::clicked, this, [this] {
+        if (Rows() <= 1) return;  // a system has a coil
+        int row = table_->currentRow();
+        for (int r = 0; r < Rows(); ++r)
+            for (int c = 0; c < table_->columnCount(); ++c)
+                if (QWidget* cell = table_->cellWidget(r, c); cell && cell->hasFocus()) row = r;
+        RemoveRow(row >= 0 && row < Rows() ? row : Rows() - 1);
+        Relabel();
+        emit Edited();
+    });
+}
+
+int CoilTable::Rows() const { return table_->rowCount(); }
+
+QComboBox* CoilTable::KindOf(int row) const { return qobject_cast<QComboBox*>(table_->cellWidget(row, kKindColumn)); }
+
+NumberField* CoilTable::Cell(int row, CoilKey key) const {
+    return qobject_cast<NumberField*>(table_->cellWidget(row, ColumnOf(key)));
+}
+
+void CoilTable::ShowCoils(const std::vector<models::Coil>& coils) {
+    while (Rows() > 0) RemoveRow(Rows() - 1);
+    for (const models::Coil& coil : coils) AddRow(coil);
+    Relabel();
+}
+
+void CoilTable::AddRow(const models::Coil& coil) {
+    const int row = table_->rowCount();
+    table_->insertRow(row);
+    auto* kind = new QComboBox;
+    for (int k = 0; k < int(kKinds.size()); ++k) kind->addItem(tr(KindName(k)));
+    kind->setCurrentIndex(KindIndexOf(coil.kind));
+    table_->setCellWidget(row, kKindColumn, kind);
+    connect(kind, &QComboBox::activated, this, [this, kind] {
+        for (int r = 0; r < Rows(); ++r)
+            if (KindOf(r) == kind) KindChosen(r);
+        emit Edited();
+    });
+    for (const Column& column : kColumns) {
+        auto* field = new NumberField(QString(), QString(), QString());
+        field->setFrame(false);
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("−0000,00")));
+        if (Takes(kKinds[std::size_t(KindIndexOf(coil.kind))], column.key))
+            field->ShowRounded(Centimetres(coil, column.key), kShownDigits, separator_);
+        table_->setCellWidget(row, ColumnOf(column.key), field);
+        connect(field, &NumberField::Edited, this, &CoilTable::Edited);
+    }
+}
+
+void CoilTable::RemoveRow(int row) { table_->removeRow(row); }
+
+void CoilTable::KindChosen(int row) {
+    const models::SpecKind kind = kKinds[std::size_t(KindOf(row)->currentIndex())];
+    // A cell that comes into use starts from its neighbours: the radii about
+    // the radius, the radius between the radii, a length a fifth of the radius.
+    const auto value = [&](CoilKey key) { return Cell(row, key)->Value(); };
+    const double radius = value(CoilKey::Radius).value_or(
+        (value(CoilKey::Inner).value_or(10) + value(CoilKey::Outer).value_or(10)) / 2);
+    const std::pair<CoilKey, double> starts[] = {{CoilKey::Radius, radius},
+                                                 {CoilKey::Inner, 0.9 * radius},
+                                                 {CoilKey::Outer, 1.1 * radius},
+                                                 {CoilKey::Length, 0.2 * radius}};
+    for (const auto& [key, start] : starts) {
+        NumberField& cell = *Cell(row, key);
+        if (!Takes(kind, key)) cell.clear();
+        else if (cell.text().trimmed().isEmpty()) cell.ShowRounded(start, kShownDigits, separator_);
+    }
+    Relabel();
+}
+
+void CoilTable::Relabel() {
+    for (int row = 0; row < Rows(); ++row) {
+        const QString coil = tr("Bobina %1").arg(row + 1);
+        KindOf(row)->setAccessibleName(QStringLiteral("%1, tipo").arg(coil));
+        const models::SpecKind kind = kKinds[std::size_t(KindOf(row)->currentIndex())];
+        for (const Column& column : kColumns) {
+            NumberField& cell = *Cell(row, column.key);
+            cell.SetLabel(QStringLiteral("%1, %2").arg(coil, tr(column.label)),
+                          QStringLiteral("%1, %2").arg(coil, QString::fromUtf8(column.spoken)));
+            cell.setEnabled(Takes(kind, column.key));
+        }
+    }
+    remove_->setEnabled(Rows() > 1);
+}
+
+std::vector<models::CoilSpec> CoilTable::Specs() const {
+    std::vector<models::CoilSpec> specs;
+    for (int row = 0; row < Rows(); ++row) {
+        models::CoilSpec spec;
+        spec.kind = kKinds[std::size_t(KindOf(row)->currentIndex())];
+        for (const Column& column : kColumns)
+            if (Takes(spec.kind, column.key))
+                if (const std::optional<double> value = Cell(row, column.key)->Value()) spec.Set(column.key, *value);
+        specs.push_back(spec);
+    }
+    return specs;
+}
+
+QString CoilTable::CheckCells() {
+    for (int row = 0; row < Rows(); ++row)
+        for (const Column& column : kColumns) Cell(row, column.key)->SetFault(QString());
+    for (int row = 0; row < Rows(); ++row)
+        for (const Column& column : kColumns)
+            if (NumberField& cell = *Cell(row, column.key); cell.isEnabled())
+                if (const QString problem = cell.ProblemText(); !problem.isEmpty()) return problem;
+    const std::vector<models::CoilSpec> specs = Specs();
+    for (int row = 0; row < Rows(); ++row) {
+        // Every row gives its current: the caller's stands for none.
+        const std::optional<models::SpecProblem> problem = models::ProblemOf(specs[std::size_t(row)], 0);
+        if (!problem) continue;
+        NumberField& cell = *Cell(row, problem->key);
+        const QString text = QStringLiteral("%1: %2").arg(
+            cell.Label(), QString::fromStdString(models::ProblemPredicate(*problem, specs[std::size_t(row)].kind,
+                                                                          models::Language::Spanish)));
+        cell.SetFault(text);
+        return text;
+    }
+    return {};
+}
+
+}  // namespace trazemo::explorer
