@@ -12,6 +12,7 @@
 #include "explorer/job_progress.h"
 #include "explorer/spanish_text.h"
 #include "models/csv.h"
+#include "models/system_helix.h"
 #include "plot/convergence_plot.h"
 
 namespace trazemo::explorer {
@@ -70,7 +71,22 @@ void ConvergenceTab::Compute() {
     // The chart of another probe or winding says nothing of this one.
     result_.reset();
     ReplaceChart(*chartView_, new QChart);
-    request_ = ConvergenceAt(Given().winding, Given().probe);
+    models::Winding winding = Given().winding;
+    ProbePoint probe = Given().probe;
+    if (const std::optional<models::CoilSystem>& system = Given().system) {
+        const bool oneSolenoid = system->coils.size() == 1 && system->coils[0].kind == models::CoilKind::Solenoid;
+        if (!oneSolenoid) {
+            note_->setText(tr("La convergencia es la de la suma de la hélice de un solenoide al afinar el paso: "
+                              "este sistema tiene %1, y no hay una sola hélice que sumar.")
+                               .arg(system->coils.size() == 1 ? tr("una bobina que no es un solenoide")
+                                                              : tr("%1 bobinas").arg(system->coils.size())));
+            return;
+        }
+        // The solenoid as the calculator's winding, the probe from its middle.
+        winding = models::WindingOfSolenoid(system->coils[0], winding.step);
+        probe.zoCm -= system->coils[0].centre * 100;
+    }
+    request_ = ConvergenceAt(winding, probe);
     note_->setText(tr("Sumando la hélice en la sonda…"));
     job_.Start(pool_, [request = request_](const std::stop_token& stop,
                                            const BackgroundJob<models::ConvergenceResult>::Progress& progress) {

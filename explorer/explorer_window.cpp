@@ -173,7 +173,7 @@ void ExplorerWindow::InputsChanged(const models::Winding& inputs) {
     given_.system = inputs_->System();
     // The panel announces only inputs whose every field is a number.
     given_.wireMm = inputs_->WireDiameterMm().value_or(0);
-    probe_->SetInputs(inputs);
+    probe_->SetInputs(inputs, given_.system);
     HandInputs();
 }
 

@@ -9,7 +9,10 @@
 #include <cmath>
 
 #include "explorer/chart_view.h"
+#include "explorer/readable_unit.h"
 #include "explorer/spanish_text.h"
+#include "explorer/system_inductance_view.h"
+#include "models/coil_inductance_csv.h"
 #include "explorer/csv_comments.h"
 #include "models/inductance_csv.h"
 #include "plot/nagaoka_plot.h"
@@ -19,19 +22,6 @@ namespace trazemo::explorer {
 namespace {
 
 enum Column { kModel, kInductance, kRelative, kEnergy, kColumns };
-
-// A unit that keeps the column's largest value between 1 and 1000 or so:
-// H, mH or µH; J, mJ or µJ.
-struct Unit {
-    double scale;
-    QString name;
-};
-
-Unit ReadableUnit(double largest, const QString& base) {
-    if (largest >= 1) return {1, base};
-    if (largest >= 1e-3) return {1e-3, QStringLiteral("m") + base};
-    return {1e-6, QStringLiteral("µ") + base};
-}
 
 QString Significant(double value, int digits, char separator) {
     return QString::fromStdString(models::SignificantText(value, digits, separator));
@@ -70,10 +60,14 @@ InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
     chartView_ = new ChartView(QStringLiteral("Gráfica del coeficiente de Nagaoka"));
     // Its axes and curves readable under the table: the window's smallest height allows for it.
     chartView_->setMinimumHeight(300);
+    systemView_ = new SystemInductanceView(pool_, separator_);
+    systemView_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note_);
     layout->addWidget(table_);
     layout->addWidget(chartView_, 1);
+    layout->addWidget(systemView_, 1);
+    connect(systemView_, &SystemInductanceView::Done, this, [this] { shownFor_ = Answering(); });
     ClearTable();
     connect(&job_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
         const models::Outcome<models::InductanceResult>& outcome = job_.Outcome();
@@ -85,13 +79,26 @@ InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
 
 InductanceTab::~InductanceTab() = default;
 
-void InductanceTab::CancelJob() { job_.Cancel(); }
+void InductanceTab::CancelJob() {
+    job_.Cancel();
+    systemView_->Cancel();
+}
 
 bool InductanceTab::SameAnswer(const Inputs& answered, const Inputs& given) const {
     return SameField(answered, given) && answered.wireMm == given.wireMm;
 }
 
 void InductanceTab::Compute() {
+    const bool system = Given().system.has_value();
+    for (QWidget* winding : {static_cast<QWidget*>(note_), static_cast<QWidget*>(table_),
+                             static_cast<QWidget*>(chartView_)})
+        winding->setVisible(!system);
+    systemView_->setVisible(system);
+    if (system) {
+        result_.reset();
+        systemView_->Compute(WithWire(*Given().system, Given().wireMm));
+        return;
+    }
     request_ = {Given().winding, Given().wireMm};
     // The numbers of another winding say nothing of this one.
     result_.reset();
@@ -131,8 +138,8 @@ void InductanceTab::Show(const models::Outcome<models::InductanceResult>& outcom
         largestHenries = std::max(largestHenries, std::fabs(row.henries));
         largestJoules = std::max(largestJoules, std::fabs(row.joules));
     }
-    const Unit henry = ReadableUnit(largestHenries, QStringLiteral("H")),
-               joule = ReadableUnit(largestJoules, QStringLiteral("J"));
+    const ReadableUnit henry = ReadableUnitOf(largestHenries, QStringLiteral("H")),
+                       joule = ReadableUnitOf(largestJoules, QStringLiteral("J"));
     // Two lines a header: the columns stay as narrow as their numbers.
     table_->setHorizontalHeaderLabels({tr("Modelo"), tr("L (%1)").arg(henry.name), tr("Diferencia con\nla hélice (%)"),
                                        tr("Energía\n½·L·I² (%1)").arg(joule.name)});
@@ -165,6 +172,7 @@ void InductanceTab::Show(const models::Outcome<models::InductanceResult>& outcom
 QString InductanceTab::ExportBaseName() const { return QStringLiteral("inductancia"); }
 
 QString InductanceTab::NothingToExport() const {
+    if (Given().system) return systemView_->Result() ? QString() : tr("La inductancia aún no está calculada.");
     return result_ ? QString() : tr("La inductancia aún no está calculada.");
 }
 
@@ -179,6 +187,13 @@ bool InductanceTab::WritePicture(const QString& file, QString& error) const {
 }
 
 bool InductanceTab::WriteData(const QString& file, QString& error) const {
+    if (Given().system && systemView_->Result()) {
+        // As trazemo-inductance --coil --digits full writes it.
+        return WriteTextFile(file,
+                             CommentLine("Trazemo, explorador del campo: inductancias del sistema de bobinas") +
+                                 models::CoilInductanceCsv(*systemView_->Result(), true),
+                             error);
+    }
     if (!result_) {
         error = NothingToExport();
         return false;

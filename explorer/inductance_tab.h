@@ -3,7 +3,8 @@
 // itself as the reference, Rosa's round wire, Nagaoka's current sheet,
 // Lundin, Wheeler and the long solenoid) in a table with each one's
 // difference from the helix and the energy ½·L·I², and Nagaoka's coefficient
-// against the winding's shape with the approximations' errors. It computes
+// against the winding's shape with the approximations' errors; for a coil
+// system, its matrix of inductances and the axial forces. It computes
 // only while it shows: a change while it is hidden waits until it shows.
 
 #include <QWidget>
@@ -19,6 +20,8 @@ class QTableWidget;
 class QThreadPool;
 
 namespace trazemo::explorer {
+
+class SystemInductanceView;
 
 class InductanceTab : public ExplorerView {
     Q_OBJECT
@@ -42,6 +45,8 @@ public:
     QLabel* note() const { return note_; }
     QTableWidget* table() const { return table_; }
     QChartView* chartView() const { return chartView_; }
+    // For a coil system: its matrix of inductances and the forces.
+    SystemInductanceView* systemView() const { return systemView_; }
     QFutureWatcher<models::Outcome<models::InductanceResult>>& job() { return job_.Watcher(); }
 
 private:
@@ -60,6 +65,7 @@ private:
     QLabel* note_;
     QTableWidget* table_;
     QChartView* chartView_;
+    SystemInductanceView* systemView_;
     BackgroundJob<models::InductanceResult> job_;
 };
 

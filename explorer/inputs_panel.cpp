@@ -95,7 +95,8 @@ SystemChoice InputsPanel::Choice() const { return SystemChoice(chooser_->current
 
 void InputsPanel::ShowRowsOf(SystemChoice choice) {
     const bool solenoid = choice == SystemChoice::Solenoid, preset = IsPresetChoice(choice);
-    for (NumberField* field : {turns_, length_, wire_}) form_->setRowVisible(field, solenoid);
+    // The wire is every loop's and solenoid's, for their inductance.
+    for (NumberField* field : {turns_, length_}) form_->setRowVisible(field, solenoid);
     for (NumberField* field : {radius_, current_}) form_->setRowVisible(field, solenoid || preset);
     form_->setRowVisible(coilTurns_, preset);
     form_->setRowVisible(coils_, !solenoid);
@@ -152,11 +153,11 @@ QString InputsPanel::FillPreset() {
 }
 
 std::optional<models::Winding> InputsPanel::ValidSystemInputs() {
-    NumberField* const fields[] = {radius_, coilTurns_, current_, step_};
+    NumberField* const fields[] = {radius_, coilTurns_, current_, wire_, step_};
     for (NumberField* field : fields) field->SetFault(QString());
     const bool preset = IsPresetChoice(Choice());
     for (NumberField* field : fields) {
-        if (!preset && field != step_) continue;
+        if (!preset && field != step_ && field != wire_) continue;
         if (const QString problem = field->ProblemText(); !problem.isEmpty()) {
             ShowProblem(problem);
             return std::nullopt;

@@ -89,11 +89,37 @@ MapRegion WholeRegion(const models::Winding& winding) {
     return MapRegion{-extent.r, extent.r, -extent.z, extent.z};
 }
 
+MapRegion WholeRegion(const models::CoilSystem& system) {
+    double outer = 0, bottom = 0, top = 0;
+    for (const models::Coil& coil : system.coils) {
+        outer = std::max({outer, coil.radius, coil.outer});
+        bottom = std::min(bottom, coil.Bottom());
+        top = std::max(top, coil.Top());
+    }
+    const double margin = 0.6 * outer, r = (outer + margin) * 100;
+    return MapRegion{-r, r, (bottom - margin) * 100, (top + margin) * 100};
+}
+
+MapRegion WholeRegion(const Inputs& inputs) {
+    return inputs.system ? WholeRegion(*inputs.system) : WholeRegion(inputs.winding);
+}
+
+double ClearRadiusCm(const Inputs& inputs) {
+    if (!inputs.system) return inputs.winding.radiusCm;
+    double largest = 0;
+    for (const models::Coil& coil : inputs.system->coils) largest = std::max({largest, coil.radius, coil.outer});
+    return largest * 100;
+}
+
 double RoundGridStep(double target, double radiusCm) { return ChooseStep(target, radiusCm).Value(); }
 
 models::PointSet MapGridFor(const models::Winding& winding, const MapRegion& region, int pointsAlongLonger) {
+    return MapGridFor(winding.radiusCm, region, pointsAlongLonger);
+}
+
+models::PointSet MapGridFor(double clearRadiusCm, const MapRegion& region, int pointsAlongLonger) {
     const int intervals = std::max(2, pointsAlongLonger - 1);
-    const RoundStep step = ChooseStep(Longer(region) / intervals, winding.radiusCm);
+    const RoundStep step = ChooseStep(Longer(region) / intervals, clearRadiusCm);
     const double h = step.Value();
     // The multiples of the step that cover the region, two at least.
     auto axis = [&](double from, double to) {

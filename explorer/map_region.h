@@ -11,6 +11,7 @@
 // hundredths of a cm, so that its points are the very points the probe
 // takes (the probe's fields show hundredths).
 
+#include "explorer/explorer_inputs.h"
 #include "models/point_set.h"
 #include "models/winding.h"
 #include "plot/map_layout.h"
@@ -26,6 +27,14 @@ struct MapExtent {
 MapExtent MapExtentOf(const models::Winding& winding);
 // The same as a region: what "Ver todo" shows.
 MapRegion WholeRegion(const models::Winding& winding);
+// A coil system seen whole: every coil with 0.6 of the largest radius round
+// it (as models::SystemGrid), R symmetric about the axis.
+MapRegion WholeRegion(const models::CoilSystem& system);
+// The whole region of the inputs' system, or of their winding.
+MapRegion WholeRegion(const Inputs& inputs);
+// The radius (cm) the grid's columns keep clear of: the winding's, or the
+// largest coil's of the system.
+double ClearRadiusCm(const Inputs& inputs);
 
 // A round step near `target` (cm) that keeps the columns clear of R = ±a.
 double RoundGridStep(double target, double radiusCm);
@@ -33,6 +42,7 @@ double RoundGridStep(double target, double radiusCm);
 // A grid of the region with about `pointsAlongLonger` points along its
 // longer side (at least 3): the multiples of the step that cover it.
 models::PointSet MapGridFor(const models::Winding& winding, const MapRegion& region, int pointsAlongLonger);
+models::PointSet MapGridFor(double clearRadiusCm, const MapRegion& region, int pointsAlongLonger);
 // The grid of the whole region: an odd number of points on each side, 0 in the middle.
 models::PointSet MapGridFor(const models::Winding& winding, int pointsAlongLonger);
 

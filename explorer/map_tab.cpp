@@ -34,7 +34,7 @@ void SetSpokenText(QLabel& label, const QString& text) {
 }  // namespace
 
 MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
-    : ExplorerView(parent), pool_(pool), separator_(separator), region_(WholeRegion(Winding())) {
+    : ExplorerView(parent), pool_(pool), separator_(separator), region_(WholeRegion(Given())) {
     quantity_ = new QComboBox;
     quantity_->addItems({QStringLiteral("|B|: módulo"), QStringLiteral("Bz: axial"), QStringLiteral("Br: radial"),
                          QStringLiteral("Bt: azimutal")});
@@ -121,7 +121,7 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
         }
         ShowMap();
     });
-    connect(showAll_, &QPushButton::clicked, this, [this] { ShowRegion(WholeRegion(Winding())); });
+    connect(showAll_, &QPushButton::clicked, this, [this] { ShowRegion(Whole()); });
     connect(view_, &MapView::PointerMoved, this, &MapTab::ShowPointer);
     connect(view_, &MapView::CursorMoved, this, [this](const ProbePoint& point) {
         ShowPointer(point);
@@ -130,12 +130,12 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     connect(view_, &MapView::ProbeChosen, this, &MapTab::ProbeChosen);
     connect(view_, &MapView::ZoomRequested, this, [this](const ProbePoint& about, const MapRegion& region) {
         // Within the bounds, the point about which it zooms kept in place.
-        ShowRegion(ZoomedRegion(region, about.roCm, about.zoCm, 1, WholeRegion(Winding())));
+        ShowRegion(ZoomedRegion(region, about.roCm, about.zoCm, 1, Whole()));
     });
     connect(view_, &MapView::PanRequested, this, [this](double dr, double dz) {
-        ShowRegion(PannedRegion(region_, dr, dz, WholeRegion(Winding())));
+        ShowRegion(PannedRegion(region_, dr, dz, Whole()));
     });
-    connect(view_, &MapView::WholeRequested, this, [this] { ShowRegion(WholeRegion(Winding())); });
+    connect(view_, &MapView::WholeRequested, this, [this] { ShowRegion(Whole()); });
     connect(&helixJob_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
         const models::Outcome<models::FieldMap>& outcome = helixJob_.Outcome();
         if (!outcome.IsFinished()) {
@@ -153,19 +153,21 @@ MapTab::~MapTab() = default;
 bool MapTab::HelixChosen() const { return model_->currentIndex() == 1; }
 
 void MapTab::Compute() {
-    const MapRegion whole = WholeRegion(Winding());
+    const MapRegion whole = Whole();
     region_ = whole_ ? whole : SaneRegion(region_, whole);
     ComputeMaps();
 }
 
 void MapTab::CancelJob() { helixJob_.Cancel(); }
 
+MapRegion MapTab::Whole() const { return WholeRegion(Given()); }
+
 bool MapTab::SameAnswer(const Inputs& answered, const Inputs& given) const { return SameField(answered, given); }
 
 void MapTab::InputsGiven() { view_->SetProbe(Given().probe); }
 
 void MapTab::ShowRegion(const MapRegion& region) {
-    const MapRegion whole = WholeRegion(Winding());
+    const MapRegion whole = Whole();
     whole_ = region == whole;
     if (region == region_) return;
     region_ = region;
@@ -176,7 +178,8 @@ void MapTab::ComputeMaps() {
     helixJob_.Cancel();
     helixMap_.reset();
     // The inputs can build the sheet (the inputs panel passes no others) and nothing stops it: it finishes.
-    sheetMap_ = models::ComputeFieldMap(Winding(), MapGridFor(Winding(), region_, kSheetPointsAlongLonger),
+    sheetMap_ = models::ComputeFieldMap(Given().winding, Given().system,
+                                        MapGridFor(ClearRadiusCm(Given()), region_, kSheetPointsAlongLonger),
                                         models::Model::Sheet, {})
                     .Value();
     if (HelixChosen()) StartHelixMap();
@@ -184,11 +187,10 @@ void MapTab::ComputeMaps() {
 }
 
 void MapTab::StartHelixMap() {
-    const models::Winding inputs = Winding();
-    const models::PointSet grid = MapGridFor(inputs, region_, kHelixPointsAlongLonger);
-    helixJob_.Start(pool_, [inputs, grid](const std::stop_token& stop,
-                                          const BackgroundJob<models::FieldMap>::Progress& progress) {
-        return models::ComputeFieldMap(inputs, grid, models::Model::Helix, stop, progress);
+    const models::PointSet grid = MapGridFor(ClearRadiusCm(Given()), region_, kHelixPointsAlongLonger);
+    helixJob_.Start(pool_, [inputs = Given(), grid](const std::stop_token& stop,
+                                                    const BackgroundJob<models::FieldMap>::Progress& progress) {
+        return models::ComputeFieldMap(inputs.winding, inputs.system, grid, models::Model::Helix, stop, progress);
     });
 }
 

@@ -59,7 +59,8 @@ private:
     void InputsGiven() override;
     bool ComputesWhileHidden() const override { return true; }
 
-    const models::Winding& Winding() const { return Given().winding; }
+    // The region of the inputs seen whole.
+    plot::MapRegion Whole() const;
     bool HelixChosen() const;
     // The maps of the region shown: the sheet's now, the helix's started.
     void ComputeMaps();

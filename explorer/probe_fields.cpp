@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include <optional>
+
+#include "models/field_request.h"
+#include "models/field_run.h"
 #include "models/model_field.h"
 
 namespace trazemo::explorer {
@@ -22,6 +26,19 @@ models::Outcome<models::Field> HelixAt(const models::Winding& inputs, const Prob
     const models::Outcome<models::HelixPoint> sum = models::HelixAt(inputs, probe.zoCm, probe.roCm, control);
     if (!sum.IsFinished()) return sum.Forward<models::Field>();
     return models::Outcome<models::Field>::Finished(sum.Value().field);
+}
+
+models::Outcome<models::Field> SystemFieldAt(const models::CoilSystem& system, double step, const ProbePoint& probe,
+                                             models::Model model, const std::stop_token& stop) {
+    models::Winding winding = models::DefaultWinding();
+    winding.step = step;
+    const models::FieldRequest request{winding, models::PointSet::Point(probe.zoCm, probe.roCm),
+                                       models::ModelSet::Only(model), system};
+    std::optional<models::Field> field;
+    const models::Outcome<> computed =
+        models::ComputeFields(request, stop, [&](std::int64_t, const models::FieldPoint& point) { field = point.Of(model); });
+    if (!computed.IsFinished()) return computed.Forward<models::Field>();
+    return models::Outcome<models::Field>::Finished(*field);
 }
 
 ProbePoint RoundedProbe(const ProbePoint& point) {

@@ -5,7 +5,9 @@
 #include <stop_token>
 
 #include "explorer/explorer_inputs.h"
+#include "models/coil.h"
 #include "models/field.h"
+#include "models/model.h"
 #include "models/outcome.h"
 
 namespace trazemo::explorer {
@@ -17,6 +19,12 @@ models::Field IdealAt(const models::Winding& inputs, const ProbePoint& probe);
 // The helix sum on every core, until `stop` is requested (then stopped).
 models::Outcome<models::Field> HelixAt(const models::Winding& inputs, const ProbePoint& probe,
                                        const std::stop_token& stop = {});
+
+// A coil system's field at the probe by one model, through the pipeline
+// trazemo-profile --coil computes it with; `step` is the helix's angle step.
+// Failed with the HelixRefusal of a system that is not all solenoids.
+models::Outcome<models::Field> SystemFieldAt(const models::CoilSystem& system, double step, const ProbePoint& probe,
+                                             models::Model model, const std::stop_token& stop = {});
 
 // A point picked on the map, to the hundredth of a cm that the probe's fields
 // show: the same point as its text names.

@@ -112,8 +112,9 @@ void ProbePanel::FitColumns() {
     table_->setMinimumWidth(table_->verticalHeader()->sizeHint().width() + 3 * width + 2 * table_->frameWidth());
 }
 
-void ProbePanel::SetInputs(const models::Winding& inputs) {
+void ProbePanel::SetInputs(const models::Winding& inputs, const std::optional<models::CoilSystem>& system) {
     inputs_ = inputs;
+    system_ = system;
     Recompute();
 }
 
@@ -171,15 +172,22 @@ void ProbePanel::ShowTable() {
 }
 
 void ProbePanel::Recompute() {
-    fields_[kSheetColumn] = SheetAt(inputs_, probe_);
-    fields_[kIdealColumn] = IdealAt(inputs_, probe_);
+    if (system_) {
+        // A valid system's sheet and formula finish: nothing stops them, and only the helix refuses a system.
+        fields_[kSheetColumn] = SystemFieldAt(*system_, inputs_.step, probe_, models::Model::Sheet).Value();
+        fields_[kIdealColumn] = SystemFieldAt(*system_, inputs_.step, probe_, models::Model::Ideal).Value();
+    } else {
+        fields_[kSheetColumn] = SheetAt(inputs_, probe_);
+        fields_[kIdealColumn] = IdealAt(inputs_, probe_);
+    }
     // The helix's values and reasons belong to the point it was summed at.
     fields_[kHelixColumn].reset();
     helixFailure_.clear();
     ShowTable();
-    helixJob_.Start(pool_, [inputs = inputs_, probe = probe_](const std::stop_token& stop,
-                                                              const BackgroundJob<models::Field>::Progress&) {
-        return HelixAt(inputs, probe, stop);
+    helixJob_.Start(pool_, [inputs = inputs_, system = system_, probe = probe_](
+                               const std::stop_token& stop, const BackgroundJob<models::Field>::Progress&) {
+        return system ? SystemFieldAt(*system, inputs.step, probe, models::Model::Helix, stop)
+                      : HelixAt(inputs, probe, stop);
     });
 }
 

@@ -10,6 +10,7 @@
 
 #include "explorer/background_job.h"
 #include "explorer/explorer_inputs.h"
+#include "models/coil.h"
 #include "models/field.h"
 
 class QLabel;
@@ -26,7 +27,8 @@ public:
     ProbePanel(QThreadPool& pool, char separator, QWidget* parent = nullptr);
     ~ProbePanel() override;
 
-    void SetInputs(const models::Winding& inputs);
+    // The winding, or the system instead of it (the winding's step kept).
+    void SetInputs(const models::Winding& inputs, const std::optional<models::CoilSystem>& system = std::nullopt);
     // Moves the probe (to the hundredth of a cm), shows it and announces it.
     void MoveProbe(const ProbePoint& point);
     ProbePoint Probe() const { return probe_; }
@@ -53,6 +55,7 @@ private:
     QThreadPool& pool_;
     char separator_;
     models::Winding inputs_;
+    std::optional<models::CoilSystem> system_;
     ProbePoint probe_;
     NumberField *zo_, *ro_;
     QTableWidget* table_;

@@ -16,6 +16,7 @@
 #include "explorer/measurement_panel.h"
 #include "explorer/spanish_text.h"
 #include "models/csv.h"
+#include "models/system_helix.h"
 #include "plot/model_plot.h"
 
 namespace trazemo::explorer {
@@ -32,6 +33,16 @@ models::FieldRequest LineThroughProbe(const models::Winding& inputs, const Probe
     const MapExtent extent = MapExtentOf(inputs);
     if (alongZo) request.points.zo = models::Axis::Range(-extent.z, extent.z, count);
     else request.points.ro = models::Axis::Range(-extent.r, extent.r, count);
+    return request;
+}
+
+models::FieldRequest LineThroughProbe(const Inputs& inputs, bool alongZo, int count) {
+    if (!inputs.system) return LineThroughProbe(inputs.winding, inputs.probe, alongZo, count);
+    models::FieldRequest request{inputs.winding, models::PointSet::Point(inputs.probe.zoCm, inputs.probe.roCm),
+                                 models::ModelSet::All(), inputs.system};
+    const MapRegion whole = WholeRegion(*inputs.system);
+    if (alongZo) request.points.zo = models::Axis::Range(whole.zFrom, whole.zTo, count);
+    else request.points.ro = models::Axis::Range(whole.rFrom, whole.rTo, count);
     return request;
 }
 
@@ -115,10 +126,12 @@ void ProfileTab::Compute() {
         points_ = measured.curve;
         return;
     }
-    models::FieldRequest request = LineThroughProbe(Given().winding, Given().probe, direction_->currentIndex() == 0, kLinePoints);
+    models::FieldRequest request = LineThroughProbe(Given(), direction_->currentIndex() == 0, kLinePoints);
     request.models.helix = false;
     // The sheet and the formula of valid inputs, which nothing stops: they finish.
     ShowPoints(request, ComputeLine(request).Value());
+    // A system with a coil that is not a solenoid has no helix to sum.
+    if (request.system && models::HelixRefusalOf(*request.system)) return;
     request.models.helix = true;
     helixJob_.Start(pool_, [request](const std::stop_token& stop,
                                      const BackgroundJob<std::vector<models::FieldPoint>>::Progress& progress) {

@@ -64,6 +64,8 @@ private:
 // points, along Zo or along Ro, with the three models.
 models::FieldRequest LineThroughProbe(const models::Winding& inputs, const ProbePoint& probe, bool alongZo,
                                       int count);
+// The same for the inputs' system (across its whole region), or their winding.
+models::FieldRequest LineThroughProbe(const Inputs& inputs, bool alongZo, int count);
 
 // Every point of the line by the request's models, on every core, until
 // `stop` is requested (then stopped); progress(done, total) after each point.

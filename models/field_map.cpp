@@ -35,10 +35,16 @@ Outcome<> AddCentre(FieldMap& map, const std::stop_token& stop) {
 Outcome<FieldMap> ComputeFieldMap(const Winding& winding, const PointSet& grid, Model model,
                                   const std::stop_token& stop,
                                   const std::function<void(std::int64_t done, std::int64_t total)>& progress) {
-    FieldMap map{winding, grid, model, {}, std::nullopt};
+    return ComputeFieldMap(winding, std::nullopt, grid, model, stop, progress);
+}
+
+Outcome<FieldMap> ComputeFieldMap(const Winding& winding, const std::optional<CoilSystem>& system, const PointSet& grid,
+                                  Model model, const std::stop_token& stop,
+                                  const std::function<void(std::int64_t done, std::int64_t total)>& progress) {
+    FieldMap map{winding, grid, model, {}, std::nullopt, system};
     const std::int64_t total = grid.Count();
     map.fields.reserve(std::size_t(total));
-    const Outcome<> points = ComputeFields(FieldRequest{winding, grid, ModelSet::Only(model)}, stop,
+    const Outcome<> points = ComputeFields(FieldRequest{winding, grid, ModelSet::Only(model), system}, stop,
                                            [&](std::int64_t index, const FieldPoint& point) {
                                                map.fields.push_back(point.Of(model));
                                                if (progress) progress(index + 1, total);

@@ -51,5 +51,9 @@ Outcome<> AddCentre(FieldMap& map, const std::stop_token& stop = {});
 Outcome<FieldMap> ComputeFieldMap(const Winding& winding, const PointSet& grid, Model model,
                                   const std::stop_token& stop,
                                   const std::function<void(std::int64_t done, std::int64_t total)>& progress = nullptr);
+// The same for a coil system instead of the winding, whose step alone counts.
+Outcome<FieldMap> ComputeFieldMap(const Winding& winding, const std::optional<CoilSystem>& system, const PointSet& grid,
+                                  Model model, const std::stop_token& stop,
+                                  const std::function<void(std::int64_t done, std::int64_t total)>& progress = nullptr);
 
 }  // namespace trazemo::models

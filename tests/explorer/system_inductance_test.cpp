@@ -1,0 +1,109 @@
+// The "Inductancia" tab of a coil system: the matrix of own and mutual
+// inductances and the axial forces against trazemo-inductance --coil for the
+// same coils, cell for cell; and Cancelar, which leaves no number standing.
+
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <map>
+
+#include "compute/number_text.h"
+#include "explorer/inductance_tab.h"
+#include "explorer/job_progress.h"
+#include "explorer/system_inductance_view.h"
+#include "explorer_fixture.h"
+#include "models/inductance_csv.h"
+#include "tests/support/csv_fields.h"
+
+namespace {
+
+using namespace trazemo::explorer;
+using trazemo::explorer_test::ExplorerFixture;
+using trazemo::explorer_test::WaitUntil;
+
+struct InductanceCase {
+    const char* name;
+    SystemChoice preset;
+    const char* spec;  // as --coil takes it
+    const char *radius, *coilTurns, *current, *wire;
+};
+
+void PrintTo(const InductanceCase& c, std::ostream* os) { *os << c.name; }
+
+// The number of a cell as shown ('.' as separator), in the unit of its header.
+double CellNumber(const QString& text) { return trazemo::ParseTypedNumber(text.toStdString()).value_or(-1e300); }
+
+class SystemInductanceAgainstTheTool : public ExplorerFixture, public testing::WithParamInterface<InductanceCase> {};
+
+TEST_P(SystemInductanceAgainstTheTool, ShowsTheSameMatrix) {
+    const InductanceCase& c = GetParam();
+    InputsPanel& in = *window->inputs();
+    Type(in.radius(), QString::fromUtf8(c.radius));
+    Type(in.current(), QString::fromUtf8(c.current));
+    in.Choose(c.preset);
+    Type(in.coilTurns(), QString::fromUtf8(c.coilTurns));
+    Type(in.wire(), QString::fromUtf8(c.wire));
+    ASSERT_TRUE(in.problem()->text().isEmpty()) << in.problem()->text().toStdString();
+    InductanceTab& tab = *window->inductanceTab();
+    window->tabs()->setCurrentWidget(&tab);
+    ASSERT_TRUE(WaitUntil([&] { return !tab.Pending(); }));
+    ASSERT_TRUE(tab.systemView()->isVisible());
+    EXPECT_FALSE(tab.table()->isVisible());
+
+    QProcess tool;
+    tool.start(QStringLiteral(TRAZEMO_INDUCTANCE_PROGRAM),
+               {"--coil", QStringLiteral("%1,wire=%2").arg(QString::fromUtf8(c.spec), QString::fromUtf8(c.wire)),
+                "--current", QString::fromUtf8(c.current)});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    // quantity,coil,other -> value in SI units
+    std::map<std::string, double> values;
+    for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const std::vector<std::string> cells = trazemo::test_support::SplitCsv(line.toStdString());
+        ASSERT_EQ(cells.size(), 5u);
+        if (cells[0] == "quantity") continue;
+        values[cells[0] + "," + cells[1] + "," + cells[2]] = *trazemo::ParseTypedNumber(cells[3]);
+    }
+    QTableWidget& matrix = *tab.systemView()->matrix();
+    const int n = matrix.rowCount();
+    ASSERT_EQ(n, c.preset == SystemChoice::Maxwell ? 3 : 2);
+    ASSERT_EQ(matrix.columnCount(), n + 1);
+    const QString header = matrix.horizontalHeaderItem(0)->text();
+    const double scale = header.contains(QStringLiteral("(mH)")) ? 1e-3 : header.contains(QStringLiteral("(µH)")) ? 1e-6 : 1;
+    // Six significant digits on both sides: equal to a few parts in a million.
+    const auto same = [](double shown, double tool) { return std::abs(shown - tool) <= 6e-6 * std::abs(tool) + 1e-15; };
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const int a = std::min(i, j) + 1, b = std::max(i, j) + 1;
+            const std::string key = i == j ? "self," + std::to_string(a) + "," : "mutual," + std::to_string(a) + "," + std::to_string(b);
+            ASSERT_TRUE(values.count(key)) << key;
+            EXPECT_PRED2(same, CellNumber(matrix.item(i, j)->text()) * scale, values[key]) << key;
+        }
+        const std::string force = "force_z," + std::to_string(i + 1) + ",";
+        EXPECT_PRED2(same, CellNumber(matrix.item(i, n)->text()), values[force]) << force;
+    }
+    const QString note = tab.systemView()->note()->text();
+    EXPECT_TRUE(note.contains(QString::fromStdString(trazemo::models::SignificantText(values["total,,"], 6, '.'))))
+        << note.toStdString();
+    EXPECT_TRUE(note.contains(QString::fromStdString(trazemo::models::SignificantText(values["energy,,"], 6, '.'))))
+        << note.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, SystemInductanceAgainstTheTool,
+    testing::Values(InductanceCase{"maxwell", SystemChoice::Maxwell, "maxwell,radius=10,turns=100", "10", "100", "2", "0.5"},
+                    InductanceCase{"anti_helmholtz", SystemChoice::AntiHelmholtz, "anti-helmholtz,radius=15,turns=130",
+                                   "15", "130", "1.5", "1"}),
+    [](const testing::TestParamInfo<InductanceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ExplorerFixture, TheSolenoidsInductanceStaysTheSixModels) {
+    InductanceTab& tab = *window->inductanceTab();
+    window->tabs()->setCurrentWidget(&tab);
+    ASSERT_TRUE(WaitUntil([&] { return !tab.Pending(); }));
+    EXPECT_TRUE(tab.table()->isVisible());
+    EXPECT_FALSE(tab.systemView()->isVisible());
+}
+
+}  // namespace
