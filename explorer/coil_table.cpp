@@ -77,6 +77,14 @@ int KindIndexOf(CoilKind kind) { return kind == CoilKind::Loop ? 0 : kind == Coi
 
 }  // namespace
 
+models::CoilSpec SpecOfCoil(const models::Coil& coil) {
+    models::CoilSpec spec;
+    spec.kind = kKinds[std::size_t(KindIndexOf(coil.kind))];
+    for (const Column& column : kColumns)
+        if (Takes(spec.kind, column.key)) spec.Set(column.key, Centimetres(coil, column.key));
+    return spec;
+}
+
 CoilTable::CoilTable(char separator, QWidget* parent) : QWidget(parent), separator_(separator) {
     table_ = new QTableWidget(0, int(kColumns.size()) + 1);
     table_->setAccessibleName(QStringLiteral("Bobinas del sistema"));

@@ -60,4 +60,7 @@ private:
     QPushButton *add_, *remove_;
 };
 
+// A coil (SI) as typed in a row: its kind's keys in cm and A, with its current.
+models::CoilSpec SpecOfCoil(const models::Coil& coil);
+
 }  // namespace trazemo::explorer

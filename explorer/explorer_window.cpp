@@ -25,6 +25,7 @@
 #include "explorer/probe_panel.h"
 #include "explorer/profile_tab.h"
 #include "explorer/stale_cover.h"
+#include "models/coil_spec_text.h"
 
 namespace trazemo::explorer {
 
@@ -84,6 +85,9 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     setCentralWidget(central);
 
     QMenu* file = menuBar()->addMenu(tr("&Archivo"));
+    file->addAction(tr("A&brir sistema…"), QKeySequence::Open, this, &ExplorerWindow::AskAndOpenSystem);
+    file->addAction(tr("&Guardar sistema…"), QKeySequence::Save, this, &ExplorerWindow::AskAndSaveSystem);
+    file->addSeparator();
     exportPicture_ = file->addAction(tr("Exportar &imagen…"), QKeySequence(tr("Ctrl+E")), this,
                                      [this] { AskAndExport(true); });
     exportData_ = file->addAction(tr("Exportar &datos (CSV)…"), QKeySequence(tr("Ctrl+D")), this,
@@ -180,6 +184,52 @@ void ExplorerWindow::InputsChanged(const models::Winding& inputs) {
 const ExportableView& ExplorerWindow::CurrentView() const {
     if (const auto* view = qobject_cast<const ExplorerView*>(tabs_->currentWidget())) return *view;
     return *mapTab_;
+}
+
+bool ExplorerWindow::OpenSystemFile(const QString& file, QString& error) {
+    // A coil without its own current takes the current's field.
+    const models::SystemFileReading reading =
+        models::ReadCoilSystemFile(file.toStdString(), inputs_->current()->Value().value_or(1));
+    if (reading.error) {
+        error = QString::fromStdString(models::SystemFileErrorText(*reading.error, models::Language::Spanish));
+        return false;
+    }
+    inputs_->ShowSystemFile(models::SystemOf(reading.specs, inputs_->current()->Value().value_or(1)));
+    return true;
+}
+
+bool ExplorerWindow::SaveSystemFile(const QString& file, QString& error) const {
+    if (!inputsProblem_.isEmpty()) {
+        error = tr("El sistema no se puede guardar mientras los datos no son válidos. %1").arg(inputsProblem_);
+        return false;
+    }
+    return WriteTextFile(file,
+                         models::CoilSystemText(inputs_->SystemSpecs(),
+                                                {"Trazemo, explorador del campo: un sistema de bobinas, una por línea "
+                                                 "(trazemo-profile --coils)"}),
+                         error);
+}
+
+void ExplorerWindow::AskAndOpenSystem() {
+    const QString file = QFileDialog::getOpenFileName(this, tr("Abrir un sistema de bobinas"), QString(),
+                                                      tr("Sistemas de bobinas (*.txt *.coils);;Todos los archivos (*)"));
+    if (file.isEmpty()) return;
+    QString error;
+    if (OpenSystemFile(file, error)) statusBar()->showMessage(tr("Abierto «%1».").arg(file), 5000);
+    else QMessageBox::warning(this, tr("Abrir sistema"), error);
+}
+
+void ExplorerWindow::AskAndSaveSystem() {
+    QFileDialog dialog(this, tr("Guardar el sistema de bobinas"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({tr("Sistemas de bobinas (*.txt)")});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(QStringLiteral("sistema"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString file = dialog.selectedFiles().constFirst();
+    QString error;
+    if (SaveSystemFile(file, error)) statusBar()->showMessage(tr("Guardado en «%1».").arg(file), 5000);
+    else QMessageBox::warning(this, tr("Guardar sistema"), error);
 }
 
 bool ExplorerWindow::ExportPictureTo(const QString& file, QString& error) const {

@@ -38,6 +38,12 @@ public:
     // false with the reason in `error`.
     bool ExportPictureTo(const QString& file, QString& error) const;
     bool ExportDataTo(const QString& file, QString& error) const;
+    // Opens a system file (one --coil SPEC a line, as the command lines read
+    // it) into the table; a file that cannot be read or holds a wrong line is
+    // refused with the line in `error`, the system in hand kept.
+    bool OpenSystemFile(const QString& file, QString& error);
+    // Writes the system in hand as such a file; false with the reason.
+    bool SaveSystemFile(const QString& file, QString& error) const;
 
     InputsPanel* inputs() const { return inputs_; }
     ProbePanel* probe() const { return probe_; }
@@ -64,6 +70,8 @@ private:
     const ExportableView& CurrentView() const;
     // The file dialog, then the export; a failure is shown in a message box.
     void AskAndExport(bool picture);
+    void AskAndOpenSystem();
+    void AskAndSaveSystem();
     // Veils the views while the inputs' or the probe's fields are not valid.
     void ShowProblems();
     void ShowGuide();

@@ -124,6 +124,33 @@ void InputsPanel::ShowSystem(const models::CoilSystem& system) {
     Choose(SystemChoice::Custom);
 }
 
+std::vector<models::CoilSpec> InputsPanel::SystemSpecs() const {
+    std::vector<models::CoilSpec> specs = coils_->Specs();
+    if (Choice() == SystemChoice::Solenoid) {
+        // The winding as the system of one solenoid.
+        const models::Winding winding{*turns_->Value(), *radius_->Value(), *length_->Value(), *current_->Value(), 0};
+        specs = {SpecOfCoil(models::SystemOfWinding(winding).coils.front())};
+    }
+    for (models::CoilSpec& spec : specs)
+        if (spec.kind != models::SpecKind::Thick) spec.wire = wire_->Value();
+    return specs;
+}
+
+void InputsPanel::ShowSystemFile(const models::CoilSystem& system) {
+    std::optional<double> wire;
+    bool shared = true;
+    for (const models::Coil& coil : system.coils) {
+        if (coil.kind == models::CoilKind::Thick) continue;
+        if (!wire) wire = coil.wireDiameter * 1000;
+        shared = shared && coil.wireDiameter * 1000 == *wire;
+    }
+    if (wire && shared && *wire > 0) {
+        wire_->ShowRounded(*wire, kWireDigits, separator_);
+        wireTyped_ = true;
+    }
+    ShowSystem(system);
+}
+
 void InputsPanel::CellEdited() {
     // The table is no longer the preset's.
     if (Choice() != SystemChoice::Custom) {

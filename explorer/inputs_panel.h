@@ -12,6 +12,7 @@
 
 #include "explorer/explorer_inputs.h"
 #include "explorer/number_field.h"
+#include "models/coil_spec.h"
 
 class QComboBox;
 class QFormLayout;
@@ -44,6 +45,12 @@ public:
     void Choose(SystemChoice choice);
     // Shows the coils in the table as "Personalizado" and announces them.
     void ShowSystem(const models::CoilSystem& system);
+    // The system's coils as a system file holds them: each with its current,
+    // loops and solenoids with the wire's field. Only while the fields are valid.
+    std::vector<models::CoilSpec> SystemSpecs() const;
+    // Shows the coils of a system file in the table (the wire of its loops
+    // and solenoids, when they share one, in the wire's field) and announces them.
+    void ShowSystemFile(const models::CoilSystem& system);
     // The system as the fields give it, when they are valid: none for the solenoid.
     const std::optional<models::CoilSystem>& System() const { return system_; }
 

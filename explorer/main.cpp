@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QMessageBox>
+#include <QStringList>
 
 #include "explorer/explorer_window.h"
 #include "explorer/qt_spanish.h"
@@ -17,5 +19,10 @@ int main(int argc, char* argv[]) {
     trazemo::explorer::ExplorerWindow window(separator);
     window.resize(1180, 760);
     window.show();
+    // trazemo-explorador FILE: the window opens with the system of the file.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
+        QString error;
+        if (!window.OpenSystemFile(arguments.at(1), error)) QMessageBox::warning(&window, QStringLiteral("Abrir sistema"), error);
+    }
     return application.exec();
 }

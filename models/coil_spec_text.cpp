@@ -95,6 +95,13 @@ std::string CoilSpecText(const CoilSpec& spec) {
     return text;
 }
 
+std::string CoilSystemText(const std::vector<CoilSpec>& specs, const std::vector<std::string>& comment) {
+    std::string text;
+    for (const std::string& line : comment) text += "# " + line + '\n';
+    for (const CoilSpec& spec : specs) text += CoilSpecText(spec) + '\n';
+    return text;
+}
+
 std::string SystemFileErrorText(const SystemFileError& e, Language language) {
     const bool english = language == Language::English;
     std::string text = e.file;

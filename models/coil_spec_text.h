@@ -57,4 +57,8 @@ struct SystemFileReading {
 SystemFileReading ReadCoilSystemText(std::string_view text, const std::string& fileName, double current);
 SystemFileReading ReadCoilSystemFile(const std::string& path, double current);
 
+// A system file of the specs: each `comment` line as a '#' comment, then one
+// CoilSpecText a line, each line ended by '\n'. ReadCoilSystemText reads it back.
+std::string CoilSystemText(const std::vector<CoilSpec>& specs, const std::vector<std::string>& comment = {});
+
 }  // namespace trazemo::models
