@@ -14,7 +14,9 @@
 #include "explorer/job_progress.h"
 #include "explorer/map_region.h"
 #include "explorer/measurement_panel.h"
+#include "explorer/probe_fields.h"
 #include "explorer/spanish_text.h"
+#include "explorer/uniformity_axis.h"
 #include "models/csv.h"
 #include "models/system_helix.h"
 #include "plot/model_plot.h"
@@ -144,6 +146,10 @@ void ProfileTab::ShowPoints(const models::FieldRequest& request, std::vector<mod
     points_ = std::move(points);
     auto* chart = new QChart;
     plot::BuildModelChart(*chart, request_, points_, separator_);
+    if (request_.system) {
+        const models::Field centre = SystemFieldAt(*request_.system, request_.winding.step, {}, models::Model::Sheet).Value();
+        AddUniformityAxis(*chart, UniformityPoints(request_, points_, centre.b.value), separator_);
+    }
     ReplaceChart(*chartView_, chart);
 }
 

@@ -1,0 +1,75 @@
+// Perfil of a coil system: the sheet's |B| along the line as its deviation
+// from the centre's, in % on a second axis at the right; none for the
+// solenoid of today nor for a system without a field at its centre.
+
+#include <QTabWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include "explorer/probe_fields.h"
+#include "explorer/profile_tab.h"
+#include "explorer_fixture.h"
+
+namespace {
+
+using namespace trazemo::explorer;
+using trazemo::explorer_test::ExplorerFixture;
+namespace models = trazemo::models;
+
+struct UniformityCase {
+    const char* name;
+    SystemChoice choice;
+    bool drawn;
+};
+
+void PrintTo(const UniformityCase& c, std::ostream* os) { *os << c.name; }
+
+class Uniformity : public ExplorerFixture, public testing::WithParamInterface<UniformityCase> {};
+
+QLineSeries* DeviationSeries(QChart& chart) {
+    for (QAbstractSeries* series : chart.series())
+        if (series->name().startsWith(QStringLiteral("desviación"))) return qobject_cast<QLineSeries*>(series);
+    return nullptr;
+}
+
+TEST_P(Uniformity, IsTheDeviationFromTheCentreOnASecondAxis) {
+    const UniformityCase& c = GetParam();
+    if (c.choice != SystemChoice::Solenoid) window->inputs()->Choose(c.choice);
+    ProfileTab& tab = *window->profileTab();
+    window->tabs()->setCurrentWidget(&tab);
+    QChart& chart = *tab.chartView()->chart();
+    QLineSeries* series = DeviationSeries(chart);
+    ASSERT_EQ(series != nullptr, c.drawn);
+    if (!series) {
+        EXPECT_TRUE(chart.axes(Qt::Vertical).size() == 1);
+        return;
+    }
+    ASSERT_EQ(chart.axes(Qt::Vertical, series).size(), 1);
+    EXPECT_EQ(chart.axes(Qt::Vertical, series).front()->alignment(), Qt::AlignRight);
+    const models::CoilSystem& system = *tab.LineRequest().system;
+    const double centre = *SystemFieldAt(system, 0.01, {}, models::Model::Sheet).Value().b.value;
+    ASSERT_GT(series->count(), 50);
+    bool sawCentre = false;
+    for (const QPointF& point : series->points()) {
+        const double b = *SystemFieldAt(system, 0.01, {point.x(), 0}, models::Model::Sheet).Value().b.value;
+        EXPECT_NEAR(point.y(), 100 * (b - centre) / centre, 1e-9) << "Zo = " << point.x();
+        if (point.x() == 0) sawCentre = true;
+    }
+    EXPECT_TRUE(sawCentre);
+    // A Helmholtz pair is flat about its centre: within 0.1 % over ±R/10.
+    if (c.choice == SystemChoice::Helmholtz)
+        for (const QPointF& point : series->points())
+            if (std::abs(point.x()) <= 0.8) EXPECT_LT(std::abs(point.y()), 0.1) << "Zo = " << point.x();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, Uniformity,
+    testing::Values(UniformityCase{"helmholtz", SystemChoice::Helmholtz, true},
+                    UniformityCase{"maxwell", SystemChoice::Maxwell, true},
+                    UniformityCase{"anti_helmholtz_has_no_centre_field", SystemChoice::AntiHelmholtz, false},
+                    UniformityCase{"solenoid_as_today", SystemChoice::Solenoid, false}),
+    [](const testing::TestParamInfo<UniformityCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
