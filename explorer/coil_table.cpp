@@ -27,13 +27,13 @@ struct Column {
     const char* spoken;  // what a screen reader says, after "Bobina N, "
 };
 constexpr std::array kColumns{
-    Column{CoilKey::Z, "z (cm)", "z", "z en centímetros"},
-    Column{CoilKey::Radius, "Radio (cm)", "radio", "radio en centímetros"},
-    Column{CoilKey::Inner, "Radio interior (cm)", "radio interior", "radio interior en centímetros"},
-    Column{CoilKey::Outer, "Radio exterior (cm)", "radio exterior", "radio exterior en centímetros"},
-    Column{CoilKey::Length, "Longitud (cm)", "longitud", "longitud en centímetros"},
+    Column{CoilKey::Z, "z\n(cm)", "z", "z en centímetros"},
+    Column{CoilKey::Radius, "Radio\n(cm)", "radio", "radio en centímetros"},
+    Column{CoilKey::Inner, "R. int.\n(cm)", "radio interior", "radio interior en centímetros"},
+    Column{CoilKey::Outer, "R. ext.\n(cm)", "radio exterior", "radio exterior en centímetros"},
+    Column{CoilKey::Length, "Longitud\n(cm)", "longitud", "longitud en centímetros"},
     Column{CoilKey::Turns, "Vueltas", "vueltas", "número de vueltas"},
-    Column{CoilKey::Current, "Corriente (A)", "corriente", "corriente en amperios"},
+    Column{CoilKey::Current, "Corriente\n(A)", "corriente", "corriente en amperios"},
 };
 constexpr int kKindColumn = 0;
 
@@ -91,10 +91,16 @@ CoilTable::CoilTable(char separator, QWidget* parent) : QWidget(parent), separat
     QStringList headers{tr("Tipo")};
     for (const Column& column : kColumns) headers << tr(column.header);
     table_->setHorizontalHeaderLabels(headers);
+    // The header's short names in whole words for the pointer.
+    for (std::size_t i = 0; i < kColumns.size(); ++i)
+        table_->horizontalHeaderItem(int(i) + 1)->setToolTip(QString::fromUtf8(kColumns[i].spoken));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setTabKeyNavigation(false);  // Tab goes from cell to cell through the fields themselves
+    // Its columns scroll rather than widen the window.
+    table_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    table_->setMinimumWidth(200);
     add_ = new QPushButton(tr("Añadir bobina"));
     add_->setAccessibleName(QStringLiteral("Añadir una bobina al sistema"));
     add_->setToolTip(tr("Añade una bobina como la última, 5 cm más arriba."));
@@ -169,7 +175,8 @@ void CoilTable::AddRow(const models::Coil& coil) {
     for (const Column& column : kColumns) {
         auto* field = new NumberField(QString(), QString(), QString());
         field->setFrame(false);
-        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("−0000,00")));
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("−00,000")));
+        field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("−000,0000")));
         if (Takes(kKinds[std::size_t(KindIndexOf(coil.kind))], column.key))
             field->ShowRounded(Centimetres(coil, column.key), kShownDigits, separator_);
         table_->setCellWidget(row, ColumnOf(column.key), field);
@@ -208,6 +215,7 @@ void CoilTable::Relabel() {
             cell.SetLabel(QStringLiteral("%1, %2").arg(coil, tr(column.label)),
                           QStringLiteral("%1, %2").arg(coil, QString::fromUtf8(column.spoken)));
             cell.setEnabled(Takes(kind, column.key));
+            cell.SetFault(QString());  // its mark as its use now has it
         }
     }
     remove_->setEnabled(Rows() > 1);

@@ -36,9 +36,12 @@ InputsPanel::InputsPanel(char separator, QWidget* parent) : QGroupBox(tr("Bobina
     chooser_->addItems({tr("Solenoide"), tr("Par de Helmholtz"), tr("Par anti-Helmholtz"), tr("Bobina de Maxwell"),
                         tr("Par de gradiente de Maxwell"), tr("Personalizado")});
     chooser_->setAccessibleName(QStringLiteral("Sistema de bobinas"));
+    // As wide as the fields, not as its longest name: the window keeps its smallest width.
+    chooser_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    chooser_->setMinimumContentsLength(6);
     chooser_->setToolTip(tr("Un solenoide, un conjunto de bobinas de radio, vueltas y corriente dados, o cualquier "
                             "sistema de bobinas coaxiales escrito en la tabla."));
-    auto* chooserLabel = new QLabel(tr("Sistema de &bobinas:"), this);
+    auto* chooserLabel = new QLabel(tr("&Sistema:"), this);
     chooserLabel->setBuddy(chooser_);
     form->addRow(chooserLabel, chooser_);
     auto add = [&](const QString& text, const QString& label, const QString& name, const QString& tip,

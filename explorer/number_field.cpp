@@ -94,7 +94,8 @@ void NumberField::SetFault(const QString& problem) {
 }
 
 void NumberField::MarkValidity() {
-    const QString problem = ProblemText();
+    // A field out of use (a table's cell its row's kind does not take) has nothing wrong.
+    const QString problem = isEnabled() ? ProblemText() : QString();
     setStyleSheet(problem.isEmpty() ? QString() : QStringLiteral("background: #ffd6d6;"));
     // What a screen reader says of the field besides its name: what is wrong with it.
     setAccessibleDescription(problem);
