@@ -30,7 +30,7 @@ models::MeasurementTable Lab(int count) {
     const models::Axis zo = models::Axis::Range(-45, 45, count);
     for (int i = 0; i < count; ++i) {
         const double z = zo.Value(i);
-        const double bz = *models::SheetAt(truth, z - 1.7, 0).bz.value * 1000 + 0.045 + noise(random);
+        const double bz = *models::SheetAt(truth, {.rhoCm = 0, .zCm = z - 1.7}).bz.value * 1000 + 0.045 + noise(random);
         table.points.push_back({z, 0, bz, 0.01, i + 2});
     }
     return table;
@@ -77,7 +77,7 @@ void BM_SheetAtThePoints(benchmark::State& state) {
     for (auto _ : state)
         models::ComputeFieldsAt(
             winding, models::ModelSet::Only(models::Model::Sheet), 1000,
-            [&](std::int64_t i) { return std::pair(table.points[std::size_t(i)].zoCm, ro); }, {},
+            [&](std::int64_t i) { return models::PlanePoint{.rhoCm = ro, .zCm = table.points[std::size_t(i)].at.zCm}; }, {},
             [&](std::int64_t, const models::FieldPoint& point) { benchmark::DoNotOptimize(point); });
     state.SetItemsProcessed(state.iterations() * 1000);
 }

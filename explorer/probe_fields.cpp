@@ -7,29 +7,22 @@
 
 namespace trazemo::explorer {
 
-models::Field SheetAt(const models::Winding& inputs, const ProbePoint& probe) {
-    return models::SheetAt(inputs, probe.zoCm, probe.roCm);
-}
-
-models::Field IdealAt(const models::Winding& inputs, const ProbePoint& probe) {
-    return models::IdealAt(inputs, probe.zoCm, probe.roCm);
-}
-
-std::optional<models::Field> HelixAt(const models::Winding& inputs, const ProbePoint& probe,
+std::optional<models::Field> HelixAt(const models::Winding& inputs, const PlanePoint& probe,
                                      const std::stop_token& stop) {
     models::SumControl control;
     control.threads = 0;
     control.stop = stop;
     try {
-        return models::HelixAt(inputs, probe.zoCm, probe.roCm, control).field;
+        return models::HelixAt(inputs, probe, control).field;
     } catch (const models::Stopped&) {
         return std::nullopt;
     }
 }
 
-ProbePoint RoundedProbe(const ProbePoint& point) {
+PlanePoint RoundedProbe(const PlanePoint& point) {
     // +0.0 turns a rounded −0 into 0, which the field shows as "0".
-    return ProbePoint{std::round(point.zoCm * 100) / 100 + 0.0, std::round(point.roCm * 100) / 100 + 0.0};
+    return PlanePoint{.rhoCm = std::round(point.rhoCm * 100) / 100 + 0.0,
+                      .zCm = std::round(point.zCm * 100) / 100 + 0.0};
 }
 
 }  // namespace trazemo::explorer

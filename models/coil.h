@@ -1,7 +1,7 @@
 #pragma once
-// A coil of a coaxial system in SI units, the system itself and the one point
-// record of its models. Every coil shares the z axis; its current runs in +φ
-// (counter-clockwise seen from +z) when positive, as the winding's helix does.
+// A coil of a coaxial system in SI units, and the system itself. Every coil
+// shares the z axis; its current runs in +φ (counter-clockwise seen from +z)
+// when positive, as the winding's helix does.
 // Coils come from a CoilSpec (coil_spec.h), checked there: a Coil is valid.
 
 #include <vector>
@@ -33,11 +33,6 @@ struct Coil {
 // Coils on one axis, numbered from 1 in this order.
 struct CoilSystem {
     std::vector<Coil> coils;
-};
-
-// A point of the ρ–z plane: ρ >= 0 from the axis, z along it, in metres.
-struct AxialPoint {
-    double rho = 0, z = 0;
 };
 
 }  // namespace trazemo::models

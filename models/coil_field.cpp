@@ -74,19 +74,45 @@ Extended IdealPart(const Coil& coil, double z) {
     return 0;
 }
 
+// ψ at ρ >= 0 and z in metres.
+Component PsiAt(const CoilSystem& system, double rho, double z) {
+    Extended psi = 0;
+    try {
+        for (const Coil& coil : system.coils) {
+            if (coil.kind == CoilKind::Loop && OnLoopWire(coil.radius, rho, z - coil.centre))
+                return Component::Missing(Reason::OnLoop);
+            psi += PsiPart(coil, rho, z);
+        }
+    } catch (const FloatingPointError& error) {
+        return Component::Missing(ReasonOf(error.Fault()));
+    }
+    return Component::Finite(double(psi));
+}
+
+// The radius at which a coil's own flux is taken: inside its winding, where
+// all the flux through it passes (a loop's ψ diverges on its wire).
+double FluxRadius(const Coil& coil) {
+    switch (coil.kind) {
+    case CoilKind::Loop: return 0.95 * coil.radius;
+    case CoilKind::Solenoid: return coil.radius;
+    case CoilKind::Thick: return coil.inner;
+    }
+    return coil.radius;
+}
+
 Component Summed(Extended value, Reason reason) {
     return reason == Reason::None ? Component::Finite(double(value)) : Component::Missing(reason);
 }
 
 }  // namespace
 
-Field SheetFieldOf(const CoilSystem& system, const AxialPoint& point) {
-    const double rho = std::fabs(point.rho);
+Field SheetFieldOf(const CoilSystem& system, const PlanePoint& point) {
+    const double rho = DistanceMetres(point), z = AxialMetres(point);
     Extended bRho = 0, bZ = 0;
     Reason rhoReason = Reason::None, zReason = Reason::None;
     try {
         for (const Coil& coil : system.coils) {
-            const Part part = PartOf(coil, rho, point.z);
+            const Part part = PartOf(coil, rho, z);
             bRho += part.bRho;
             bZ += part.bZ;
             if (rhoReason == Reason::None) rhoReason = part.rhoReason;
@@ -103,26 +129,20 @@ Field SheetFieldOf(const CoilSystem& system, const AxialPoint& point) {
     return field;
 }
 
-Component PsiOf(const CoilSystem& system, const AxialPoint& point) {
-    const double rho = std::fabs(point.rho);
-    Extended psi = 0;
-    try {
-        for (const Coil& coil : system.coils) {
-            if (coil.kind == CoilKind::Loop && OnLoopWire(coil.radius, rho, point.z - coil.centre))
-                return Component::Missing(Reason::OnLoop);
-            psi += PsiPart(coil, rho, point.z);
-        }
-    } catch (const FloatingPointError& error) {
-        return Component::Missing(ReasonOf(error.Fault()));
-    }
-    return Component::Finite(double(psi));
+Component PsiOf(const CoilSystem& system, const PlanePoint& point) {
+    return PsiAt(system, DistanceMetres(point), AxialMetres(point));
 }
 
-Field IdealFieldOf(const CoilSystem& system, const AxialPoint& point) {
-    if (point.rho != 0) return Field{};
+Component PsiThrough(const CoilSystem& system, const Coil& coil) {
+    return PsiAt(system, FluxRadius(coil), coil.centre);
+}
+
+Field IdealFieldOf(const CoilSystem& system, const PlanePoint& point) {
+    if (point.rhoCm != 0) return Field{};
+    const double z = AxialMetres(point);
     Extended bZ = 0;
     try {
-        for (const Coil& coil : system.coils) bZ += IdealPart(coil, point.z);
+        for (const Coil& coil : system.coils) bZ += IdealPart(coil, z);
     } catch (const FloatingPointError& error) {
         return Field{{}, Component::Of(0), Component::Missing(ReasonOf(error.Fault())), {}};
     }

@@ -39,12 +39,12 @@ std::vector<FieldArrow> FieldLineArrows(const Winding& winding, const std::vecto
     if (ProblemFor(winding, Model::Sheet)) return arrows;
     const CurrentSheet sheet = SheetOf(winding);
     // An arrow at a point of a line, when the sheet's field there has a direction.
-    auto arrowAt = [&](double r, double z) {
+    auto arrowAt = [&](const PlanePoint& at) {
         try {
-            const SheetField f = CurrentSheetField(sheet, Metres(std::abs(r)), Metres(z));
-            const double alongR = RadialAlongSignedAxis(f.bRho, r), size = std::hypot(alongR, f.bZ);
+            const SheetField f = CurrentSheetField(sheet, DistanceMetres(at), AxialMetres(at));
+            const double alongR = RadialAlongSignedAxis(f.bRho, at.rhoCm), size = std::hypot(alongR, f.bZ);
             if (f.kind != SheetPointKind::Regular || !(size > 0)) return false;
-            arrows.push_back({r, z, alongR / size, f.bZ / size});
+            arrows.push_back({at, alongR / size, f.bZ / size});
             return true;
         } catch (const Error&) {
             return false;
@@ -55,22 +55,22 @@ std::vector<FieldArrow> FieldLineArrows(const Winding& winding, const std::vecto
         bool placed = false;
         for (std::size_t i = 1; i < line.points.size(); ++i) {
             const PlanePoint &a = line.points[i - 1], &b = line.points[i];
-            if ((a.z < 0) == (b.z < 0)) continue;
-            const double t = a.z / (a.z - b.z);
-            placed |= arrowAt(a.r + t * (b.r - a.r), a.z + t * (b.z - a.z));
+            if ((a.zCm < 0) == (b.zCm < 0)) continue;
+            const double t = a.zCm / (a.zCm - b.zCm);
+            placed |= arrowAt({.rhoCm = a.rhoCm + t * (b.rhoCm - a.rhoCm), .zCm = a.zCm + t * (b.zCm - a.zCm)});
         }
         if (placed) continue;
         // A line that keeps to one side of the middle plane: half-way along it,
         // or near there, clear of the winding where the field turns sharply.
         std::vector<double> length{0};
         for (std::size_t i = 1; i < line.points.size(); ++i)
-            length.push_back(length.back() + std::hypot(line.points[i].r - line.points[i - 1].r,
-                                                        line.points[i].z - line.points[i - 1].z));
+            length.push_back(length.back() + std::hypot(line.points[i].rhoCm - line.points[i - 1].rhoCm,
+                                                        line.points[i].zCm - line.points[i - 1].zCm));
         for (const double fraction : {0.5, 0.35, 0.65, 0.2, 0.8}) {
             const std::size_t i =
                 std::lower_bound(length.begin(), length.end(), fraction * length.back()) - length.begin();
             const PlanePoint& p = line.points[std::min(i, line.points.size() - 1)];
-            if (std::abs(std::abs(p.r) - winding.radiusCm) >= 0.05 * winding.radiusCm && arrowAt(p.r, p.z)) break;
+            if (std::abs(std::abs(p.rhoCm) - winding.radiusCm) >= 0.05 * winding.radiusCm && arrowAt(p)) break;
         }
     }
     return arrows;

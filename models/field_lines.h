@@ -27,7 +27,7 @@ std::vector<ContourLine> FieldLines(const Winding& winding, const PlaneRegion& r
 // winding's middle plane (Z = 0), or, for a line that does not, half-way
 // along it.
 struct FieldArrow {
-    double rCm = 0, zCm = 0;
+    PlanePoint at;
     double alongR = 0, alongZ = 0;
 };
 std::vector<FieldArrow> FieldLineArrows(const Winding& winding, const std::vector<ContourLine>& lines);

@@ -31,7 +31,7 @@ void AddCentre(FieldMap& map, const std::stop_token& stop) {
     everyCore.stop = stop;
     try {
         if (!map.system) {
-            map.centre = FieldAt(map.model, map.winding, 0, 0, everyCore);
+            map.centre = FieldAt(map.model, map.winding, PlanePoint{}, everyCore);
             return;
         }
         FieldRequest request{map.winding, PointSet::Point(0, 0), ModelSet::Only(map.model), map.system};

@@ -17,29 +17,27 @@ namespace {
 // handed out in blocks, so that handing them back costs little beside them.
 constexpr std::int64_t kQuickBlock = 256;
 
-FieldPoint ComputePoint(const Winding& winding, const CoilSystem* system, ModelSet models, double zoCm,
-                        double roCm, const SumControl& control) {
+FieldPoint ComputePoint(const Winding& winding, const CoilSystem* system, ModelSet models, const PlanePoint& at,
+                        const SumControl& control) {
     FieldPoint point;
-    point.zoCm = zoCm;
-    point.roCm = roCm;
+    point.at = at;
     if (system) {
         if (models.helix) {
-            HelixPoint helix = SystemHelixAt(*system, winding.step, zoCm, roCm, control);
+            HelixPoint helix = SystemHelixAt(*system, winding.step, at, control);
             point.helix = helix.field;
             point.helixSamples = helix.samples;
         }
-        const AxialPoint at{roCm / 100, zoCm / 100};
         if (models.sheet) point.sheet = SheetFieldOf(*system, at);
         if (models.ideal) point.ideal = IdealFieldOf(*system, at);
         return point;
     }
     if (models.helix) {
-        HelixPoint helix = HelixAt(winding, zoCm, roCm, control);
+        HelixPoint helix = HelixAt(winding, at, control);
         point.helix = helix.field;
         point.helixSamples = helix.samples;
     }
-    if (models.sheet) point.sheet = SheetAt(winding, zoCm, roCm);
-    if (models.ideal) point.ideal = IdealAt(winding, zoCm, roCm);
+    if (models.sheet) point.sheet = SheetAt(winding, at);
+    if (models.ideal) point.ideal = IdealAt(winding, at);
     return point;
 }
 
@@ -54,7 +52,7 @@ bool ComputeFields(const FieldRequest& request, const std::stop_token& stop,
     const PointSet& points = request.points;
     return ComputeFieldsAt(
         request.winding, request.system ? &*request.system : nullptr, request.models, points.Count(),
-        [&](std::int64_t i) { return std::pair(points.ZoAt(i), points.RoAt(i)); }, stop, deliver);
+        [&](std::int64_t i) { return points.At(i); }, stop, deliver);
 }
 
 bool ComputeFieldsAt(const Winding& winding, ModelSet models, std::int64_t count, const PointAt& pointAt,
@@ -81,8 +79,7 @@ bool ComputeFieldsAt(const Winding& winding, const CoilSystem* system, ModelSet 
             result.reserve(std::size_t(end - b * block));
             try {
                 for (std::int64_t i = b * block; i < end; ++i) {
-                    const auto [zoCm, roCm] = pointAt(i);
-                    result.push_back(ComputePoint(winding, system, models, zoCm, roCm, control));
+                    result.push_back(ComputePoint(winding, system, models, pointAt(i), control));
                 }
             } catch (const Stopped&) {
                 // Stopped: the loop hands back nothing more.

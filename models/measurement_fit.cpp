@@ -78,9 +78,8 @@ double LargestRadiusCm(const CoilSystem& system) {
     return largest * 100;
 }
 
-// The sheet's or the formula's field of a system at (Zo, Ro) in cm.
-Field SystemFieldAt(const CoilSystem& system, Model model, double zoCm, double roCm) {
-    const AxialPoint point{roCm / 100, zoCm / 100};
+// The sheet's or the formula's field of a system at the point.
+Field SystemFieldAt(const CoilSystem& system, Model model, const PlanePoint& point) {
     return model == Model::Ideal ? IdealFieldOf(system, point) : SheetFieldOf(system, point);
 }
 
@@ -222,7 +221,7 @@ private:
         const Geometry at = GeometryAt(x);
         const double offsetStep = kGeometryStep * std::max(std::fabs(at.offsetCm), ScaleCm(at));
         for (const Measurement& m : table_.points)
-            if (!std::isfinite(m.zoCm - at.offsetCm) || !std::isfinite(m.zoCm - at.offsetCm - offsetStep)) {
+            if (!std::isfinite(m.at.zCm - at.offsetCm) || !std::isfinite(m.at.zCm - at.offsetCm - offsetStep)) {
                 Fail(ErrorOf(FitProblem::NoConvergence));
                 return false;
             }
@@ -278,16 +277,18 @@ private:
             done = ComputeFieldsAt(
                 unit, unitSystem_ ? &*unitSystem_ : nullptr, ModelSet::Only(Model::Helix), total,
                 [&](std::int64_t i) {
-                    return std::pair(points[std::size_t(i)].zoCm - offset, points[std::size_t(i)].roCm);
+                    const PlanePoint& at = points[std::size_t(i)].at;
+                    return PlanePoint{.rhoCm = at.rhoCm, .zCm = at.zCm - offset};
                 },
                 control_.stop, [&](std::int64_t i, const FieldPoint& point) { take(i, point.helix); });
         } else {
             // The sheet's or the formula's points take about a microsecond
             // each: on the calling thread, with no threads to start per pass.
             for (std::int64_t i = 0; i < total && (done = !control_.stop.stop_requested()); ++i) {
-                const Measurement& m = points[std::size_t(i)];
-                take(i, unitSystem_ ? SystemFieldAt(*unitSystem_, request_.model, m.zoCm - offset, m.roCm)
-                                    : FieldAt(request_.model, unit, m.zoCm - offset, m.roCm));
+                const PlanePoint& measured = points[std::size_t(i)].at;
+                const PlanePoint at{.rhoCm = measured.rhoCm, .zCm = measured.zCm - offset};
+                take(i, unitSystem_ ? SystemFieldAt(*unitSystem_, request_.model, at)
+                                    : FieldAt(request_.model, unit, at));
             }
         }
         if (!done) {

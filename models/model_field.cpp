@@ -18,9 +18,9 @@ Field FaultField(Reason reason) { return Field{Component::Missing(reason), {}, {
 
 }  // namespace
 
-// The sum's point is (0, Ro) in the winding's frame: for Ro < 0 the point at
+// The sum's point is (0, ρ) in the winding's frame: for ρ < 0 the point at
 // T = 180°. The field of a current in +z has Bφ > 0 (CylindricalComponents).
-HelixPoint HelixAt(const Winding& winding, double zoCm, double roCm, const SumControl& control) {
+HelixPoint HelixAt(const Winding& winding, const PlanePoint& at, const SumControl& control) {
     std::function<void()> onStep;
     if (control.onStep || control.stop.stop_possible())
         onStep = [&] {
@@ -30,8 +30,8 @@ HelixPoint HelixAt(const Winding& winding, double zoCm, double roCm, const SumCo
     try {
         FastSumOptions options;
         options.threads = control.threads;
-        const HelixFieldResult sum = IntegrateHelixFieldFast(HelixInputsAt(winding, zoCm, roCm), onStep, options);
-        const CylindricalField f = CylindricalComponents(sum, roCm);
+        const HelixFieldResult sum = IntegrateHelixFieldFast(HelixInputsAt(winding, at), onStep, options);
+        const CylindricalField f = CylindricalComponents(sum, at.rhoCm);
         return HelixPoint{Field{Component::Of(f.bt), Component::Of(f.br), Component::Of(f.bz), Component::Of(f.b)},
                           sum.samples};
     } catch (const FloatingPointError& error) {
@@ -39,12 +39,12 @@ HelixPoint HelixAt(const Winding& winding, double zoCm, double roCm, const SumCo
     }
 }
 
-Field SheetAt(const Winding& winding, double zoCm, double roCm) {
+Field SheetAt(const Winding& winding, const PlanePoint& at) {
     if (ProblemFor(winding, Model::Sheet)) return FaultField(Reason::InvalidOperation);
     SheetField field;
     try {
         // The sheet is symmetric about its axis: only the distance counts.
-        field = CurrentSheetField(SheetOf(winding), std::fabs(Metres(roCm)), Metres(zoCm));
+        field = CurrentSheetField(SheetOf(winding), DistanceMetres(at), AxialMetres(at));
     } catch (const FloatingPointError& error) {
         return Field{{}, Component::Missing(ReasonOf(error.Fault())), {}, {}};
     }
@@ -61,19 +61,19 @@ Field SheetAt(const Winding& winding, double zoCm, double roCm) {
     return Field{{}, Component::Finite(field.bRho), Component::Finite(field.bZ), Component::Finite(b)};
 }
 
-Field IdealAt(const Winding& winding, double zoCm, double roCm) {
-    if (roCm != 0) return Field{};
+Field IdealAt(const Winding& winding, const PlanePoint& at) {
+    if (at.rhoCm != 0) return Field{};
     const double bz = IdealAxialField(winding.turns, winding.current, Metres(winding.lengthCm),
-                                      Metres(winding.radiusCm), Metres(zoCm));
+                                      Metres(winding.radiusCm), AxialMetres(at));
     // On the axis the field is axial: Br = 0 by symmetry.
     return Field{{}, Component::Of(0), Component::Finite(bz), Component::Finite(std::fabs(bz))};
 }
 
-Field FieldAt(Model model, const Winding& winding, double zoCm, double roCm, const SumControl& control) {
+Field FieldAt(Model model, const Winding& winding, const PlanePoint& at, const SumControl& control) {
     switch (model) {
-    case Model::Helix: return HelixAt(winding, zoCm, roCm, control).field;
-    case Model::Sheet: return SheetAt(winding, zoCm, roCm);
-    case Model::Ideal: return IdealAt(winding, zoCm, roCm);
+    case Model::Helix: return HelixAt(winding, at, control).field;
+    case Model::Sheet: return SheetAt(winding, at);
+    case Model::Ideal: return IdealAt(winding, at);
     }
     return {};
 }

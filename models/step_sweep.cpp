@@ -11,9 +11,8 @@ std::optional<ConvergenceResult> ComputeConvergence(
     const std::function<void(std::int64_t done, std::int64_t total)>& progress) {
     const StepSweep& sweep = request.steps;
     ConvergenceResult result;
-    result.zoCm = request.zoCm;
-    result.roCm = request.roCm;
-    if (!ProblemFor(request.winding, Model::Sheet)) result.sheet = SheetAt(request.winding, request.zoCm, request.roCm);
+    result.at = request.at;
+    if (!ProblemFor(request.winding, Model::Sheet)) result.sheet = SheetAt(request.winding, request.at);
 
     const double L = Metres(request.winding.lengthCm), p = Pitch(request.winding.turns);
     std::vector<std::int64_t> expected;
@@ -36,7 +35,7 @@ std::optional<ConvergenceResult> ComputeConvergence(
                 inThisSum += tick;
                 if (progress) progress(done + inThisSum, total);
             };
-            const HelixPoint helix = HelixAt(one, request.zoCm, request.roCm, control);
+            const HelixPoint helix = HelixAt(one, request.at, control);
             done += expected[i];
             if (progress) progress(done, total);
             if (one.step < sweep.At(result.finest)) result.finest = i;

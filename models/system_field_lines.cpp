@@ -9,21 +9,6 @@
 
 namespace trazemo::models {
 
-namespace {
-
-// The radius at which a coil's own flux is taken: inside its winding, where
-// all the flux through it passes (a loop's ψ diverges on its wire).
-double FluxRadius(const Coil& coil) {
-    switch (coil.kind) {
-    case CoilKind::Loop: return 0.95 * coil.radius;
-    case CoilKind::Solenoid: return coil.radius;
-    case CoilKind::Thick: return coil.inner;
-    }
-    return coil.radius;
-}
-
-}  // namespace
-
 ScalarGrid SystemFluxGrid(const CoilSystem& system, const PlaneRegion& region) {
     ScalarGrid grid{region.rFrom, region.rTo, region.zFrom, region.zTo, region.columns, region.rows, {}};
     grid.values.resize(std::size_t(grid.columns) * grid.rows);
@@ -33,7 +18,7 @@ ScalarGrid SystemFluxGrid(const CoilSystem& system, const PlaneRegion& region) {
         [&](std::int64_t row) {
             Row psi(std::size_t(grid.columns));
             for (int column = 0; column < grid.columns; ++column) {
-                const Component c = PsiOf(system, AxialPoint{std::abs(grid.R(column)) / 100, grid.Z(int(row)) / 100});
+                const Component c = PsiOf(system, PlanePoint{.rhoCm = grid.R(column), .zCm = grid.Z(int(row))});
                 psi[std::size_t(column)] = c.value.value_or(std::numeric_limits<double>::quiet_NaN());
             }
             return psi;
@@ -49,7 +34,7 @@ std::vector<ContourLine> SystemFieldLines(const CoilSystem& system, const PlaneR
     if (tubes < 1) return lines;
     double highest = 0, lowest = 0;
     for (const Coil& coil : system.coils) {
-        const Component psi = PsiOf(system, AxialPoint{FluxRadius(coil), coil.centre});
+        const Component psi = PsiThrough(system, coil);
         if (!psi.value) continue;
         highest = std::max(highest, *psi.value);
         lowest = std::min(lowest, *psi.value);
@@ -72,19 +57,19 @@ std::vector<FieldArrow> SystemFieldLineArrows(const CoilSystem& system, const st
         if (line.points.size() < 2) continue;
         std::vector<double> length{0};
         for (std::size_t i = 1; i < line.points.size(); ++i)
-            length.push_back(length.back() + std::hypot(line.points[i].r - line.points[i - 1].r,
-                                                        line.points[i].z - line.points[i - 1].z));
+            length.push_back(length.back() + std::hypot(line.points[i].rhoCm - line.points[i - 1].rhoCm,
+                                                        line.points[i].zCm - line.points[i - 1].zCm));
         // Half-way along, or near there where the field has no direction.
         for (const double fraction : {0.5, 0.35, 0.65, 0.2, 0.8}) {
             const std::size_t i =
                 std::lower_bound(length.begin(), length.end(), fraction * length.back()) - length.begin();
             const PlanePoint& p = line.points[std::min(i, line.points.size() - 1)];
-            const Field f = SheetFieldOf(system, AxialPoint{std::abs(p.r) / 100, p.z / 100});
+            const Field f = SheetFieldOf(system, p);
             if (!f.br.value || !f.bz.value) continue;
             // Br points away from the axis: on the picture's left (R < 0) that is towards −R.
-            const double alongR = p.r < 0 ? -*f.br.value : *f.br.value, size = std::hypot(alongR, *f.bz.value);
+            const double alongR = p.rhoCm < 0 ? -*f.br.value : *f.br.value, size = std::hypot(alongR, *f.bz.value);
             if (!(size > 0)) continue;
-            arrows.push_back({p.r, p.z, alongR / size, *f.bz.value / size});
+            arrows.push_back({p, alongR / size, *f.bz.value / size});
             break;
         }
     }

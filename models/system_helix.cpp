@@ -38,12 +38,13 @@ Winding WindingOfSolenoid(const Coil& coil, double step) {
     return Winding{coil.turns / coil.length, coil.radius * 100, coil.length * 100, coil.current, step};
 }
 
-HelixPoint SystemHelixAt(const CoilSystem& system, double step, double zoCm, double roCm,
+HelixPoint SystemHelixAt(const CoilSystem& system, double step, const PlanePoint& at,
                          const SumControl& control) {
     Extended bt = 0, br = 0, bz = 0;
     std::int64_t samples = 0;
     for (const Coil& coil : system.coils) {
-        const HelixPoint part = HelixAt(WindingOfSolenoid(coil, step), zoCm - coil.centre * 100, roCm, control);
+        const HelixPoint part = HelixAt(WindingOfSolenoid(coil, step),
+                                         {.rhoCm = at.rhoCm, .zCm = at.zCm - coil.centre * 100}, control);
         if (!part.field.Whole()) return HelixPoint{part.field, samples + part.samples};
         bt += *part.field.bt.value;
         br += *part.field.br.value;

@@ -25,11 +25,11 @@ std::string HelixRefusalText(const HelixRefusal& refusal, Language language);
 // middle: N/l turns per metre, the sizes in cm, the coil's current.
 Winding WindingOfSolenoid(const Coil& coil, double step);
 
-// The sum of every solenoid's helix at (Zo, Ro) in cm on the system's axis
-// (Ro < 0: the point at T = 180°), with `step` the angle step of each sum.
+// The sum of every solenoid's helix at the point (ρ < 0: the point at
+// T = 180°), with `step` the angle step of each sum.
 // The first coil whose sum fails gives the reason. The system must pass
 // HelixRefusalOf.
-HelixPoint SystemHelixAt(const CoilSystem& system, double step, double zoCm, double roCm,
+HelixPoint SystemHelixAt(const CoilSystem& system, double step, const PlanePoint& at,
                          const SumControl& control = {});
 
 }  // namespace trazemo::models

@@ -24,8 +24,8 @@ CurrentSheet SheetOf(const Winding& w) {
     return SheetOfWinding(w.turns, w.current, Metres(w.radiusCm), Metres(w.lengthCm));
 }
 
-HelixSumInputs HelixInputsAt(const Winding& w, double zoCm, double roCm) {
-    return HelixSumInputsAsTyped(w.turns, w.radiusCm, w.lengthCm, w.current, roCm, zoCm, w.step);
+HelixSumInputs HelixInputsAt(const Winding& w, const PlanePoint& at) {
+    return HelixSumInputsAsTyped(w.turns, w.radiusCm, w.lengthCm, w.current, at.rhoCm, at.zCm, w.step);
 }
 
 std::optional<WindingProblem> ProblemFor(const Winding& w, Model model) {

@@ -9,6 +9,7 @@
 #include "compute/current_sheet.h"
 #include "compute/helix_field.h"
 #include "models/model.h"
+#include "models/plane_point.h"
 #include "models/reason.h"
 
 namespace trazemo::models {
@@ -27,9 +28,9 @@ Winding DefaultWinding();
 // The current sheet of the winding (surface current n·I), in SI units.
 CurrentSheet SheetOf(const Winding& winding);
 
-// The helix sum's inputs for the point (Zo, Ro in cm from the winding's
-// middle), as Calcular makes them.
-HelixSumInputs HelixInputsAt(const Winding& winding, double zoCm, double roCm);
+// The helix sum's inputs for the point (counted from the winding's middle),
+// as Calcular makes them.
+HelixSumInputs HelixInputsAt(const Winding& winding, const PlanePoint& at);
 
 // Why a model cannot be built from the winding at all, or nothing when it
 // can. The sheet and the ideal formula need a finite, positive radius and

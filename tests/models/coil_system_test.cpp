@@ -31,7 +31,10 @@ CoilSpec Spec(SpecKind kind, double radiusCm, double turns, double currentA) {
     return spec;
 }
 
-double BzOnAxis(const CoilSystem& system, double z) { return *SheetFieldOf(system, AxialPoint{0, z}).bz.value; }
+// A point given in metres, as the published numbers are.
+PlanePoint AtMetres(double rho, double z) { return {.rhoCm = rho * 100, .zCm = z * 100}; }
+
+double BzOnAxis(const CoilSystem& system, double z) { return *SheetFieldOf(system, AtMetres(0, z)).bz.value; }
 
 // ---- The classic pairs, each against its published number.
 
@@ -46,7 +49,7 @@ TEST(CoilPresets, HelmholtzCentreAndFlatness) {
     EXPECT_NEAR(1 - BzOnAxis(pair, radius / 10) / centre, 1.14e-4, 0.005e-4);
     EXPECT_NEAR(1 - BzOnAxis(pair, radius / 4) / centre, 4.20e-3, 0.005e-3);
     // The ideal on-axis model agrees with the sheet on the axis.
-    EXPECT_NEAR(*IdealFieldOf(pair, AxialPoint{0, 0.01}).bz.value, BzOnAxis(pair, 0.01), 1e-14 * centre);
+    EXPECT_NEAR(*IdealFieldOf(pair, AtMetres(0, 0.01)).bz.value, BzOnAxis(pair, 0.01), 1e-14 * centre);
 }
 
 TEST(CoilPresets, MaxwellCentre) {
@@ -211,7 +214,7 @@ TEST(CoilSpecs, KindsAndKeysByTheirWords) {
 struct KindCase {
     const char* name;
     CoilSpec spec;
-    AxialPoint point;
+    double rho, z;  // m
 };
 void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
 
@@ -220,61 +223,61 @@ class FluxFunction : public testing::TestWithParam<KindCase> {};
 TEST_P(FluxFunction, ItsDerivativesAreTheField) {
     const KindCase& c = GetParam();
     const CoilSystem system = SystemOf({c.spec}, 1);
-    const double h = 1e-4 * c.point.rho;
+    const double h = 1e-4 * c.rho;
     // Five-point central differences: the error is h⁴ times the fifth derivative.
     auto derivative = [&](double dRho, double dZ) {
-        auto psi = [&](double k) { return *PsiOf(system, AxialPoint{c.point.rho + k * dRho, c.point.z + k * dZ}).value; };
+        auto psi = [&](double k) { return *PsiOf(system, AtMetres(c.rho + k * dRho, c.z + k * dZ)).value; };
         return (psi(-2) - 8 * psi(-1) + 8 * psi(1) - psi(2)) / (12 * h);
     };
-    const Field field = SheetFieldOf(system, c.point);
+    const Field field = SheetFieldOf(system, AtMetres(c.rho, c.z));
     ASSERT_TRUE(field.br.value && field.bz.value);
     const double magnitude = *field.b.value;
-    EXPECT_NEAR(derivative(h, 0) / c.point.rho, *field.bz.value, 1e-8 * magnitude);
-    EXPECT_NEAR(-derivative(0, h) / c.point.rho, *field.br.value, 1e-8 * magnitude);
+    EXPECT_NEAR(derivative(h, 0) / c.rho, *field.bz.value, 1e-8 * magnitude);
+    EXPECT_NEAR(-derivative(0, h) / c.rho, *field.br.value, 1e-8 * magnitude);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CoilSystems, FluxFunction,
-    testing::Values(KindCase{"LoopInside", kLoop, {0.02, 0.01}}, KindCase{"LoopOutside", kLoop, {0.09, -0.03}},
-                    KindCase{"SolenoidInside", WithKeys(Spec(SpecKind::Solenoid, 5, 300, 1), {{CoilKey::Length, 20}}), {0.03, 0.08}},
-                    KindCase{"SolenoidBeyondItsEnd", WithKeys(Spec(SpecKind::Solenoid, 5, 300, 1), {{CoilKey::Length, 20}}), {0.06, 0.12}},
-                    KindCase{"ThickInItsSection", kThick, {0.05, 0.005}}, KindCase{"ThickInTheBore", kThick, {0.02, 0.01}},
-                    KindCase{"ThickOutside", kThick, {0.1, -0.04}},
+    testing::Values(KindCase{"LoopInside", kLoop, 0.02, 0.01}, KindCase{"LoopOutside", kLoop, 0.09, -0.03},
+                    KindCase{"SolenoidInside", WithKeys(Spec(SpecKind::Solenoid, 5, 300, 1), {{CoilKey::Length, 20}}), 0.03, 0.08},
+                    KindCase{"SolenoidBeyondItsEnd", WithKeys(Spec(SpecKind::Solenoid, 5, 300, 1), {{CoilKey::Length, 20}}), 0.06, 0.12},
+                    KindCase{"ThickInItsSection", kThick, 0.05, 0.005}, KindCase{"ThickInTheBore", kThick, 0.02, 0.01},
+                    KindCase{"ThickOutside", kThick, 0.1, -0.04},
                     KindCase{"MaxwellOfThickCoils",
                              WithKeys(OfKind(SpecKind::Maxwell), {{CoilKey::Inner, 9}, {CoilKey::Outer, 11}, {CoilKey::Length, 2}, {CoilKey::Turns, 100}}),
-                             {0.04, 0.03}}),
+                             0.04, 0.03}),
     [](const testing::TestParamInfo<KindCase>& info) { return info.param.name; });
 
 // ---- Points where a component has no value say why, and never give NaN.
 
 TEST(CoilSystems, SingularPointsHaveReasons) {
     const CoilSystem loop = SystemOf({kLoop}, 1);
-    const Field onWire = SheetFieldOf(loop, AxialPoint{0.05, 0});
+    const Field onWire = SheetFieldOf(loop, AtMetres(0.05, 0));
     EXPECT_EQ(onWire.br.reason, Reason::OnLoop);
     EXPECT_EQ(onWire.bz.reason, Reason::OnLoop);
     EXPECT_FALSE(onWire.b.value);
-    EXPECT_EQ(PsiOf(loop, AxialPoint{0.05, 0}).reason, Reason::OnLoop);
+    EXPECT_EQ(PsiOf(loop, AtMetres(0.05, 0)).reason, Reason::OnLoop);
 
     const CoilSystem solenoid = SystemOf({WithKeys(Spec(SpecKind::Solenoid, 5, 300, 1), {{CoilKey::Length, 20}})}, 1);
-    const Field onSheet = SheetFieldOf(solenoid, AxialPoint{0.05, 0.02});
+    const Field onSheet = SheetFieldOf(solenoid, AtMetres(0.05, 0.02));
     EXPECT_TRUE(onSheet.br.value);
     EXPECT_EQ(onSheet.bz.reason, Reason::OnSheet);
-    EXPECT_EQ(SheetFieldOf(solenoid, AxialPoint{0.05, 0.1}).br.reason, Reason::SheetEdge);
-    EXPECT_TRUE(PsiOf(solenoid, AxialPoint{0.05, 0.1}).value);
+    EXPECT_EQ(SheetFieldOf(solenoid, AtMetres(0.05, 0.1)).br.reason, Reason::SheetEdge);
+    EXPECT_TRUE(PsiOf(solenoid, AtMetres(0.05, 0.1)).value);
 
     // The thick coil's field is finite everywhere, its corners too.
     const CoilSystem thick = SystemOf({kThick}, 1);
-    const Field corner = SheetFieldOf(thick, AxialPoint{0.06, 0.015});
+    const Field corner = SheetFieldOf(thick, AtMetres(0.06, 0.015));
     ASSERT_TRUE(corner.br.value && corner.bz.value && corner.b.value);
     EXPECT_TRUE(std::isfinite(*corner.br.value) && std::isfinite(*corner.bz.value));
 
     // A second coil's value does not hide the first one's reason.
     CoilSystem both = loop;
     both.coils.push_back(thick.coils[0]);
-    EXPECT_EQ(SheetFieldOf(both, AxialPoint{0.05, 0}).bz.reason, Reason::OnLoop);
+    EXPECT_EQ(SheetFieldOf(both, AtMetres(0.05, 0)).bz.reason, Reason::OnLoop);
     // The ideal model says nothing off the axis.
-    EXPECT_FALSE(IdealFieldOf(thick, AxialPoint{0.01, 0}).bz.value);
-    EXPECT_EQ(IdealFieldOf(thick, AxialPoint{0.01, 0}).bz.reason, Reason::None);
+    EXPECT_FALSE(IdealFieldOf(thick, AtMetres(0.01, 0)).bz.value);
+    EXPECT_EQ(IdealFieldOf(thick, AtMetres(0.01, 0)).bz.reason, Reason::None);
 }
 
 // ---- Today's winding is the system of one solenoid.
@@ -287,12 +290,13 @@ TEST(CoilSystems, TodaysWindingIsOneSolenoid) {
     EXPECT_NEAR(system.coils[0].turns, winding.turns * winding.lengthCm / 100, 1e-9);
     for (auto [zoCm, roCm] : {std::pair{0.0, 0.0}, {12.5, 3.0}, {-40.0, 9.0}, {31.0, -2.5}}) {
         SCOPED_TRACE(testing::Message() << zoCm << ", " << roCm);
-        const Field today = SheetAt(winding, zoCm, roCm);
-        const Field asSystem = SheetFieldOf(system, AxialPoint{std::fabs(roCm) / 100, zoCm / 100});
+        const PlanePoint at{.rhoCm = roCm, .zCm = zoCm};
+        const Field today = SheetAt(winding, at);
+        const Field asSystem = SheetFieldOf(system, at);
         EXPECT_NEAR(*asSystem.bz.value, *today.bz.value, 1e-13 * *today.b.value);
         EXPECT_NEAR(*asSystem.br.value, *today.br.value, 1e-13 * *today.b.value);
         if (roCm == 0) {
-            EXPECT_NEAR(*IdealFieldOf(system, AxialPoint{0, zoCm / 100}).bz.value, *IdealAt(winding, zoCm, 0).bz.value,
+            EXPECT_NEAR(*IdealFieldOf(system, at).bz.value, *IdealAt(winding, at).bz.value,
                         1e-13 * *today.b.value);
         }
     }

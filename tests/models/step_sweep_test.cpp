@@ -45,7 +45,8 @@ double Cell(const std::string& cell) {
 TEST(StepSweep, TheTableShowsTheSumConvergingToItsPitchsDifferenceFromTheSheet) {
     constexpr double n = 200, lengthCm = 20, radiusCm = 5, current = 2, zoCm = 3, roCm = 2;
     const std::optional<ConvergenceResult> result =
-        ComputeConvergence({Winding{n, radiusCm, lengthCm, current, 0.01}, zoCm, roCm, StepSweep{0.4, 0.003125, 8}}, {});
+        ComputeConvergence(
+            {Winding{n, radiusCm, lengthCm, current, 0.01}, {.rhoCm = roCm, .zCm = zoCm}, StepSweep{0.4, 0.003125, 8}}, {});
     ASSERT_TRUE(result);
     EXPECT_EQ(ConvergenceCsvHeader(), kHeader);
     const std::vector<std::string> lines = ConvergenceCsvLines(*result, true);
@@ -111,7 +112,7 @@ TEST(StepSweep, TheTableShowsTheSumConvergingToItsPitchsDifferenceFromTheSheet) 
 // The finest step need not be the last: a sweep from fine to coarse.
 TEST(StepSweep, TheFinestStepMayComeFirst) {
     const std::optional<ConvergenceResult> result =
-        ComputeConvergence({DefaultWinding(), 5, 4, StepSweep{0.0125, 0.05, 3}}, {});
+        ComputeConvergence({DefaultWinding(), {.rhoCm = 4, .zCm = 5}, StepSweep{0.0125, 0.05, 3}}, {});
     ASSERT_TRUE(result);
     EXPECT_EQ(result->finest, 0);
     const std::vector<std::string> lines = ConvergenceCsvLines(*result, true);
@@ -125,7 +126,7 @@ TEST(StepSweep, ProgressCountsTheSamplesToTheTotal) {
     std::int64_t last = 0, total = 0;
     int calls = 0;
     const std::optional<ConvergenceResult> result =
-        ComputeConvergence({DefaultWinding(), 5, 0, StepSweep{0.05, 0.0125, 3}}, {},
+        ComputeConvergence({DefaultWinding(), {.rhoCm = 0, .zCm = 5}, StepSweep{0.05, 0.0125, 3}}, {},
                            [&](std::int64_t done, std::int64_t all) {
                                EXPECT_GE(done, last);
                                last = done;
@@ -135,8 +136,8 @@ TEST(StepSweep, ProgressCountsTheSamplesToTheTotal) {
     ASSERT_TRUE(result);
     ASSERT_EQ(result->steps.size(), 3u);
     EXPECT_EQ(result->finest, 2);
-    EXPECT_EQ(result->zoCm, 5);
-    EXPECT_EQ(result->roCm, 0);
+    EXPECT_EQ(result->at.zCm, 5);
+    EXPECT_EQ(result->at.rhoCm, 0);
     // The expected counts of the three sums, 2π·n·L/step each.
     const double perRadian = 2 * 3.141592654 * 3420 * 0.6;
     EXPECT_EQ(total, std::llround(perRadian / 0.05) + std::llround(perRadian / 0.025) + std::llround(perRadian / 0.0125));
@@ -148,7 +149,7 @@ TEST(StepSweep, ProgressCountsTheSamplesToTheTotal) {
 // differences from the sheet are empty cells.
 TEST(StepSweep, NoSheetLeavesItsDifferencesEmpty) {
     const std::optional<ConvergenceResult> result =
-        ComputeConvergence({Winding{3420, 0, 60, 1.67, 0.01}, 5, 2, StepSweep{0.1, 0.05, 2}}, {});
+        ComputeConvergence({Winding{3420, 0, 60, 1.67, 0.01}, {.rhoCm = 2, .zCm = 5}, StepSweep{0.1, 0.05, 2}}, {});
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->sheet.br.value);
     for (const std::string& line : ConvergenceCsvLines(*result, false)) {
@@ -164,12 +165,12 @@ TEST(StepSweep, NoSheetLeavesItsDifferencesEmpty) {
 TEST(StepSweep, AStopEndsItWithNothing) {
     std::stop_source before;
     before.request_stop();
-    EXPECT_FALSE(ComputeConvergence({DefaultWinding(), 0, 0, StepSweep{0.1, 0.05, 2}}, before.get_token()));
+    EXPECT_FALSE(ComputeConvergence({DefaultWinding(), {.rhoCm = 0, .zCm = 0}, StepSweep{0.1, 0.05, 2}}, before.get_token()));
 
     std::stop_source source;
     std::jthread stopper([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         source.request_stop();
     });
-    EXPECT_FALSE(ComputeConvergence({DefaultWinding(), 0, 0, StepSweep{1e-3, 1e-6, 4}}, source.get_token()));
+    EXPECT_FALSE(ComputeConvergence({DefaultWinding(), {.rhoCm = 0, .zCm = 0}, StepSweep{1e-3, 1e-6, 4}}, source.get_token()));
 }

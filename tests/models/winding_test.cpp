@@ -42,7 +42,7 @@ TEST(Winding, ConvertsToTheSheetAndTheSumsInputs) {
     EXPECT_EQ(sheet.radius, Metres(8));
     EXPECT_EQ(sheet.length, Metres(60));
     EXPECT_EQ(sheet.surfaceCurrent, 3420 * 1.67);
-    const HelixSumInputs in = HelixInputsAt(w, 12.5, -4);
+    const HelixSumInputs in = HelixInputsAt(w, {.rhoCm = -4, .zCm = 12.5});
     const HelixSumInputs typed = HelixSumInputsAsTyped(3420, 8, 60, 1.67, -4, 12.5, 0.05);
     EXPECT_EQ(in.n, typed.n);
     EXPECT_EQ(in.L, typed.L);
@@ -87,7 +87,7 @@ TEST(Winding, ProblemForEachModel) {
         EXPECT_EQ(ProblemFor(c.winding, Model::Ideal), c.problem);
         EXPECT_EQ(ProblemFor(c.winding, Model::Helix), std::nullopt);
         // The sheet of a winding with a problem has no value anywhere, and says why.
-        const Field sheet = SheetAt(c.winding, 0, 2);
+        const Field sheet = SheetAt(c.winding, {.rhoCm = 2, .zCm = 0});
         if (c.problem) {
             EXPECT_FALSE(sheet.br.value || sheet.bz.value || sheet.b.value);
             EXPECT_NE(sheet.FirstReason(), Reason::None);

@@ -249,7 +249,7 @@ TEST(ProfileOutput, AGridsPlotDrawsTheMap) {
 TEST(ProfileOutput, TheStepSweepIsTheModelsConvergenceTable) {
     const trazemo::models::Winding winding{200, 5, 20, 2, 0.01};
     const std::optional<trazemo::models::ConvergenceResult> result =
-        trazemo::models::ComputeConvergence({winding, 3, 2, trazemo::models::StepSweep{0.4, 0.05, 4}}, {});
+        trazemo::models::ComputeConvergence({winding, {.rhoCm = 2, .zCm = 3}, trazemo::models::StepSweep{0.4, 0.05, 4}}, {});
     ASSERT_TRUE(result);
     for (const bool full : {false, true}) {
         SCOPED_TRACE(full ? "all digits" : "three decimals");
