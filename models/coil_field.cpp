@@ -23,6 +23,9 @@ ThickCurrent ThickOf(const Coil& coil) {
     return ThickCurrent{coil.inner, coil.outer, coil.length, coil.AmpereTurns()};
 }
 
+// A solenoid's current sheet.
+CurrentSheet SheetOfCoil(const Coil& coil) { return CurrentSheet{coil.radius, coil.length, coil.SurfaceCurrent()}; }
+
 Part PartOf(const Coil& coil, double rho, double z) {
     const double zc = z - coil.centre;
     switch (coil.kind) {
@@ -33,8 +36,7 @@ Part PartOf(const Coil& coil, double rho, double z) {
         return Part{ampereTurns * loop.bRho, ampereTurns * loop.bZ};
     }
     case CoilKind::Solenoid: {
-        const SheetField sheet =
-            CurrentSheetField(CurrentSheet{coil.radius, coil.length, coil.AmpereTurns() / coil.length}, rho, zc);
+        const SheetField sheet = CurrentSheetField(SheetOfCoil(coil), rho, zc);
         switch (sheet.kind) {
         case SheetPointKind::OnEdge: return Part{0, 0, Reason::SheetEdge, Reason::SheetEdge};
         case SheetPointKind::OnSheet: return Part{sheet.bRho, 0, Reason::None, Reason::OnSheet};
@@ -55,9 +57,7 @@ Extended PsiPart(const Coil& coil, double rho, double z) {
     switch (coil.kind) {
     case CoilKind::Loop: return Extended(coil.AmpereTurns()) * CurrentLoopPsi(coil.radius, rho, zc);
     case CoilKind::Solenoid:
-        return CurrentSheetPotential(CurrentSheet{coil.radius, coil.length, coil.AmpereTurns() / coil.length}, rho,
-                                     zc)
-            .psi;
+        return CurrentSheetPotential(SheetOfCoil(coil), rho, zc).psi;
     case CoilKind::Thick: return ThickCurrentPsi(ThickOf(coil), rho, zc);
     }
     return 0;
@@ -68,7 +68,7 @@ Extended IdealPart(const Coil& coil, double z) {
     switch (coil.kind) {
     case CoilKind::Loop: return Extended(coil.AmpereTurns()) * LoopAxialField(coil.radius, zc);
     case CoilKind::Solenoid:
-        return IdealAxialField(coil.turns / coil.length, coil.current, coil.length, coil.radius, zc);
+        return IdealAxialField(coil.TurnsPerMetre(), coil.current, coil.length, coil.radius, zc);
     case CoilKind::Thick: return ThickAxialField(ThickOf(coil), zc);
     }
     return 0;

@@ -370,7 +370,7 @@ std::string FitErrorText(const FitError& error, Language language, char separato
         return english ? "the fit needs more points than parameters" : "el ajuste necesita más puntos que parámetros";
     case FitProblem::Winding:
         return (english ? "the model cannot be built: " : "el modelo no se puede construir: ") +
-               ProblemText(error.windingProblem.value_or(WindingProblem::RadiusNotPositive), language);
+               ProblemText(error.windingProblem.value_or(SpecProblem{}), SpecKind::Solenoid, language);
     case FitProblem::NoModelValue: {
         std::string text = english ? "the model has no value at the point of line " + std::to_string(error.line)
                                    : "el modelo no tiene valor en el punto de la línea " + std::to_string(error.line);
@@ -418,7 +418,7 @@ FitOutcome FitMeasurements(const MeasurementTable& table, const FitRequest& requ
     if (p == 0) return Refused(FitProblem::NothingFree);
     if (n <= p) return Refused(FitProblem::TooFewPoints);
     if (request.system && (request.free.length || request.free.radius)) return Refused(FitProblem::GeometryOfSystem);
-    if (const std::optional<WindingProblem> problem = ProblemFor(request.winding, request.model);
+    if (const std::optional<SpecProblem> problem = ProblemFor(request.winding, request.model);
         problem && !request.system)
         return Refused({FitProblem::Winding, 0, Reason::None, problem});
 

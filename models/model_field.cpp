@@ -1,14 +1,11 @@
 #include "models/model_field.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "compute/errors.h"
 #include "compute/extended.h"
-#include "compute/fast_helix_field.h"
-#include "compute/field_inputs.h"
-#include "compute/ideal_solenoid.h"
-#include "models/stop.h"
+#include "models/coil_field.h"
+#include "models/system_helix.h"
 
 namespace trazemo::models {
 
@@ -18,25 +15,8 @@ Field FaultField(Reason reason) { return Field{Component::Missing(reason), {}, {
 
 }  // namespace
 
-// The sum's point is (0, ρ) in the winding's frame: for ρ < 0 the point at
-// T = 180°. The field of a current in +z has Bφ > 0 (CylindricalComponents).
 HelixPoint HelixAt(const Winding& winding, const PlanePoint& at, const SumControl& control) {
-    std::function<void()> onStep;
-    if (control.onStep || control.stop.stop_possible())
-        onStep = [&] {
-            ThrowIfStopped(control.stop);
-            if (control.onStep) control.onStep();
-        };
-    try {
-        FastSumOptions options;
-        options.threads = control.threads;
-        const HelixFieldResult sum = IntegrateHelixFieldFast(HelixInputsAt(winding, at), onStep, options);
-        const CylindricalField f = CylindricalComponents(sum, at.rhoCm);
-        return HelixPoint{Field{Component::Of(f.bt), Component::Of(f.br), Component::Of(f.bz), Component::Of(f.b)},
-                          sum.samples};
-    } catch (const FloatingPointError& error) {
-        return HelixPoint{FaultField(ReasonOf(error.Fault())), 0};
-    }
+    return SolenoidHelixAt(SolenoidOf(winding), winding.step, at, control);
 }
 
 Field SheetAt(const Winding& winding, const PlanePoint& at) {
@@ -61,13 +41,7 @@ Field SheetAt(const Winding& winding, const PlanePoint& at) {
     return Field{{}, Component::Finite(field.bRho), Component::Finite(field.bZ), Component::Finite(b)};
 }
 
-Field IdealAt(const Winding& winding, const PlanePoint& at) {
-    if (at.rhoCm != 0) return Field{};
-    const double bz = IdealAxialField(winding.turns, winding.current, Metres(winding.lengthCm),
-                                      Metres(winding.radiusCm), AxialMetres(at));
-    // On the axis the field is axial: Br = 0 by symmetry.
-    return Field{{}, Component::Of(0), Component::Finite(bz), Component::Finite(std::fabs(bz))};
-}
+Field IdealAt(const Winding& winding, const PlanePoint& at) { return IdealFieldOf(SystemOf(winding), at); }
 
 Field FieldAt(Model model, const Winding& winding, const PlanePoint& at, const SumControl& control) {
     switch (model) {

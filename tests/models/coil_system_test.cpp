@@ -1,18 +1,27 @@
 // Coil systems: the coil as typed and its refusals, the presets, the sheet
 // model against the classic coil pairs' published numbers, the flux function
-// against the field, and today's winding as a system of one solenoid.
+// against the field, and the winding as the system of one solenoid, to the
+// last bit of the winding's own formulas.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "compute/current_sheet.h"
+#include "compute/field_inputs.h"
+#include "compute/ideal_solenoid.h"
 #include "models/coil_field.h"
 #include "models/coil_spec.h"
 #include "models/model_field.h"
+#include "models/system_helix.h"
+#include "models/winding.h"
 
 namespace {
 
 using namespace trazemo::models;
+using trazemo::HelixSumInputs;
+using trazemo::HelixSumInputsAsTyped;
+using trazemo::Metres;
 
 constexpr double kMu0 = 1.2566370616e-6;  // the program's value
 
@@ -280,26 +289,81 @@ TEST(CoilSystems, SingularPointsHaveReasons) {
     EXPECT_EQ(IdealFieldOf(thick, AtMetres(0.01, 0)).bz.reason, Reason::None);
 }
 
-// ---- Today's winding is the system of one solenoid.
+// ---- The winding is the system of one solenoid, to the last bit.
 
-TEST(CoilSystems, TodaysWindingIsOneSolenoid) {
-    const Winding winding = DefaultWinding();
-    const CoilSystem system = SystemOfWinding(winding);
+struct WindingCase {
+    const char* name;
+    Winding winding;
+};
+void PrintTo(const WindingCase& c, std::ostream* out) { *out << c.name; }
+
+class WindingAsSystem : public testing::TestWithParam<WindingCase> {};
+
+// The one conversion keeps the typed density: the system's sheet, flux,
+// formula and helix inputs are those of the winding's own formulas (the
+// current sheet of n·I, the ideal solenoid of n, the calculator's inputs), bit
+// for bit, at points inside, outside, on the axis and across it.
+TEST_P(WindingAsSystem, GivesTheWindingsNumbersExactly) {
+    const Winding& w = GetParam().winding;
+    const CoilSystem system = SystemOf(w);
     ASSERT_EQ(system.coils.size(), 1u);
-    EXPECT_EQ(system.coils[0].kind, CoilKind::Solenoid);
-    EXPECT_NEAR(system.coils[0].turns, winding.turns * winding.lengthCm / 100, 1e-9);
-    for (auto [zoCm, roCm] : {std::pair{0.0, 0.0}, {12.5, 3.0}, {-40.0, 9.0}, {31.0, -2.5}}) {
-        SCOPED_TRACE(testing::Message() << zoCm << ", " << roCm);
-        const PlanePoint at{.rhoCm = roCm, .zCm = zoCm};
-        const Field today = SheetAt(winding, at);
-        const Field asSystem = SheetFieldOf(system, at);
-        EXPECT_NEAR(*asSystem.bz.value, *today.bz.value, 1e-13 * *today.b.value);
-        EXPECT_NEAR(*asSystem.br.value, *today.br.value, 1e-13 * *today.b.value);
-        if (roCm == 0) {
-            EXPECT_NEAR(*IdealFieldOf(system, at).bz.value, *IdealAt(winding, at).bz.value,
-                        1e-13 * *today.b.value);
-        }
+    const Coil& coil = system.coils[0];
+    EXPECT_EQ(coil.kind, CoilKind::Solenoid);
+    EXPECT_EQ(coil.centre, 0);
+    EXPECT_EQ(coil.radius, Metres(w.radiusCm));
+    EXPECT_EQ(coil.length, Metres(w.lengthCm));
+    EXPECT_EQ(coil.turns, w.turns * Metres(w.lengthCm));  // N = n·l
+    EXPECT_EQ(coil.TurnsPerMetre(), w.turns);
+    EXPECT_EQ(coil.SurfaceCurrent(), w.turns * w.current);
+    const trazemo::CurrentSheet sheet =
+        trazemo::SheetOfWinding(w.turns, w.current, Metres(w.radiusCm), Metres(w.lengthCm));
+    for (const PlanePoint at : {PlanePoint{}, PlanePoint{.rhoCm = 0.6 * w.radiusCm, .zCm = 0.2 * w.lengthCm},
+                                PlanePoint{.rhoCm = -0.3 * w.radiusCm, .zCm = -0.45 * w.lengthCm},
+                                PlanePoint{.rhoCm = 2.5 * w.radiusCm, .zCm = 0.7 * w.lengthCm},
+                                PlanePoint{.zCm = 1.5 * w.lengthCm}}) {
+        SCOPED_TRACE(testing::Message() << "rho " << at.rhoCm << " cm, z " << at.zCm << " cm");
+        const double rho = Metres(std::fabs(at.rhoCm)), z = Metres(at.zCm);
+        const trazemo::SheetField expected = trazemo::CurrentSheetField(sheet, rho, z);
+        const Field field = SheetFieldOf(system, at);
+        ASSERT_TRUE(field.br.value && field.bz.value);
+        EXPECT_EQ(*field.br.value, expected.bRho);
+        EXPECT_EQ(*field.bz.value, expected.bZ);
+        EXPECT_EQ(*PsiOf(system, at).value, trazemo::CurrentSheetPotential(sheet, rho, z).psi);
+        if (at.rhoCm == 0)
+            EXPECT_EQ(*IdealFieldOf(system, at).bz.value,
+                      trazemo::IdealAxialField(w.turns, w.current, Metres(w.lengthCm), Metres(w.radiusCm), z));
+        const HelixSumInputs in = HelixInputsOf(coil, w.step, at);
+        const HelixSumInputs typed =
+            HelixSumInputsAsTyped(w.turns, w.radiusCm, w.lengthCm, w.current, at.rhoCm, at.zCm, w.step);
+        EXPECT_EQ(in.n, typed.n);
+        EXPECT_EQ(in.a, typed.a);
+        EXPECT_EQ(in.L, typed.L);
+        EXPECT_EQ(in.I, typed.I);
+        EXPECT_EQ(in.y0, typed.y0);
+        EXPECT_EQ(in.z0, typed.z0);
+        EXPECT_EQ(in.N, typed.N);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CoilSystems, WindingAsSystem,
+    testing::Values(WindingCase{"TheCalculatorsDefault", DefaultWinding()},
+                    // N/l rounds away from n here: the coil keeps n as typed.
+                    WindingCase{"ThreeTurnsPerMetreOverTenCm", Winding{3, 7.3, 10, 0.7, 0.05}},
+                    WindingCase{"ShortAndThin", Winding{1000, 2.5, 10.3, 3.3, 0.1}},
+                    WindingCase{"OddDecimals", Winding{777.7, 1.234, 7.77, -0.123, 0.2}}),
+    [](const testing::TestParamInfo<WindingCase>& info) { return info.param.name; });
+
+TEST(CoilSystems, AWindingsDensityIsNotItsRoundedTurnsOverItsLength) {
+    // Why the coil keeps n: N = n·l rounded, divided by l again, is not n.
+    const Coil coil = SolenoidOf(Winding{3, 7.3, 10, 0.7, 0.05});
+    EXPECT_NE(coil.turns / coil.length, 3.0);
+    EXPECT_EQ(coil.TurnsPerMetre(), 3.0);
+    // A typed solenoid is given by its turns: n is N/l, its sheet N·I/l.
+    const Coil typed = SystemOf({WithKeys(Spec(SpecKind::Solenoid, 5, 300, 1.5), {{CoilKey::Length, 20}})}, 0).coils[0];
+    EXPECT_FALSE(typed.turnsPerMetre);
+    EXPECT_EQ(typed.TurnsPerMetre(), 300 / Metres(20));
+    EXPECT_EQ(typed.SurfaceCurrent(), 300 * 1.5 / Metres(20));
 }
 
 }  // namespace
