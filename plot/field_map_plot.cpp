@@ -10,7 +10,6 @@
 #include "models/field_lines.h"
 #include "plot/chart_file.h"
 #include "plot/map_palette.h"
-#include "models/system_field_lines.h"
 #include "models/system_helix.h"
 #include "plot/picture_text.h"
 #include "plot/profile_plot.h"
@@ -143,15 +142,16 @@ models::PlaneRegion FluxRegion(const MapLayout& layout, double pixels = 2) {
 
 void DrawFieldLines(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, const MapLayout& layout) {
     const std::vector<ContourLine> lines =
-        map.system ? models::SystemFieldLines(*map.system, FluxRegion(layout, 4), options.fluxTubes)
+        map.system ? models::FieldLines(*map.system, FluxRegion(layout, 4), options.fluxTubes)
                    : models::FieldLines(map.winding, FluxRegion(layout), options.fluxTubes);
     for (const ContourLine& line : lines) DrawHaloed(painter, PathOf(line, layout), Qt::white, 1.1);
     // Arrowheads along the field, drawn in pixels (Z grows upwards); where the
     // lines crowd, near the winding, only those that keep clear of the others.
-    std::vector<models::FieldArrow> arrows = map.system ? models::SystemFieldLineArrows(*map.system, lines)
+    std::vector<models::FieldArrow> arrows = map.system ? models::FieldLineArrows(*map.system, lines)
                                                         : models::FieldLineArrows(map.winding, lines);
-    std::stable_sort(arrows.begin(), arrows.end(),
-                     [](const models::FieldArrow& a, const models::FieldArrow& b) { return std::abs(a.at.rhoCm) < std::abs(b.at.rhoCm); });
+    std::stable_sort(arrows.begin(), arrows.end(), [](const models::FieldArrow& a, const models::FieldArrow& b) {
+        return std::abs(a.at.rhoCm) < std::abs(b.at.rhoCm);
+    });
     std::vector<QPointF> drawn;
     painter.setPen(QPen(QColor(0, 0, 0, 200), 0.8));
     painter.setBrush(Qt::white);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "compute/current_sheet.h"
@@ -16,6 +17,12 @@
 
 using namespace trazemo;
 using namespace trazemo::models;
+
+namespace trazemo::models {
+
+void PrintTo(const PlanePoint& p, std::ostream* out) { *out << "(ρ " << p.rhoCm << " cm, z " << p.zCm << " cm)"; }
+
+}  // namespace trazemo::models
 
 namespace {
 
@@ -88,7 +95,7 @@ TEST(ContourLines, SaddleGivesTwoLinesThatDoNotCross) {
 // everywhere when the sheet cannot be built.
 TEST(FluxGrid, IsTheSheetsFluxFunctionAtEveryNode) {
     const PlaneRegion region{-12, 12, -40, 40, 7, 9};
-    const ScalarGrid psi = SheetFluxGrid(kDefault, region);
+    const ScalarGrid psi = FluxGrid(kDefault, region);
     ASSERT_EQ(psi.values.size(), 63u);
     EXPECT_EQ(psi.columns, 7);
     EXPECT_EQ(psi.rows, 9);
@@ -102,9 +109,28 @@ TEST(FluxGrid, IsTheSheetsFluxFunctionAtEveryNode) {
     EXPECT_EQ(psi.At(4, 3), 0);  // on the axis no flux is enclosed
     for (const Winding bad : {Winding{3420, 0, 60, 1.67, 0.01}, Winding{3420, 1e-323, 60, 1.67, 0.01},
                               Winding{1e300, 8, 60, 1e10, 0.01}}) {
-        const ScalarGrid none = SheetFluxGrid(bad, region);
+        const ScalarGrid none = FluxGrid(bad, region);
         ASSERT_EQ(none.values.size(), 63u);
         EXPECT_TRUE(std::all_of(none.values.begin(), none.values.end(), [](double v) { return std::isnan(v); }));
+    }
+}
+
+// The winding's lines are its solenoid's: the same levels traced over the
+// same ψ, point for point, wherever its ψ keeps clear of rounding noise; with
+// the current reversed, the flux's other sign gives them.
+TEST(FieldLines, TheWindingsAreItsSolenoidsAsASystem) {
+    Winding reversed = kDefault;
+    reversed.current = -reversed.current;
+    for (const Winding& w : {kDefault, reversed}) {
+        SCOPED_TRACE(w.current);
+        const std::vector<ContourLine> winding = FieldLines(w, kRegion, 8);
+        const std::vector<ContourLine> system = FieldLines(SystemOf(w), kRegion, 8);
+        ASSERT_GE(winding.size(), 16u);
+        ASSERT_EQ(winding.size(), system.size());
+        for (std::size_t i = 0; i < winding.size(); ++i) {
+            EXPECT_EQ(winding[i].closed, system[i].closed);
+            EXPECT_EQ(winding[i].points, system[i].points);
+        }
     }
 }
 
