@@ -31,7 +31,10 @@ namespace models = trazemo::models;
 void BM_HelixInductanceDefaultWinding(benchmark::State& state) {
     const models::HelixWire wire{0.08, 1 / 3420.0, 3420 * 0.6, 0.9 / 3420};
     double henries = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(henries = models::HelixInductance(wire));
+    for (auto _ : state) {
+        henries = models::HelixInductance(wire).Value();
+        benchmark::DoNotOptimize(henries);
+    }
     if (!(std::fabs(henries / 0.158646140175 - 1) < 1e-9)) state.SkipWithError("not the default winding's helix");
     state.counters["turns"] = wire.turns;
 }
@@ -40,8 +43,8 @@ BENCHMARK(BM_HelixInductanceDefaultWinding)->UseRealTime()->Unit(benchmark::kMil
 void BM_SixModelsDefaultWinding(benchmark::State& state) {
     const models::InductanceRequest request = models::DefaultInductanceRequest();
     for (auto _ : state) {
-        const models::InductanceOutcome outcome = models::ComputeInductance(request);
-        if (outcome.problem) state.SkipWithError("refused");
+        const models::Outcome<models::InductanceResult> outcome = models::ComputeInductance(request);
+        if (!outcome.IsFinished()) state.SkipWithError("refused");
         benchmark::DoNotOptimize(outcome);
     }
 }

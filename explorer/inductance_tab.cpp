@@ -10,6 +10,7 @@
 
 #include "explorer/chart_view.h"
 #include "explorer/probe_view.h"
+#include "explorer/spanish_text.h"
 #include "explorer/csv_comments.h"
 #include "models/inductance_csv.h"
 #include "plot/nagaoka_plot.h"
@@ -76,13 +77,10 @@ InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
     layout->addWidget(chartView_, 1);
     ClearTable();
     connect(&job_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
-        if (const std::optional<std::string> failure = job_.Failure()) {
-            pending_ = false;
-            note_->setText(tr("El cálculo falló: %1").arg(QString::fromStdString(*failure)));
-        } else if (job_.Done()) {
-            pending_ = false;
-            Show(job_.Result());
-        }
+        const models::Outcome<models::InductanceResult>& outcome = job_.Outcome();
+        if (outcome.IsStopped()) return;  // stale: the new request's job follows
+        pending_ = false;
+        Show(outcome);
     });
 }
 
@@ -108,8 +106,8 @@ void InductanceTab::Compute() {
     ClearTable();
     note_->setText(tr("Calculando la integral de la hélice…"));
     job_.Start(pool_, [request = request_](const std::stop_token& stop,
-                                           const BackgroundJob<models::InductanceOutcome>::Progress&) {
-        return std::optional(models::ComputeInductance(request, stop));
+                                           const BackgroundJob<models::InductanceResult>::Progress&) {
+        return models::ComputeInductance(request, stop);
     });
 }
 
@@ -121,12 +119,14 @@ void InductanceTab::ClearTable() {
             table_->item(row, column)->setText(QStringLiteral("—"));
 }
 
-void InductanceTab::Show(const models::InductanceOutcome& outcome) {
-    if (outcome.problem) {
-        note_->setText(QString::fromStdString(models::ProblemText(*outcome.problem, models::Language::Spanish)));
+void InductanceTab::Show(const models::Outcome<models::InductanceResult>& outcome) {
+    if (outcome.IsFailed()) {
+        // The models' refusal of the winding is said as it is; anything else went wrong.
+        const QString why = SpanishFailure(outcome.Why(), separator_);
+        note_->setText(outcome.Why().As<models::InductanceProblem>() ? why : tr("El cálculo falló: %1").arg(why));
         return;
     }
-    const models::InductanceResult& result = outcome.result;
+    const models::InductanceResult& result = outcome.Value();
     result_ = result;
     double largestHenries = 0, largestJoules = 0;
     for (const models::InductanceRow& row : result.rows) {

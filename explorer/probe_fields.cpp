@@ -3,20 +3,17 @@
 #include <cmath>
 
 #include "models/model_field.h"
-#include "models/stop.h"
 
 namespace trazemo::explorer {
 
-std::optional<models::Field> HelixAt(const models::Winding& inputs, const PlanePoint& probe,
-                                     const std::stop_token& stop) {
+models::Outcome<models::Field> HelixAt(const models::Winding& inputs, const PlanePoint& probe,
+                                       const std::stop_token& stop) {
     models::SumControl control;
     control.threads = 0;
     control.stop = stop;
-    try {
-        return models::HelixAt(inputs, probe, control).field;
-    } catch (const models::Stopped&) {
-        return std::nullopt;
-    }
+    const models::Outcome<models::HelixPoint> sum = models::HelixAt(inputs, probe, control);
+    if (!sum.IsFinished()) return sum.Forward<models::Field>();
+    return models::Outcome<models::Field>::Finished(sum.Value().field);
 }
 
 PlanePoint RoundedProbe(const PlanePoint& point) {

@@ -74,6 +74,10 @@ std::optional<SpecProblem> ProblemOf(const CoilSpec& spec, double current);
 // ("the radius must be above 0"), Spanish for the explorer. The kind names the
 // coil where the words need it (the winding is a solenoid).
 std::string ProblemText(const SpecProblem& problem, SpecKind kind, Language language);
+// The words of a problem as an outcome's failure: the winding's (a solenoid).
+inline std::string FailureText(const SpecProblem& problem, Language language, char) {
+    return ProblemText(problem, SpecKind::Solenoid, language);
+}
 
 // The one conversion to SI: the coil, or a preset's coils in order. The typed
 // coil must pass ProblemOf.

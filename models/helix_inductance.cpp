@@ -52,7 +52,8 @@ double AcrossPeak(const Integrand& f, int k, double near, double far, double wid
 
 }  // namespace
 
-double HelixInductance(const HelixWire& w, const std::stop_token& stop) {
+Outcome<double> HelixInductance(const HelixWire& w, const std::stop_token& stop) {
+    if (stop.stop_requested()) return Outcome<double>::Stopped();
     const double a = w.radius, c = w.pitch / (2 * kPi);
     const double rho = std::hypot(a, c), theta = 2 * kPi * w.turns, phi0 = w.wireDiameter / (4 * rho);
     const Integrand f{a * a, c, c * c, theta};
@@ -66,7 +67,8 @@ double HelixInductance(const HelixWire& w, const std::stop_token& stop) {
             },
             std::log(phi0), std::log(std::min(kPi, theta)), kMaxDepth, kPieceTolerance);
         // Then a piece on each side of every whole turn, up to Θ.
-        for (int k = 1; 2 * kPi * k - kPi < theta && !stop.stop_requested(); ++k) {
+        for (int k = 1; 2 * kPi * k - kPi < theta; ++k) {
+            if (stop.stop_requested()) return Outcome<double>::Stopped();
             const double width = w.pitch * k / a;
             const double left = theta - 2 * kPi * k;  // where Θ lies in u
             integral += AcrossPeak(f, k, std::min(0.0, left), -kPi, width);
@@ -75,7 +77,7 @@ double HelixInductance(const HelixWire& w, const std::stop_token& stop) {
         integral *= 2;
     }
     const double wireLength = theta * rho;
-    return double(kMu0) / (4 * kPi) * (wireLength / 2 + integral);
+    return Outcome<double>::Finished(double(kMu0) / (4 * kPi) * (wireLength / 2 + integral));
 }
 
 }  // namespace trazemo::models

@@ -11,6 +11,8 @@
 
 #include <stop_token>
 
+#include "models/outcome.h"
+
 namespace trazemo::models {
 
 struct HelixWire {
@@ -20,9 +22,9 @@ struct HelixWire {
     double wireDiameter = 0;  // d, m
 };
 
-// To 1e-9 of L or better (against mpmath in tests/models/fixtures/). Takes a
-// time proportional to N, about 1.5 µs a turn; a stop request ends it early
-// with a meaningless value.
-double HelixInductance(const HelixWire& wire, const std::stop_token& stop = {});
+// L in H, to 1e-9 or better (against mpmath in tests/models/fixtures/).
+// Takes a time proportional to N, about 1.5 µs a turn; a stop request ends it
+// early: stopped.
+Outcome<double> HelixInductance(const HelixWire& wire, const std::stop_token& stop = {});
 
 }  // namespace trazemo::models

@@ -53,9 +53,9 @@ std::optional<InductanceProblem> InputProblem(const InductanceRequest& r) {
     return std::nullopt;
 }
 
-InductanceOutcome ComputeInductance(const InductanceRequest& request, const std::stop_token& stop) {
-    InductanceOutcome outcome;
-    if ((outcome.problem = InputProblem(request))) return outcome;
+Outcome<InductanceResult> ComputeInductance(const InductanceRequest& request, const std::stop_token& stop) {
+    if (const std::optional<InductanceProblem> problem = InputProblem(request))
+        return Outcome<InductanceResult>::Failed(*problem);
     const Geometry g = GeometryOf(request);
     const double mu0 = double(kMu0), x = 2 * g.radius / g.length;
     // The long solenoid's μ0·π·a²·N²/l, which each sheet model scales by its K.
@@ -63,14 +63,17 @@ InductanceOutcome ComputeInductance(const InductanceRequest& request, const std:
     const double sheet = longSolenoid * NagaokaCoefficient(x);
     const double roundWire = sheet - mu0 * g.radius * g.turns *
                                          (RosaSelfCorrection(g.pitch, g.wireDiameter) + RosaMutualCorrection(g.turns));
-    const double helix = HelixInductance({g.radius, g.pitch, g.turns, g.wireDiameter}, stop);
+    const Outcome<double> helixSum = HelixInductance({g.radius, g.pitch, g.turns, g.wireDiameter}, stop);
+    if (!helixSum.IsFinished()) return helixSum.Forward<InductanceResult>();
+    const double helix = helixSum.Value();
     // In the order of kInductanceModels.
     const double henries[] = {
         helix,        roundWire, sheet, longSolenoid * LundinCoefficient(x), longSolenoid * WheelerCoefficient(x),
         longSolenoid,
     };
 
-    InductanceResult& result = outcome.result;
+    InductanceResult result;
+    std::optional<InductanceProblem> problem;
     result.turns = g.turns;
     result.diameterOverLength = x;
     const double current = request.winding.current;
@@ -81,11 +84,12 @@ InductanceOutcome ComputeInductance(const InductanceRequest& request, const std:
         row.relativeToHelixPct = (row.henries - helix) / helix * 100;
         row.joules = row.henries * current * current / 2;
         if (!std::isfinite(row.henries) || !std::isfinite(row.relativeToHelixPct))
-            outcome.problem = InductanceProblem::InductanceNotFinite;
-        else if (!std::isfinite(row.joules) && !outcome.problem)
-            outcome.problem = InductanceProblem::EnergyNotFinite;
+            problem = InductanceProblem::InductanceNotFinite;
+        else if (!std::isfinite(row.joules) && !problem)
+            problem = InductanceProblem::EnergyNotFinite;
     }
-    return outcome;
+    if (problem) return Outcome<InductanceResult>::Failed(*problem);
+    return Outcome<InductanceResult>::Finished(result);
 }
 
 std::string ProblemText(InductanceProblem problem, Language language) {

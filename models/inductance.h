@@ -11,6 +11,7 @@
 #include <stop_token>
 #include <string>
 
+#include "models/outcome.h"
 #include "models/reason.h"
 #include "models/winding.h"
 
@@ -57,6 +58,9 @@ enum class InductanceProblem {
     EnergyNotFinite,
 };
 std::string ProblemText(InductanceProblem problem, Language language);
+inline std::string FailureText(InductanceProblem problem, Language language, char) {
+    return ProblemText(problem, language);
+}
 
 struct InductanceRow {
     InductanceModel model = InductanceModel::Helix;
@@ -75,12 +79,8 @@ struct InductanceResult {
 // What the inputs are missing to be computed, or nothing.
 std::optional<InductanceProblem> InputProblem(const InductanceRequest& request);
 
-// The six models, or why not. A stop request ends the helix early: the
-// outcome is then meaningless, and the caller drops it.
-struct InductanceOutcome {
-    InductanceResult result;  // when there is no problem
-    std::optional<InductanceProblem> problem;
-};
-InductanceOutcome ComputeInductance(const InductanceRequest& request, const std::stop_token& stop = {});
+// The six models; failed with the InductanceProblem; stopped once a stop is
+// requested (the helix's integral checks it at every turn).
+Outcome<InductanceResult> ComputeInductance(const InductanceRequest& request, const std::stop_token& stop = {});
 
 }  // namespace trazemo::models

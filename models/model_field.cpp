@@ -15,7 +15,7 @@ Field FaultField(Reason reason) { return Field{Component::Missing(reason), {}, {
 
 }  // namespace
 
-HelixPoint HelixAt(const Winding& winding, const PlanePoint& at, const SumControl& control) {
+Outcome<HelixPoint> HelixAt(const Winding& winding, const PlanePoint& at, const SumControl& control) {
     return SolenoidHelixAt(SolenoidOf(winding), winding.step, at, control);
 }
 
@@ -43,9 +43,9 @@ Field SheetAt(const Winding& winding, const PlanePoint& at) {
 
 Field IdealAt(const Winding& winding, const PlanePoint& at) { return IdealFieldOf(SystemOf(winding), at); }
 
-Field FieldAt(Model model, const Winding& winding, const PlanePoint& at, const SumControl& control) {
+Field FieldAt(Model model, const Winding& winding, const PlanePoint& at) {
     switch (model) {
-    case Model::Helix: return HelixAt(winding, at, control).field;
+    case Model::Helix: return HelixAt(winding, at).Value().field;  // nothing can stop it
     case Model::Sheet: return SheetAt(winding, at);
     case Model::Ideal: return IdealAt(winding, at);
     }

@@ -68,7 +68,9 @@ bool HelixSumFits(const Coil& solenoid, double step) {
 
 // The sum's point is (0, ρ) in the solenoid's frame: for ρ < 0 the point at
 // T = 180°. The field of a current in +z has Bφ > 0 (CylindricalComponents).
-HelixPoint SolenoidHelixAt(const Coil& solenoid, double step, const PlanePoint& at, const SumControl& control) {
+Outcome<HelixPoint> SolenoidHelixAt(const Coil& solenoid, double step, const PlanePoint& at,
+                                    const SumControl& control) {
+    if (control.stop.stop_requested()) return Outcome<HelixPoint>::Stopped();
     std::function<void()> onStep;
     if (control.onStep || control.stop.stop_possible())
         onStep = [&] {
@@ -80,29 +82,36 @@ HelixPoint SolenoidHelixAt(const Coil& solenoid, double step, const PlanePoint& 
         options.threads = control.threads;
         const HelixFieldResult sum = IntegrateHelixFieldFast(HelixInputsOf(solenoid, step, at), onStep, options);
         const CylindricalField f = CylindricalComponents(sum, at.rhoCm);
-        return HelixPoint{Field{Component::Of(f.bt), Component::Of(f.br), Component::Of(f.bz), Component::Of(f.b)},
-                          sum.samples};
+        return Outcome<HelixPoint>::Finished(HelixPoint{
+            Field{Component::Of(f.bt), Component::Of(f.br), Component::Of(f.bz), Component::Of(f.b)}, sum.samples});
     } catch (const FloatingPointError& error) {
-        return HelixPoint{Field{Component::Missing(ReasonOf(error.Fault())), {}, {}, {}}, 0};
+        return Outcome<HelixPoint>::Finished(
+            HelixPoint{Field{Component::Missing(ReasonOf(error.Fault())), {}, {}, {}}, 0});
+    } catch (const StopRequested&) {
+        return Outcome<HelixPoint>::Stopped();
     }
 }
 
-HelixPoint SystemHelixAt(const CoilSystem& system, double step, const PlanePoint& at,
-                         const SumControl& control) {
+Outcome<HelixPoint> SystemHelixAt(const CoilSystem& system, double step, const PlanePoint& at,
+                                  const SumControl& control) {
+    if (const std::optional<HelixRefusal> refusal = HelixRefusalOf(system))
+        return Outcome<HelixPoint>::Failed(*refusal);
     Extended bt = 0, br = 0, bz = 0;
     std::int64_t samples = 0;
     for (const Coil& coil : system.coils) {
-        const HelixPoint part = SolenoidHelixAt(coil, step, at, control);
-        if (!part.field.Whole()) return HelixPoint{part.field, samples + part.samples};
+        const Outcome<HelixPoint> sum = SolenoidHelixAt(coil, step, at, control);
+        if (!sum.IsFinished()) return sum;
+        const HelixPoint& part = sum.Value();
+        if (!part.field.Whole()) return Outcome<HelixPoint>::Finished(HelixPoint{part.field, samples + part.samples});
         bt += *part.field.bt.value;
         br += *part.field.br.value;
         bz += *part.field.bz.value;
         samples += part.samples;
     }
     const Extended b = std::sqrt(bt * bt + br * br + bz * bz);
-    return HelixPoint{Field{Component::Finite(double(bt)), Component::Finite(double(br)),
-                            Component::Finite(double(bz)), Component::Finite(double(b))},
-                      samples};
+    return Outcome<HelixPoint>::Finished(HelixPoint{Field{Component::Finite(double(bt)), Component::Finite(double(br)),
+                                                          Component::Finite(double(bz)), Component::Finite(double(b))},
+                                                    samples});
 }
 
 }  // namespace trazemo::models

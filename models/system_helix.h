@@ -20,6 +20,9 @@ struct HelixRefusal {
 std::optional<HelixRefusal> HelixRefusalOf(const CoilSystem& system);
 // "the helix model sums solenoids only: coil 2 is a thick coil".
 std::string HelixRefusalText(const HelixRefusal& refusal, Language language);
+inline std::string FailureText(const HelixRefusal& refusal, Language language, char) {
+    return HelixRefusalText(refusal, language);
+}
 
 // The winding the calculator would sum for a solenoid coil, at its own
 // middle: its turns per metre, the sizes in cm, the coil's current (what the
@@ -39,14 +42,16 @@ HelixSumInputs HelixInputsOf(const Coil& solenoid, double step, const PlanePoint
 bool HelixSumFits(const Coil& solenoid, double step);
 
 // The helix sum of one solenoid as Calcular computes it, as the physical
-// field; a fault puts its reason in bt and leaves the rest empty.
-HelixPoint SolenoidHelixAt(const Coil& solenoid, double step, const PlanePoint& at, const SumControl& control = {});
+// field; a fault puts its reason in bt and leaves the rest empty. Stopped
+// when the control's stop is requested, before or during the sum.
+Outcome<HelixPoint> SolenoidHelixAt(const Coil& solenoid, double step, const PlanePoint& at,
+                                    const SumControl& control = {});
 
 // The sum of every solenoid's helix at the point (ρ < 0: the point at
-// T = 180°), with `step` the angle step of each sum.
-// The first coil whose sum fails gives the reason. The system must pass
-// HelixRefusalOf.
-HelixPoint SystemHelixAt(const CoilSystem& system, double step, const PlanePoint& at,
-                         const SumControl& control = {});
+// T = 180°), with `step` the angle step of each sum. The first coil whose
+// sum has a fault gives the point's reason. Failed with the HelixRefusal when
+// the system holds a coil that is not a solenoid; stopped as SolenoidHelixAt.
+Outcome<HelixPoint> SystemHelixAt(const CoilSystem& system, double step, const PlanePoint& at,
+                                  const SumControl& control = {});
 
 }  // namespace trazemo::models

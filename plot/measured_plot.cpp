@@ -396,15 +396,16 @@ QString FitLineText(const models::FitResult& fit, bool withUncertainty, char sep
            values.join(QStringLiteral(", "));
 }
 
-std::vector<models::FieldPoint> MeasuredCurve(const models::MeasurementTable& table,
-                                              const models::Comparison& comparison, int count,
-                                              const std::stop_token& stop) {
+models::Outcome<std::vector<models::FieldPoint>> MeasuredCurve(const models::MeasurementTable& table,
+                                                               const models::Comparison& comparison, int count,
+                                                               const std::stop_token& stop) {
+    using Curve = models::Outcome<std::vector<models::FieldPoint>>;
     std::vector<models::FieldPoint> curve;
     const MeasuredLine line = LineOf(table);
-    if (!line.fixed || !(line.from < line.to)) return curve;
+    if (!line.fixed || !(line.from < line.to)) return Curve::Finished(std::move(curve));
     const models::Axis along = models::Axis::Range(line.from, line.to, count);
     curve.reserve(std::size_t(count));
-    const bool complete = models::AdjustedFields(
+    const models::Outcome<> computed = models::AdjustedFields(
         comparison, table.quantity, count,
         [&](std::int64_t i) {
             const double x = along.Value(int(i));
@@ -412,8 +413,8 @@ std::vector<models::FieldPoint> MeasuredCurve(const models::MeasurementTable& ta
                                 : models::PlanePoint{.rhoCm = x, .zCm = line.fixedValue};
         },
         stop, [&](std::int64_t, const models::FieldPoint& point) { curve.push_back(point); });
-    if (!complete) curve.clear();
-    return curve;
+    if (!computed.IsFinished()) return computed.Forward<std::vector<models::FieldPoint>>();
+    return Curve::Finished(std::move(curve));
 }
 
 bool WriteMeasuredPlot(const MeasuredPlotData& data, const PictureFile& picture, QString& error) {

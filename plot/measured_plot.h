@@ -47,10 +47,10 @@ QString WithUncertainty(double value, double uncertainty, char separator);
 
 // The models along the file's line with the comparison's current and
 // adjustment, `count` points, when the points share the other coordinate;
-// empty otherwise, or once stopped.
-std::vector<models::FieldPoint> MeasuredCurve(const models::MeasurementTable& table,
-                                              const models::Comparison& comparison, int count,
-                                              const std::stop_token& stop = {});
+// empty otherwise. Stopped or failed as models::AdjustedFields.
+models::Outcome<std::vector<models::FieldPoint>> MeasuredCurve(const models::MeasurementTable& table,
+                                                               const models::Comparison& comparison, int count,
+                                                               const std::stop_token& stop = {});
 
 // Where the charts are drawn: a file's picture carries its title and the
 // fit's values above its plot; a view, where the tab already says what the

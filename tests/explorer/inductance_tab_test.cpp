@@ -38,12 +38,12 @@ TEST_F(InductanceTabTest, ShowsTheSixModelsOfTheWindingAndItsWire) {
     ASSERT_TRUE(ShowAndWait());
     const models::InductanceRequest request = models::DefaultInductanceRequest();
     EXPECT_EQ(Tab().Request().wireDiameterMm, request.wireDiameterMm);
-    const models::InductanceOutcome expected = models::ComputeInductance(request);
-    ASSERT_FALSE(expected.problem);
+    const models::Outcome<models::InductanceResult> expected = models::ComputeInductance(request);
+    ASSERT_TRUE(expected.IsFinished());
     ASSERT_TRUE(Tab().Result().has_value());
     EXPECT_EQ(Header(1), QStringLiteral("L (mH)"));
     EXPECT_EQ(Header(3), QStringLiteral("Energía\n½·L·I² (mJ)"));
-    for (const models::InductanceRow& row : expected.result.rows) {
+    for (const models::InductanceRow& row : expected.Value().rows) {
         const int line = int(row.model);
         SCOPED_TRACE(models::NamesOf(row.model).id);
         EXPECT_EQ(Cell(line, 0), QString::fromUtf8(models::NamesOf(row.model).spanish));

@@ -46,7 +46,7 @@ TEST(CoilSystemTool, AMaxwellCoilsTable) {
     // The same numbers as the library's for the same system.
     const models::SpecReading spec = models::ReadCoilSpec("maxwell,radius=20,turns=64,wire=1", 2);
     ASSERT_TRUE(spec.spec);
-    EXPECT_EQ(run.out, models::CoilInductanceCsv(models::InductanceOf(models::SystemOf({*spec.spec}, 2)), false));
+    EXPECT_EQ(run.out, models::CoilInductanceCsv(models::InductanceOf(models::SystemOf({*spec.spec}, 2)).Value(), false));
 }
 
 TEST(CoilSystemTool, AFileAsTheSameCoilsGiven) {

@@ -35,9 +35,9 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 std::string CsvOf(const models::InductanceRequest& request, bool fullDigits) {
-    const models::InductanceOutcome outcome = models::ComputeInductance(request);
-    EXPECT_FALSE(outcome.problem);
-    return models::InductanceCsv(outcome.result, fullDigits);
+    const models::Outcome<models::InductanceResult> outcome = models::ComputeInductance(request);
+    EXPECT_TRUE(outcome.IsFinished());
+    return outcome.IsFinished() ? models::InductanceCsv(outcome.Value(), fullDigits) : std::string();
 }
 
 TEST(InductanceTool, WritesTheSixModelsOfTheCalculatorsWindingByDefault) {
@@ -60,7 +60,8 @@ TEST(InductanceTool, FullDigitsReadBackToTheModelsDoubles) {
                                  "--wire-diameter", "0.7", "--digits", "full"});
     ASSERT_EQ(run.status, kSuccess) << run.err;
     EXPECT_EQ(run.out, CsvOf(request, true));
-    const models::InductanceOutcome outcome = models::ComputeInductance(request);
+    const models::Outcome<models::InductanceResult> outcome = models::ComputeInductance(request);
+    ASSERT_TRUE(outcome.IsFinished());
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 7u);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -68,7 +69,7 @@ TEST(InductanceTool, FullDigitsReadBackToTheModelsDoubles) {
         const std::size_t first = line.find(','), second = line.find(',', first + 1);
         const std::optional<double> henries = ParseTypedNumber(line.substr(first + 1, second - first - 1));
         ASSERT_TRUE(henries) << line;
-        EXPECT_EQ(*henries, outcome.result.rows[i].henries) << line;
+        EXPECT_EQ(*henries, outcome.Value().rows[i].henries) << line;
     }
 }
 

@@ -118,7 +118,7 @@ TEST(RosaCorrection, WholeTurnsAreSummedOthersTakeTheSeries) {
 TEST(HelixInductance, MatchesTheMpmathIntegralForWholeAndPartTurns) {
     ASSERT_EQ(std::size(kHelixFixture), 8u);
     for (const HelixCase& c : kHelixFixture) {
-        const double henries = HelixInductance({c.radius, c.pitch, c.turns, c.wireDiameter});
+        const double henries = HelixInductance({c.radius, c.pitch, c.turns, c.wireDiameter}).Value();
         EXPECT_NEAR(henries / c.henries, 1, 1e-10) << c.label;
     }
 }
@@ -126,12 +126,12 @@ TEST(HelixInductance, MatchesTheMpmathIntegralForWholeAndPartTurns) {
 TEST(HelixInductance, CloseWoundHelixIsRosasRoundWireWithinAThousandth) {
     for (const InductanceRequest& request :
          {DefaultInductanceRequest(), InductanceRequest{{500, 2, 10, 1, 0.01}, 1.9}}) {
-        const InductanceOutcome outcome = ComputeInductance(request);
-        ASSERT_FALSE(outcome.problem);
-        const double rosa = outcome.result.Row(InductanceModel::Rosa).relativeToHelixPct;
+        const Outcome<InductanceResult> outcome = ComputeInductance(request);
+        ASSERT_TRUE(outcome.IsFinished());
+        const double rosa = outcome.Value().Row(InductanceModel::Rosa).relativeToHelixPct;
         EXPECT_LT(std::fabs(rosa), 0.1) << request.winding.turns;
         // The sheet, which lacks the wire's own field, is further away.
-        EXPECT_GT(std::fabs(outcome.result.Row(InductanceModel::Nagaoka).relativeToHelixPct), std::fabs(rosa));
+        EXPECT_GT(std::fabs(outcome.Value().Row(InductanceModel::Nagaoka).relativeToHelixPct), std::fabs(rosa));
     }
 }
 
@@ -139,15 +139,16 @@ TEST(HelixInductance, StopsWhenAsked) {
     std::stop_source stop;
     stop.request_stop();
     const HelixWire wire{0.08, 1 / 3420.0, 2052, 0.9 / 3420};
-    EXPECT_NE(HelixInductance(wire, stop.get_token()), HelixInductance(wire));
+    EXPECT_TRUE(HelixInductance(wire, stop.get_token()).IsStopped());
+    EXPECT_TRUE(HelixInductance(wire).IsFinished());
 }
 
 TEST(Inductance, SixModelsInOrderWithTheirEnergies) {
     const InductanceRequest request = DefaultInductanceRequest();
     EXPECT_NEAR(request.wireDiameterMm, 0.9 / 3.42, 1e-15);
-    const InductanceOutcome outcome = ComputeInductance(request);
-    ASSERT_FALSE(outcome.problem);
-    const InductanceResult& r = outcome.result;
+    const Outcome<InductanceResult> outcome = ComputeInductance(request);
+    ASSERT_TRUE(outcome.IsFinished());
+    const InductanceResult& r = outcome.Value();
     const char* ids[] = {"helix", "rosa", "nagaoka", "lundin", "wheeler", "long"};
     for (std::size_t i = 0; i < r.rows.size(); ++i) {
         const InductanceRow& row = r.rows[i];
@@ -193,14 +194,16 @@ TEST(Inductance, RefusesWindingsItCannotComputeAndResultsBeyondDoubles) {
         {"the largest current", {1000, 8, 60, huge, 0.01}, 0.5, InductanceProblem::EnergyNotFinite},
     };
     for (const Case& c : cases) {
-        const InductanceOutcome outcome = ComputeInductance({c.winding, c.wireMm});
-        ASSERT_TRUE(outcome.problem) << c.label;
-        EXPECT_EQ(*outcome.problem, c.problem) << c.label;
+        const Outcome<InductanceResult> outcome = ComputeInductance({c.winding, c.wireMm});
+        ASSERT_TRUE(outcome.IsFailed()) << c.label;
+        ASSERT_TRUE(outcome.Why().As<InductanceProblem>()) << c.label;
+        EXPECT_EQ(*outcome.Why().As<InductanceProblem>(), c.problem) << c.label;
+        EXPECT_EQ(outcome.Why().Text(Language::English), ProblemText(c.problem, Language::English)) << c.label;
         EXPECT_FALSE(ProblemText(c.problem, Language::English).empty());
         EXPECT_FALSE(ProblemText(c.problem, Language::Spanish).empty());
     }
     // A wire exactly as thick as the pitch touches its neighbours: still a winding.
-    EXPECT_FALSE(ComputeInductance({{1000, 8, 60, 1, 0.01}, 1}).problem);
+    EXPECT_TRUE(ComputeInductance({{1000, 8, 60, 1, 0.01}, 1}).IsFinished());
 }
 
 }  // namespace

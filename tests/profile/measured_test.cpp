@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--measured", "FILE", "--fit", "current,turns"},
                 kGood,
                 2,
-                "--fit expects a comma-separated list of current, offset, background, length and radius, not "
+                "--fit expects a comma-separated list of current, offset, background, length, radius and spacing, not "
                 "'current,turns' (see --help)"},
         Refusal{"TextInTheFile",
                 {"--measured", "FILE", "--fit", "current"},
@@ -420,7 +420,7 @@ TEST_F(Measured, TheHelixFitsItsOwnField) {
     std::string text = "zo_cm,ro_cm,bz_mT\n";
     for (const double zo : {-6.0, -2.0, 0.0, 3.0, 7.0})
         text +=
-            FloatToText(zo, '.') + ",1," + FloatToText(*models::HelixAt(coil, {.rhoCm = 1, .zCm = zo}).field.bz.value * 1000, '.') + "\n";
+            FloatToText(zo, '.') + ",1," + FloatToText(*models::HelixAt(coil, {.rhoCm = 1, .zCm = zo}).Value().field.bz.value * 1000, '.') + "\n";
     const QString lab = Write("lab.csv", text);
     const ToolRun run = RunTool({"--measured", lab, "--models", "helix", "--turns", "200", "--length", "10", "--radius",
                                  "2", "--step", "0.01", "--fit", "current", "--fit-report", Path("report.csv")});
