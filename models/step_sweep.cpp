@@ -15,9 +15,10 @@ namespace {
 Outcome<std::vector<std::int64_t>> SampleCounts(const Winding& winding, const StepSweep& sweep) {
     using Counts = Outcome<std::vector<std::int64_t>>;
     if (sweep.count < 2) return Counts::Failed(SweepProblem::StepsNotPositive);
-    const double L = Metres(winding.lengthCm), p = Pitch(winding.turns);
+    const Coil solenoid = SolenoidOf(winding);
     std::vector<std::int64_t> counts;
     try {
+        const double L = solenoid.length, p = Pitch(solenoid.TurnsPerMetre());
         for (int i = 0; i < sweep.count; ++i) {
             const double step = sweep.At(i);
             if (!(step > 0) || !std::isfinite(step)) return Counts::Failed(SweepProblem::StepsNotPositive);
