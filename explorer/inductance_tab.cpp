@@ -114,9 +114,14 @@ void InductanceTab::Compute() {
 void InductanceTab::ClearTable() {
     table_->setHorizontalHeaderLabels(
         {tr("Modelo"), tr("L"), tr("Diferencia con\nla hélice (%)"), tr("Energía\n½·L·I²")});
-    for (int row = 0; row < table_->rowCount(); ++row)
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        if (table_->columnSpan(row, kInductance) > 1) {
+            table_->setSpan(row, kInductance, 1, 1);
+            table_->item(row, kInductance)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
         for (int column = kInductance; column < kColumns; ++column)
             table_->item(row, column)->setText(QStringLiteral("—"));
+    }
 }
 
 void InductanceTab::Show(const models::Outcome<models::InductanceResult>& outcome) {
@@ -130,6 +135,7 @@ void InductanceTab::Show(const models::Outcome<models::InductanceResult>& outcom
     result_ = result;
     double largestHenries = 0, largestJoules = 0;
     for (const models::InductanceRow& row : result.rows) {
+        if (row.refusal) continue;
         largestHenries = std::max(largestHenries, std::fabs(row.henries));
         largestJoules = std::max(largestJoules, std::fabs(row.joules));
     }
@@ -140,10 +146,19 @@ void InductanceTab::Show(const models::Outcome<models::InductanceResult>& outcom
                                        tr("Energía\n½·L·I² (%1)").arg(joule.name)});
     for (const models::InductanceRow& row : result.rows) {
         const int line = int(row.model);
+        if (row.refusal) {
+            // The reason across the row's three values, which it has none of.
+            table_->setSpan(line, kInductance, 1, kColumns - kInductance);
+            QTableWidgetItem& reason = *table_->item(line, kInductance);
+            reason.setText(QString::fromStdString(models::RefusalText(*row.refusal, models::Language::Spanish)));
+            reason.setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            continue;
+        }
         table_->item(line, kInductance)->setText(Significant(row.henries / henry.scale, 6, separator_));
         table_->item(line, kRelative)
             ->setText(row.model == models::InductanceModel::Helix ? tr("referencia")
-                                                                  : Significant(row.relativeToHelixPct, 3, separator_));
+                      : result.HasHelix()                         ? Significant(row.relativeToHelixPct, 3, separator_)
+                                                                  : QStringLiteral("—"));
         table_->item(line, kEnergy)->setText(Significant(row.joules / joule.scale, 6, separator_));
     }
     note_->setText(

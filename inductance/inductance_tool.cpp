@@ -22,7 +22,6 @@ const char* OptionsOf(InductanceProblem problem) {
     case InductanceProblem::CurrentNotFinite: return "--current";
     case InductanceProblem::WireNotPositive:
     case InductanceProblem::WireThickerThanPitch: return "--wire-diameter";
-    case InductanceProblem::TooManyTurns: return "--turns and --length";
     case InductanceProblem::InductanceNotFinite: return "--turns, --radius and --length";
     case InductanceProblem::EnergyNotFinite: return "--current";
     }

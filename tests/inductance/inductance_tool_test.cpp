@@ -12,27 +12,10 @@
 
 #include "compute/number_text.h"
 #include "models/inductance_csv.h"
+#include "tool_run.h"
 
 namespace trazemo::inductance {
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-ToolRun RunWith(const QStringList& options) {
-    std::ostringstream out, err;
-    const int status = RunInductanceTool(QStringList{QStringLiteral("trazemo-inductance")} + options, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 std::string CsvOf(const models::InductanceRequest& request, bool fullDigits) {
     const models::Outcome<models::InductanceResult> outcome = models::ComputeInductance(request);
@@ -113,6 +96,22 @@ TEST(InductanceTool, TheWireIsNinetyPercentOfThePitchOfTheTurnsGiven) {
         << help.toStdString();
 }
 
+TEST(InductanceTool, AModelTheWindingMakesMeaninglessIsItsReasonTheOthersTheirValues) {
+    // Two million turns: the helix's integral would take seconds.
+    const ToolRun run = RunWith({"--turns", "100000", "--length", "2000", "--wire-diameter", "0.005"});
+    EXPECT_EQ(run.status, kSuccess);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 7u) << run.out;
+    EXPECT_EQ(lines[1], "helix,too many turns for the helix's integral within 50 ms,,");
+    // Every other model, with no helix to compare with.
+    EXPECT_EQ(lines[3].rfind("nagaoka,5036.12,,", 0), 0u) << lines[3];
+    // The same cells with the decimal comma, ';' between them.
+    const ToolRun comma = RunWith({"--turns", "100000", "--length", "2000", "--wire-diameter", "0.005",
+                                   "--csv-decimal-comma"});
+    EXPECT_EQ(Lines(comma.out)[1], "helix;too many turns for the helix's integral within 50 ms;;");
+}
+
 TEST(InductanceTool, RefusesWhatItCannotComputeNamingTheOption) {
     struct Case {
         QStringList options;
@@ -135,7 +134,6 @@ TEST(InductanceTool, RefusesWhatItCannotComputeNamingTheOption) {
         {{"--current", "1e200"}, "--current"},  // ½·L·I² overflows
         {{"--radius", "1e300"}, "--radius"},    // so does L
         {{"--radius", "1e-322"}, "--radius"},   // 0 in metres
-        {{"--turns", "100000", "--length", "2000"}, "--turns"},
         {{"--digits", "3"}, "--digits"},
         {{"--frequency", "50"}, "frequency"},
         {{"extra"}, "extra"},

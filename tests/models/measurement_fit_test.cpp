@@ -57,6 +57,36 @@ double Pull(const SyntheticLab& lab, const FittedParameter& fitted) {
     return (fitted.value - TrueValue(lab, fitted.parameter)) / fitted.uncertainty;
 }
 
+// Every fitted parameter within four of its uncertainties of the lab's truth.
+void ExpectPullsWithinFour(const SyntheticLab& lab, const FitResult& result) {
+    for (const FittedParameter& fitted : result.parameters)
+        EXPECT_LT(std::fabs(Pull(lab, fitted)), 4) << NamesOf(fitted.parameter).id << " " << fitted.value;
+}
+
+// The lab's truth fitted back: with noise within four uncertainties, without
+// it to `exact` of each value (or of 1 for a small one).
+void ExpectFittedBack(const SyntheticLab& lab, const FitResult& result, double exact) {
+    if (lab.noiseMilliTesla > 0) {
+        ExpectPullsWithinFour(lab, result);
+        return;
+    }
+    for (const FittedParameter& fitted : result.parameters)
+        EXPECT_NEAR(fitted.value, TrueValue(lab, fitted.parameter), exact * std::max(1.0, std::fabs(fitted.value)))
+            << NamesOf(fitted.parameter).id;
+}
+
+// Twelve points of Bz at Ro = 1 cm along the coil, as its own helix gives
+// them, each with its line in the file.
+MeasurementTable HelixOwnPoints(const Winding& coil) {
+    MeasurementTable table;
+    for (int i = 0; i < 12; ++i) {
+        const double zo = -9 + 1.5 * i;
+        const PlanePoint at{.rhoCm = 1, .zCm = zo};
+        table.points.push_back({at, *HelixAt(coil, at).Value().field.bz.value * 1000, 0, i + 2});
+    }
+    return table;
+}
+
 // A preset's coils (cm, A), at its own spacing or at `spacingCm`.
 CoilSystem PresetSystem(SpecKind kind, double radiusCm, double turns, double current,
                         std::optional<double> spacingCm = std::nullopt) {
@@ -82,10 +112,8 @@ TEST(MeasurementFit, RecoversTheCurrentOffsetAndBackground) {
     EXPECT_EQ(result.parameters[0].parameter, FitParameter::Current);
     EXPECT_EQ(result.parameters[1].parameter, FitParameter::Offset);
     EXPECT_EQ(result.parameters[2].parameter, FitParameter::Background);
-    for (const FittedParameter& fitted : result.parameters) {
-        EXPECT_LT(std::fabs(Pull(lab, fitted)), 4) << NamesOf(fitted.parameter).id << " " << fitted.value;
-        EXPECT_GT(fitted.uncertainty, 0);
-    }
+    ExpectPullsWithinFour(lab, result);
+    for (const FittedParameter& fitted : result.parameters) EXPECT_GT(fitted.uncertainty, 0);
     // The noise is the uncertainty given: χ²/ν near 1 for 58 degrees of freedom.
     EXPECT_NEAR(result.chi2PerDof, 1, 0.6);
     EXPECT_EQ(result.points, 61);
@@ -204,11 +232,7 @@ TEST(MeasurementFit, ADecimalCommaFileAndAPlainCsvGiveTheSameFit) {
 // back; the fit tells its passes over the points, and a stop ends it.
 TEST(MeasurementFit, TheHelixFitsWithProgressAndStops) {
     const Winding coil{200, 2, 10, 0.8, 0.05};
-    MeasurementTable table;
-    for (int i = 0; i < 12; ++i) {
-        const double zo = -9 + 1.5 * i;
-        table.points.push_back({{.rhoCm = 1, .zCm = zo}, *HelixAt(coil, {.rhoCm = 1, .zCm = zo}).Value().field.bz.value * 1000, 0, i + 2});
-    }
+    const MeasurementTable table = HelixOwnPoints(coil);
     Winding start = coil;
     start.current = 0.5;
     int passes = 0;
@@ -264,14 +288,7 @@ TEST_P(GeometryFit, GivesTheWindingBack) {
     start.turns = totalTurns * 100 / start.lengthCm;  // the turns counted, the length measured
     const FitResult result = Fit(SyntheticTable(lab, 5), c.free, start);
     ASSERT_EQ(result.parameters.size(), std::size_t(c.free.Count()));
-    for (const FittedParameter& fitted : result.parameters) {
-        if (c.noiseMilliTesla > 0) {
-            EXPECT_LT(std::fabs(Pull(lab, fitted)), 4) << NamesOf(fitted.parameter).id << " " << fitted.value;
-        } else {
-            EXPECT_NEAR(fitted.value, TrueValue(lab, fitted.parameter), 1e-6 * std::max(1.0, std::fabs(fitted.value)))
-                << NamesOf(fitted.parameter).id;
-        }
-    }
+    ExpectFittedBack(lab, result, 1e-6);
     EXPECT_NEAR(result.winding.lengthCm, lab.truth.lengthCm, c.noiseMilliTesla > 0 ? 0.05 : 1e-6);
     EXPECT_NEAR(result.winding.radiusCm, lab.truth.radiusCm, c.noiseMilliTesla > 0 ? 0.05 : 1e-6);
     // The turns counted stay: the turns per metre follow the fitted length.
@@ -368,11 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
 // moves (the turns, 2π·N of angle, are kept), so its field is smooth in both.
 TEST(MeasurementFit, TheHelixFitsItsLengthAndRadius) {
     const Winding coil{200, 2, 10, 0.8, 0.05};
-    MeasurementTable table;
-    for (int i = 0; i < 12; ++i) {
-        const double zo = -9 + 1.5 * i;
-        table.points.push_back({{.rhoCm = 1, .zCm = zo}, *HelixAt(coil, {.rhoCm = 1, .zCm = zo}).Value().field.bz.value * 1000, 0, i + 2});
-    }
+    const MeasurementTable table = HelixOwnPoints(coil);
     Winding start = coil;
     start.current = 0.7;
     start.lengthCm = 10.5;
@@ -427,15 +440,9 @@ TEST_P(SpacingFit, GivesTheCoilsPlacesBack) {
     const FitResult& result = outcome.Value();
     ASSERT_EQ(result.parameters.size(), std::size_t(c.free.Count()));
     EXPECT_EQ(result.parameters.back().parameter, FitParameter::Spacing);
-    for (const FittedParameter& fitted : result.parameters) {
+    for (const FittedParameter& fitted : result.parameters)
         EXPECT_GT(fitted.uncertainty, 0) << NamesOf(fitted.parameter).id;
-        if (c.noiseMilliTesla > 0) {
-            EXPECT_LT(std::fabs(Pull(lab, fitted)), 4) << NamesOf(fitted.parameter).id << " " << fitted.value;
-        } else {
-            EXPECT_NEAR(fitted.value, TrueValue(lab, fitted.parameter), 1e-7 * std::max(1.0, std::fabs(fitted.value)))
-                << NamesOf(fitted.parameter).id;
-        }
-    }
+    ExpectFittedBack(lab, result, 1e-7);
     // The fitted system is the true one: each coil at its place, with its current.
     ASSERT_TRUE(result.system);
     ASSERT_EQ(result.system->coils.size(), c.truth.coils.size());
