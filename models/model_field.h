@@ -10,8 +10,8 @@
 
 #include "models/field.h"
 #include "models/model.h"
-#include "models/plane_point.h"
 #include "models/outcome.h"
+#include "models/plane_point.h"
 #include "models/winding.h"
 
 namespace trazemo::models {
