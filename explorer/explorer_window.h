@@ -54,7 +54,7 @@ protected:
 
 private:
     void InputsChanged(const models::Winding& inputs);
-    void ProbeMoved(const ProbePoint& probe);
+    void ProbeMoved(const PlanePoint& probe);
     const ExportableView& CurrentView() const;
     // The file dialog, then the export; a failure is shown in a message box.
     void AskAndExport(bool picture);

@@ -32,7 +32,7 @@ public:
     ~MapTab() override;
 
     void SetInputs(const models::Winding& inputs);
-    void SetProbe(const ProbePoint& probe);
+    void SetProbe(const PlanePoint& probe);
 
     QString ExportBaseName() const override;
     bool WritePicture(const QString& file, QString& error) const override;
@@ -52,7 +52,7 @@ public:
     QFutureWatcher<models::Outcome<models::FieldMap>>& helixJob() { return helixJob_.Watcher(); }
 
 signals:
-    void ProbeChosen(const trazemo::explorer::ProbePoint& point);
+    void ProbeChosen(const trazemo::models::PlanePoint& point);
 
 private:
     bool HelixChosen() const;
@@ -63,15 +63,15 @@ private:
     void ShowRegion(const plot::MapRegion& region);
     // Whether the sheet's map stands in for the helix's, and why; the zoom.
     void ShowNote();
-    QString PointText(const ProbePoint& point) const;
-    void ShowPointer(const ProbePoint& point);
+    QString PointText(const PlanePoint& point) const;
+    void ShowPointer(const PlanePoint& point);
 
     QThreadPool& pool_;
     char separator_;
     models::Winding inputs_;
     plot::MapRegion region_;
     bool whole_ = true;
-    std::optional<ProbePoint> readAt_;  // the point the readout names, read again from each new map
+    std::optional<PlanePoint> readAt_;  // the point the readout names, read again from each new map
     std::optional<models::FieldMap> sheetMap_, helixMap_;  // of the inputs shown
     QComboBox *quantity_, *model_, *scale_;
     QPushButton* showAll_;

@@ -28,8 +28,8 @@ public:
 
     void SetInputs(const models::Winding& inputs);
     // Moves the probe (to the hundredth of a cm), shows it and announces it.
-    void MoveProbe(const ProbePoint& point);
-    ProbePoint Probe() const { return probe_; }
+    void MoveProbe(const PlanePoint& point);
+    PlanePoint Probe() const { return probe_; }
 
     QTableWidget* table() const { return table_; }
     QLabel* reasons() const { return reasons_; }
@@ -39,7 +39,7 @@ public:
     QFutureWatcher<models::Outcome<models::Field>>& helixJob() { return helixJob_.Watcher(); }
 
 signals:
-    void ProbeMoved(const trazemo::explorer::ProbePoint& probe);
+    void ProbeMoved(const trazemo::models::PlanePoint& probe);
     // What is wrong with the probe's fields; empty once they are valid.
     void ProblemChanged(const QString& problem);
 
@@ -53,7 +53,7 @@ private:
     QThreadPool& pool_;
     char separator_;
     models::Winding inputs_;
-    ProbePoint probe_;
+    PlanePoint probe_;
     NumberField *zo_, *ro_;
     QTableWidget* table_;
     QLabel* reasons_;

@@ -10,7 +10,6 @@
 #include "models/field_lines.h"
 #include "plot/chart_file.h"
 #include "plot/map_palette.h"
-#include "models/system_field_lines.h"
 #include "models/system_helix.h"
 #include "plot/picture_text.h"
 #include "plot/profile_plot.h"
@@ -111,7 +110,7 @@ QPainterPath PathOf(const ContourLine& line, const MapLayout& layout) {
     // A closed line is closed as a path, so that no cap shows where it starts.
     const std::size_t count = line.closed ? line.points.size() - 1 : line.points.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const QPointF p = layout.ToPixel(line.points[i].r, line.points[i].z);
+        const QPointF p = layout.ToPixel(line.points[i].rhoCm, line.points[i].zCm);
         if (i == 0) path.moveTo(p);
         else path.lineTo(p);
     }
@@ -143,20 +142,21 @@ models::PlaneRegion FluxRegion(const MapLayout& layout, double pixels = 2) {
 
 void DrawFieldLines(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, const MapLayout& layout) {
     const std::vector<ContourLine> lines =
-        map.system ? models::SystemFieldLines(*map.system, FluxRegion(layout, 4), options.fluxTubes)
+        map.system ? models::FieldLines(*map.system, FluxRegion(layout, 4), options.fluxTubes)
                    : models::FieldLines(map.winding, FluxRegion(layout), options.fluxTubes);
     for (const ContourLine& line : lines) DrawHaloed(painter, PathOf(line, layout), Qt::white, 1.1);
     // Arrowheads along the field, drawn in pixels (Z grows upwards); where the
     // lines crowd, near the winding, only those that keep clear of the others.
-    std::vector<models::FieldArrow> arrows = map.system ? models::SystemFieldLineArrows(*map.system, lines)
+    std::vector<models::FieldArrow> arrows = map.system ? models::FieldLineArrows(*map.system, lines)
                                                         : models::FieldLineArrows(map.winding, lines);
-    std::stable_sort(arrows.begin(), arrows.end(),
-                     [](const models::FieldArrow& a, const models::FieldArrow& b) { return std::abs(a.rCm) < std::abs(b.rCm); });
+    std::stable_sort(arrows.begin(), arrows.end(), [](const models::FieldArrow& a, const models::FieldArrow& b) {
+        return std::abs(a.at.rhoCm) < std::abs(b.at.rhoCm);
+    });
     std::vector<QPointF> drawn;
     painter.setPen(QPen(QColor(0, 0, 0, 200), 0.8));
     painter.setBrush(Qt::white);
     for (const models::FieldArrow& arrow : arrows) {
-        const QPointF tip = layout.ToPixel(arrow.rCm, arrow.zCm);
+        const QPointF tip = layout.ToPixel(arrow.at.rhoCm, arrow.at.zCm);
         constexpr double kClearance = 16;
         if (std::any_of(drawn.begin(), drawn.end(), [&](const QPointF& other) {
                 return std::hypot(other.x() - tip.x(), other.y() - tip.y()) < kClearance;
@@ -609,7 +609,7 @@ void PaintFieldMap(QPainter& painter, const FieldMap& map, const MapPlotOptions&
     }
     if (map.system) DrawCoils(painter, *map.system, layout);
     else DrawWinding(painter, map.winding, layout);
-    if (options.probe) DrawProbeMark(painter, layout.ToPixel(options.probe->r, options.probe->z));
+    if (options.probe) DrawProbeMark(painter, layout.ToPixel(options.probe->rhoCm, options.probe->zCm));
     painter.restore();
     DrawAxes(painter, layout, options.separator, QSizeF(size));
     if (defined) DrawColourBar(painter, scale, options.quantity, layout, options.separator);

@@ -55,7 +55,7 @@ QString QuantityName(MeasuredQuantity quantity) {
                                               : QStringLiteral("|B|");
 }
 
-double Along(const MeasuredLine& line, double zoCm, double roCm) { return line.alongZo ? zoCm : roCm; }
+double Along(const MeasuredLine& line, const models::PlanePoint& at) { return line.alongZo ? at.zCm : at.rhoCm; }
 
 QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char separator, ChartPlace place);
 
@@ -179,7 +179,7 @@ void AddModels(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& 
     for (const models::FieldPoint& point : data.curve) fields.push_back(&point);
     for (const models::FieldPoint& point : atPoints) fields.push_back(&point);
     std::stable_sort(fields.begin(), fields.end(), [&](const models::FieldPoint* a, const models::FieldPoint* b) {
-        return Along(line, a->zoCm, a->roCm) < Along(line, b->zoCm, b->roCm);
+        return Along(line, a->at) < Along(line, b->at);
     });
     // Drawn in this order, each over the last: the sheet's wide dashes, the
     // helix's thin line, the formula's dots. Where the models agree, as they
@@ -189,7 +189,7 @@ void AddModels(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& 
         QList<QPointF> values;
         for (const models::FieldPoint* point : fields) {
             const models::Component& c = models::QuantityIn(point->Of(model), data.table->quantity);
-            if (c.value) values.append(QPointF(Along(line, point->zoCm, point->roCm), *c.value * 1000));
+            if (c.value) values.append(QPointF(Along(line, point->at), *c.value * 1000));
         }
         // A single value (the formula's on the axis, across it) is a dot.
         QXYSeries* series = nullptr;
@@ -230,7 +230,7 @@ void BuildUpper(QChart& chart, const MeasuredPlotData& data, const MeasuredLine&
     QList<QPointF> ends;
     for (const models::ComparedPoint& point : data.points) {
         const models::Measurement& m = *point.measured;
-        const double x = Along(line, m.zoCm, m.roCm);
+        const double x = Along(line, m.at);
         measured->append(x, m.milliTesla);
         if (!withU) continue;
         bars.push_back({x, m.milliTesla - m.uncertaintyMilliTesla, m.milliTesla + m.uncertaintyMilliTesla});
@@ -291,7 +291,7 @@ void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredL
     double extent = 0;
     for (const models::ComparedPoint& point : data.points) {
         const models::Measurement& m = *point.measured;
-        const double x = Along(line, m.zoCm, m.roCm);
+        const double x = Along(line, m.at);
         if (!point.residual.value) continue;
         const double r = *point.residual.value * 1000;
         residuals->append(x, r);
@@ -333,17 +333,17 @@ MeasuredLine LineOf(const models::MeasurementTable& table) {
         return std::all_of(points.begin(), points.end(),
                            [&](const models::Measurement& m) { return coordinate(m) == coordinate(points.front()); });
     };
-    auto zo = [](const models::Measurement& m) { return m.zoCm; };
-    auto ro = [](const models::Measurement& m) { return m.roCm; };
+    auto zo = [](const models::Measurement& m) { return m.at.zCm; };
+    auto ro = [](const models::Measurement& m) { return m.at.rhoCm; };
     MeasuredLine line;
     line.alongZo = !(same(zo) && !same(ro));
     line.fixed = line.alongZo ? same(ro) : same(zo);
-    line.fixedValue = points.empty() ? 0 : line.alongZo ? points.front().roCm : points.front().zoCm;
+    line.fixedValue = points.empty() ? 0 : line.alongZo ? points.front().at.rhoCm : points.front().at.zCm;
     line.from = INFINITY;
     line.to = -INFINITY;
     for (const models::Measurement& m : points) {
-        line.from = std::min(line.from, Along(line, m.zoCm, m.roCm));
-        line.to = std::max(line.to, Along(line, m.zoCm, m.roCm));
+        line.from = std::min(line.from, Along(line, m.at));
+        line.to = std::max(line.to, Along(line, m.at));
     }
     return line;
 }
@@ -409,7 +409,8 @@ models::Outcome<std::vector<models::FieldPoint>> MeasuredCurve(const models::Mea
         comparison, table.quantity, count,
         [&](std::int64_t i) {
             const double x = along.Value(int(i));
-            return line.alongZo ? std::pair(x, line.fixedValue) : std::pair(line.fixedValue, x);
+            return line.alongZo ? models::PlanePoint{.rhoCm = line.fixedValue, .zCm = x}
+                                : models::PlanePoint{.rhoCm = x, .zCm = line.fixedValue};
         },
         stop, [&](std::int64_t, const models::FieldPoint& point) { curve.push_back(point); });
     if (!computed.IsFinished()) return computed.Forward<std::vector<models::FieldPoint>>();

@@ -121,8 +121,8 @@ bool WritePlot(const models::FieldRequest& request, const std::vector<models::Fi
     for (const models::FieldPoint& point : points) {
         const models::Field& f = point.helix;
         if (!f.Whole()) continue;  // a point whose sum faulted has no value
-        const double x = alongZo ? point.zoCm : point.roCm;
-        br->append(x, models::AlongFixedAxis(*f.br.value, point.roCm) * 1000);
+        const double x = alongZo ? point.at.zCm : point.at.rhoCm;
+        br->append(x, models::AlongFixedAxis(*f.br.value, point.at.rhoCm) * 1000);
         bz->append(x, *f.bz.value * 1000);
         b->append(x, *f.b.value * 1000);
     }

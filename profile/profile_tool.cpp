@@ -34,7 +34,7 @@ int RunConvergence(const ProfileOptions& options, std::ostream& out, std::ostrea
     {
         TerminalProgress progress(err, showProgress, 0);
         sweep = models::ComputeConvergence(
-            {winding, points.zo.from, points.ro.from, *options.stepSweep}, {},
+            {winding, points.At(0), *options.stepSweep}, {},
             [&](std::int64_t done, std::int64_t total) {
                 progress.SetTotal(total);
                 progress.Update(done);
@@ -108,7 +108,7 @@ int RunProfileTool(const QStringList& arguments, std::ostream& out, std::ostream
             csv += '\n';
             WriteWhenFull(csv, out);
             if (run.models.helix && !point.helix.bt.value) {
-                progress.Report(std::string(kName) + ": " + Coordinates(point.zoCm, point.roCm) + ": " +
+                progress.Report(std::string(kName) + ": " + Coordinates(point.at.zCm, point.at.rhoCm) + ": " +
                                 models::ReasonText(point.helix.bt.reason, models::Language::English));
                 status = kSomePointsFailed;
             }

@@ -42,7 +42,7 @@ std::vector<FieldPoint> PointsOf(const FieldRequest& request) {
 }
 
 ConvergenceResult Convergence() {
-    const Outcome<ConvergenceResult> result = ComputeConvergence({Coarse(), 5, 4, StepSweep{0.2, 0.025, 4}}, {});
+    const Outcome<ConvergenceResult> result = ComputeConvergence({Coarse(), {.rhoCm = 4, .zCm = 5}, StepSweep{0.2, 0.025, 4}}, {});
     EXPECT_TRUE(result.IsFinished());
     return result.IsFinished() ? result.Value() : ConvergenceResult{};
 }

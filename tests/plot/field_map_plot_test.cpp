@@ -669,7 +669,7 @@ TEST(FieldMapPlot, TheSheetsBtIsSaidToBeUndefined) {
 TEST(FieldMapPlot, TheProbeIsMarkedWhenGiven) {
     MapPlotOptions with, without;
     with.size = without.size = QSize(640, 900);
-    with.probe = PlanePoint{-12.5, 20};
+    with.probe = PlanePoint{.rhoCm = -12.5, .zCm = 20};
     const QImage a = FieldMapImage(DefaultMap(), with), b = FieldMapImage(DefaultMap(), without);
     const MapLayout layout = FieldMapLayout(DefaultMap().grid, with.size);
     auto reds = [&](const QImage& image) {

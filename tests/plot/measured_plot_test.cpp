@@ -51,10 +51,10 @@ TEST_P(MeasuredLines, FollowTheVaryingCoordinate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MeasuredPlot, MeasuredLines,
-                         testing::Values(LineCase{"AlongZo", {{5, 2}, {-3, 2}, {1, 2}}, true, true, -3, 5, 2},
-                                         LineCase{"AlongRo", {{4, 0}, {4, -6}, {4, 3}}, false, true, -6, 3, 4},
-                                         LineCase{"BothVary", {{0, 0}, {2, 1}, {-1, 3}}, true, false, -1, 2, 0},
-                                         LineCase{"OnePoint", {{7, 1}}, true, true, 7, 7, 1}),
+                         testing::Values(LineCase{"AlongZo", {{{.rhoCm = 2, .zCm = 5}}, {{.rhoCm = 2, .zCm = -3}}, {{.rhoCm = 2, .zCm = 1}}}, true, true, -3, 5, 2},
+                                         LineCase{"AlongRo", {{{.rhoCm = 0, .zCm = 4}}, {{.rhoCm = -6, .zCm = 4}}, {{.rhoCm = 3, .zCm = 4}}}, false, true, -6, 3, 4},
+                                         LineCase{"BothVary", {{{.rhoCm = 0, .zCm = 0}}, {{.rhoCm = 1, .zCm = 2}}, {{.rhoCm = 3, .zCm = -1}}}, true, false, -1, 2, 0},
+                                         LineCase{"OnePoint", {{{.rhoCm = 1, .zCm = 7}}}, true, true, 7, 7, 1}),
                          [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 // The models at the points and along the line, as the profile tool passes them.
@@ -67,7 +67,7 @@ MeasuredPlotData DataOf(const MeasurementTable& table, const FitResult* fit) {
     EXPECT_TRUE(CompareWithMeasurements(table, data.comparison, {},
                                         [&](std::int64_t, const ComparedPoint& p) { data.points.push_back(p); }).IsFinished());
     EXPECT_TRUE(AdjustedFields(
-        data.comparison, table.quantity, 50, [](std::int64_t i) { return std::pair(-40 + 80.0 * double(i) / 49, 0.0); },
+        data.comparison, table.quantity, 50, [](std::int64_t i) { return PlanePoint{.zCm = -40 + 80.0 * double(i) / 49}; },
         {}, [&](std::int64_t, const FieldPoint& p) { data.curve.push_back(p); }).IsFinished());
     return data;
 }
@@ -80,13 +80,13 @@ QStringList TextsOf(const MeasuredPlotData& data, char separator) {
     return SvgTexts(FileText(picture.file));
 }
 
-const MeasurementTable kAxial = TableOf({{-30, 0, 3.45, 0.02, 2},
-                                         {-20, 0, 6.29, 0.02, 3},
-                                         {-10, 0, 6.72, 0.02, 4},
-                                         {0, 0, 6.95, 0.02, 5},
-                                         {10, 0, 6.79, 0.02, 6},
-                                         {20, 0, 6.41, 0.02, 7},
-                                         {30, 0, 3.61, 0.02, 8}});
+const MeasurementTable kAxial = TableOf({{{.zCm = -30}, 3.45, 0.02, 2},
+                                         {{.zCm = -20}, 6.29, 0.02, 3},
+                                         {{.zCm = -10}, 6.72, 0.02, 4},
+                                         {{.zCm = 0}, 6.95, 0.02, 5},
+                                         {{.zCm = 10}, 6.79, 0.02, 6},
+                                         {{.zCm = 20}, 6.41, 0.02, 7},
+                                         {{.zCm = 30}, 3.61, 0.02, 8}});
 
 }  // namespace
 

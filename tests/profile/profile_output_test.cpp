@@ -249,7 +249,7 @@ TEST(ProfileOutput, AGridsPlotDrawsTheMap) {
 TEST(ProfileOutput, TheStepSweepIsTheModelsConvergenceTable) {
     const trazemo::models::Winding winding{200, 5, 20, 2, 0.01};
     const trazemo::models::Outcome<trazemo::models::ConvergenceResult> sweep =
-        trazemo::models::ComputeConvergence({winding, 3, 2, trazemo::models::StepSweep{0.4, 0.05, 4}}, {});
+        trazemo::models::ComputeConvergence({winding, {.rhoCm = 2, .zCm = 3}, trazemo::models::StepSweep{0.4, 0.05, 4}}, {});
     ASSERT_TRUE(sweep.IsFinished());
     const trazemo::models::ConvergenceResult* result = &sweep.Value();
     for (const bool full : {false, true}) {
