@@ -6,6 +6,8 @@
 #include "models/csv.h"
 #include "models/field_map.h"
 #include "models/field_run.h"
+#include "models/ideal_curve.h"
+#include "models/map_lines.h"
 #include "models/step_sweep.h"
 #include "plot/convergence_plot.h"
 #include "plot/field_map_plot.h"
@@ -125,10 +127,12 @@ int RunProfileTool(const QStringList& arguments, std::ostream& out, std::ostream
             mapOptions.quantity = options.mapQuantity;
             mapOptions.size = options.plotSize;
             mapOptions.uniformityPercent = options.uniformityPercent;
-            return plot::WriteFieldMap(kept.map, mapOptions, options.plotFile, error);
+            const models::MapLines lines = models::MapLinesOf(kept.map, plot::LinesToCompute(kept.map, mapOptions));
+            return plot::WriteFieldMap(kept.map, lines, mapOptions, options.plotFile, error);
         }
         if (request.models.Any()) return plot::WriteModelPlot(request, kept.line, PictureOf(options), error);
-        return plot::WritePlot(request, kept.line, PictureOf(options), error);
+        return plot::WritePlot(request, kept.line, models::IdealAxisCurve(request.winding, request.points),
+                               PictureOf(options), error);
     });
     return status;
 }

@@ -1,0 +1,19 @@
+#include "models/map_lines.h"
+
+#include "models/system_field_lines.h"
+
+namespace trazemo::models {
+
+MapLines MapLinesOf(const FieldMap& map, const MapLinesRequest& request) {
+    MapLines lines;
+    if (request.flux) {
+        lines.fieldLines = map.system ? SystemFieldLines(*map.system, *request.flux, request.tubes)
+                                      : FieldLines(map.winding, *request.flux, request.tubes);
+        lines.arrows = map.system ? SystemFieldLineArrows(*map.system, lines.fieldLines)
+                                  : FieldLineArrows(map.winding, lines.fieldLines);
+    }
+    if (request.uniformityPercent) lines.uniformity = UniformityLines(map, *request.uniformityPercent);
+    return lines;
+}
+
+}  // namespace trazemo::models
