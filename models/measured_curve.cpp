@@ -1,0 +1,56 @@
+#include "models/measured_curve.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trazemo::models {
+
+MeasuredLine LineOf(const MeasurementTable& table) {
+    const auto& points = table.points;
+    auto same = [&](auto coordinate) {
+        return std::all_of(points.begin(), points.end(),
+                           [&](const Measurement& m) { return coordinate(m) == coordinate(points.front()); });
+    };
+    auto zo = [](const Measurement& m) { return m.zoCm; };
+    auto ro = [](const Measurement& m) { return m.roCm; };
+    MeasuredLine line;
+    line.alongZo = !(same(zo) && !same(ro));
+    line.fixed = line.alongZo ? same(ro) : same(zo);
+    line.fixedValue = points.empty() ? 0 : line.alongZo ? points.front().roCm : points.front().zoCm;
+    line.from = INFINITY;
+    line.to = -INFINITY;
+    for (const Measurement& m : points) {
+        line.from = std::min(line.from, line.Along(m.zoCm, m.roCm));
+        line.to = std::max(line.to, line.Along(m.zoCm, m.roCm));
+    }
+    return line;
+}
+
+std::vector<FieldPoint> MeasuredCurve(const MeasurementTable& table, const Comparison& comparison, int count,
+                                      const std::stop_token& stop) {
+    std::vector<FieldPoint> curve;
+    const MeasuredLine line = LineOf(table);
+    if (!line.fixed || !(line.from < line.to)) return curve;
+    const Axis along = Axis::Range(line.from, line.to, count);
+    curve.reserve(std::size_t(count));
+    const bool complete = AdjustedFields(
+        comparison, table.quantity, count,
+        [&](std::int64_t i) {
+            const double x = along.Value(int(i));
+            return line.alongZo ? std::pair(x, line.fixedValue) : std::pair(line.fixedValue, x);
+        },
+        stop, [&](std::int64_t, const FieldPoint& point) { curve.push_back(point); });
+    if (!complete) curve.clear();
+    return curve;
+}
+
+std::vector<FieldPoint> FieldsWithBackground(const std::vector<ComparedPoint>& points, MeasuredQuantity quantity,
+                                             const Adjustment& adjustment) {
+    std::vector<FieldPoint> fields;
+    fields.reserve(points.size());
+    for (const ComparedPoint& point : points)
+        fields.push_back(WithBackground(point.fields, quantity, adjustment.backgroundMilliTesla));
+    return fields;
+}
+
+}  // namespace trazemo::models
