@@ -72,14 +72,8 @@ struct Kept {
 int RunProfileTool(const QStringList& arguments, std::ostream& out, std::ostream& err, bool showProgress,
                    const std::function<void()>& prepareGraphics) {
     const CommandLine commandLine = ParseCommandLine(arguments);
-    if (!commandLine.error.isEmpty()) {
-        err << kName << ": " << commandLine.error.toStdString() << " (see --help)\n";
-        return kBadArguments;
-    }
-    if (!commandLine.options) {
-        out << commandLine.print.toStdString();
-        return kSuccess;
-    }
+    if (const std::optional<int> answered = options::AnswerWithoutRunning(commandLine, kName, out, err, kBadArguments))
+        return *answered;
     const ProfileOptions& options = *commandLine.options;
     if (options.stepSweep) return RunConvergence(options, out, err, showProgress, prepareGraphics);
     if (!options.measuredFile.isEmpty()) return RunMeasured(options, out, err, showProgress, prepareGraphics);
