@@ -1,7 +1,7 @@
 // What the pictures draw, computed here rather than in the plot layer: the
 // line of a lab's points and the models along it and at them, the ideal
 // curve beside a line on the axis, the field map's lines, the coils' sizes
-// in cm.
+// in cm, Nagaoka's K around a winding's shape.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +14,8 @@
 #include "models/map_lines.h"
 #include "models/measured_curve.h"
 #include "models/model_field.h"
+#include "models/nagaoka_curve.h"
+#include "models/sheet_coefficient.h"
 #include "models/sizes_in_cm.h"
 #include "models/system_field_lines.h"
 
@@ -154,6 +156,31 @@ TEST(PictureData, ACoilsSizesInCentimetres) {
     Winding w = DefaultWinding();  // 3420 turns per metre over 60 cm
     EXPECT_DOUBLE_EQ(PitchCm(w), 100.0 / 3420);
     EXPECT_EQ(WholeTurns(w), 2052);
+}
+
+// K from four decades below a square coil (or two below the winding's shape)
+// to as far above, 40 samples a decade, each with the approximations' errors.
+TEST(PictureData, NagaokasCurveSpansTheWindingsShape) {
+    struct Case {
+        double shape, from, to;
+    };
+    for (const Case& c : {Case{0.2667, 1e-2, 1e2}, Case{5000, 1e-2, 1e5}, Case{3e-4, 1e-5, 1e2}}) {
+        SCOPED_TRACE(c.shape);
+        const NagaokaCurve curve = NagaokaCurveAround(c.shape);
+        EXPECT_EQ(curve.k, NagaokaCoefficient(c.shape));
+        EXPECT_DOUBLE_EQ(curve.from, c.from);
+        EXPECT_DOUBLE_EQ(curve.to, c.to);
+        EXPECT_EQ(curve.kAtTo, NagaokaCoefficient(curve.to));
+        ASSERT_EQ(curve.samples.size(), std::size_t(std::lround(std::log10(c.to / c.from) * 40)) + 1);
+        EXPECT_DOUBLE_EQ(curve.samples.front().shape, c.from);
+        EXPECT_NEAR(curve.samples.back().shape / c.to, 1, 1e-12);
+        for (const NagaokaSample& s : curve.samples) {
+            ASSERT_EQ(s.k, NagaokaCoefficient(s.shape));
+            ASSERT_NEAR(s.errorPct[1], std::fabs(WheelerCoefficient(s.shape) / s.k - 1) * 100, 1e-12 * s.errorPct[1]);
+            ASSERT_NEAR(s.errorPct[2], std::fabs(1 / s.k - 1) * 100, 1e-12 * s.errorPct[2]);
+            ASSERT_LT(s.errorPct[0], 3e-4);  // Lundin's within 3 ppm
+        }
+    }
 }
 
 }  // namespace
