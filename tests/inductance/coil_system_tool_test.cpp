@@ -13,20 +13,10 @@
 #include "models/coil_inductance.h"
 #include "models/coil_inductance_csv.h"
 #include "models/coil_spec_text.h"
+#include "tests/inductance/run_tool.h"
 
 namespace trazemo::inductance {
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-ToolRun RunWith(const QStringList& options) {
-    std::ostringstream out, err;
-    const int status = RunInductanceTool(QStringList{QStringLiteral("trazemo-inductance")} + options, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> FirstCells(const std::string& csv) {
     std::vector<std::string> cells;

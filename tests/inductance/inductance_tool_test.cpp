@@ -12,20 +12,10 @@
 
 #include "compute/number_text.h"
 #include "models/inductance_csv.h"
+#include "tests/inductance/run_tool.h"
 
 namespace trazemo::inductance {
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-ToolRun RunWith(const QStringList& options) {
-    std::ostringstream out, err;
-    const int status = RunInductanceTool(QStringList{QStringLiteral("trazemo-inductance")} + options, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
