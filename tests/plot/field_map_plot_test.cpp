@@ -372,6 +372,31 @@ TEST(FieldMapPlot, FieldLinesAreDrawnWhereTheFluxTakesTheirLevels) {
         }
 }
 
+// What the picture asks the models for: ψ over the region shown at about
+// every 2 pixels of the map (4 for a system's thick coils, a quadrature a
+// point), the lines and the outline of its options; nothing over a grey map.
+TEST(FieldMapPlot, AsksForTheLinesAtThePicturesPixels) {
+    MapPlotOptions options;
+    options.size = QSize(700, 1000);
+    options.fluxTubes = 7;
+    options.uniformityPercent = 2;
+    const MapLayout layout = FieldMapLayout(DefaultMap().grid, options.size);
+    const models::MapLinesRequest request = LinesToCompute(DefaultMap(), options);
+    ASSERT_TRUE(request.flux);
+    EXPECT_EQ(request.flux->rFrom, layout.rMin);
+    EXPECT_EQ(request.flux->zTo, layout.zMax);
+    EXPECT_EQ(request.flux->columns, int(layout.map.width() / 2) + 1);
+    EXPECT_EQ(request.flux->rows, int(layout.map.height() / 2) + 1);
+    EXPECT_EQ(request.tubes, 7);
+    EXPECT_EQ(request.uniformityPercent, 2);
+    FieldMap system = DefaultMap();
+    system.system = CoilSystem{{Coil{CoilKind::Loop, 0.08, 0, 0, 0, 10, 0, 1}}};
+    EXPECT_EQ(LinesToCompute(system, options).flux->columns, int(layout.map.width() / 4) + 1);
+    options.quantity = MapQuantity::Bt;  // the sheet has none: the map is grey
+    EXPECT_FALSE(LinesToCompute(DefaultMap(), options).flux);
+    EXPECT_FALSE(LinesToCompute(DefaultMap(), options).uniformityPercent);
+}
+
 // The uniformity outline, in orange, only when asked for and when the map
 // has its centre.
 TEST(FieldMapPlot, TheUniformityOutlineIsDrawnWhenAsked) {
