@@ -4,14 +4,20 @@
 // from the scale's zero, a background of 0.045 mT, noise of 0.01 mT), fitted
 // from the default current with the current, offset and background free,
 // with those and the length and radius (each a pass more per step: their
-// derivatives are differences), and with the current alone. Goal: under 50 ms.
+// derivatives are differences), and with the current alone; and a Helmholtz
+// pair's current, offset and spacing (its coils built 0.9·R apart, fitted from
+// R) to 1,000 points of its sheets. Goal: under 50 ms.
 //
 //   build/bench/measurement_fit_bench
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <optional>
 #include <random>
 
+#include "models/coil_field.h"
+#include "models/coil_spec.h"
 #include "models/field_run.h"
 #include "models/measurement_fit.h"
 #include "models/model_field.h"
@@ -20,25 +26,50 @@ namespace {
 
 namespace models = trazemo::models;
 
-models::MeasurementTable Lab(int count) {
-    models::Winding truth = models::DefaultWinding();
-    truth.current *= 1.03;
+// Points along the axis from `fromCm` to `toCm`: the field `bzMilliTesla`
+// at Zo − 1.7 cm, a background of 0.045 mT and Gaussian noise of `noise` mT,
+// each with that uncertainty.
+models::MeasurementTable Points(int count, double fromCm, double toCm, double noise,
+                                const std::function<double(double zCm)>& bzMilliTesla) {
     std::mt19937_64 random(42);
-    std::normal_distribution<double> noise(0, 0.01);
+    std::normal_distribution<double> gauss(0, noise);
     models::MeasurementTable table;
     table.hasUncertainty = true;
-    const models::Axis zo = models::Axis::Range(-45, 45, count);
+    const models::Axis zo = models::Axis::Range(fromCm, toCm, count);
     for (int i = 0; i < count; ++i) {
         const double z = zo.Value(i);
-        const double bz = *models::SheetAt(truth, z - 1.7, 0).bz.value * 1000 + 0.045 + noise(random);
-        table.points.push_back({z, 0, bz, 0.01, i + 2});
+        table.points.push_back({z, 0, bzMilliTesla(z - 1.7) + 0.045 + gauss(random), noise, i + 2});
     }
     return table;
 }
 
-void FitSheet(benchmark::State& state, models::FitChoice free) {
-    const models::MeasurementTable table = Lab(int(state.range(0)));
-    const models::FitRequest request{models::DefaultWinding(), models::Model::Sheet, free};
+// The default winding, its current 3 % off, from -45 to 45 cm, noise 0.01 mT.
+models::MeasurementTable Lab(int count) {
+    models::Winding truth = models::DefaultWinding();
+    truth.current *= 1.03;
+    return Points(count, -45, 45, 0.01, [&](double z) { return *models::SheetAt(truth, z, 0).bz.value * 1000; });
+}
+
+// A Helmholtz pair of 10 cm and 100 turns a coil at `current`, its coils
+// `spacingCm` apart or the preset's R.
+models::CoilSystem Helmholtz(double current, std::optional<double> spacingCm) {
+    models::CoilSpec spec;
+    spec.kind = models::SpecKind::Helmholtz;
+    spec.radius = 10;
+    spec.turns = 100;
+    spec.spacing = spacingCm;
+    return models::SystemOf({spec}, current);
+}
+
+// The pair 9 cm apart at 1.3 A, from -30 to 30 cm, noise 0.002 mT.
+models::MeasurementTable PairLab(int count) {
+    const models::CoilSystem truth = Helmholtz(1.3, 9);
+    return Points(count, -30, 30, 0.002, [&](double z) {
+        return *models::SheetFieldOf(truth, models::AxialPoint{0, z / 100}).bz.value * 1000;
+    });
+}
+
+void Fit(benchmark::State& state, const models::MeasurementTable& table, const models::FitRequest& request) {
     int iterations = 0, passes = 0;
     models::FitControl control;
     control.onProgress = [&](int pass, std::int64_t, std::int64_t) { passes = pass; };
@@ -56,6 +87,10 @@ void FitSheet(benchmark::State& state, models::FitChoice free) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void FitSheet(benchmark::State& state, models::FitChoice free) {
+    Fit(state, Lab(int(state.range(0))), {models::DefaultWinding(), models::Model::Sheet, free});
+}
+
 void BM_FitSheetCurrentOffsetBackground(benchmark::State& state) { FitSheet(state, {true, true, true}); }
 BENCHMARK(BM_FitSheetCurrentOffsetBackground)
     ->Arg(1000)
@@ -68,6 +103,17 @@ BENCHMARK(BM_FitSheetWithGeometry)->Arg(1000)->UseRealTime()->MeasureProcessCPUT
 
 void BM_FitSheetCurrent(benchmark::State& state) { FitSheet(state, {true, false, false}); }
 BENCHMARK(BM_FitSheetCurrent)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The spacing's derivative is a difference too: a pass of the pair's two
+// loops over the points per step more.
+void BM_FitHelmholtzSpacing(benchmark::State& state) {
+    models::Winding start = models::DefaultWinding();
+    start.current = 1;
+    models::FitChoice free{true, true, true};
+    free.spacing = true;
+    Fit(state, PairLab(int(state.range(0))), {start, models::Model::Sheet, free, Helmholtz(1, std::nullopt)});
+}
+BENCHMARK(BM_FitHelmholtzSpacing)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // One pass of the fit: the sheet at the 1,000 points, through the one pipeline.
 void BM_SheetAtThePoints(benchmark::State& state) {

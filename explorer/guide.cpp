@@ -25,6 +25,22 @@ QString GuideExampleFile() {
         "40;0,75;0,02\n");
 }
 
+QString GuideOriginExampleFile() {
+    return QStringLiteral(
+        "sep=;\n"
+        "# la misma sonda, con la posición en metros desde un extremo\n"
+        "posición (m);Bz (G);u (G)\n"
+        "-0,10;7,6;0,2\n"
+        "0,00;34,6;0,2\n"
+        "0,10;61,4;0,2\n"
+        "0,20;66,6;0,2\n"
+        "0,30;67,2;0,2\n"
+        "0,40;66,5;0,2\n"
+        "0,50;61,7;0,2\n"
+        "0,60;34,4;0,2\n"
+        "0,70;7,5;0,2\n");
+}
+
 QString GuideHtml() {
     return QStringLiteral(
         "<h2>El explorador del campo</h2>"
@@ -97,12 +113,30 @@ QString GuideHtml() {
         "debajo, los <b>residuos</b>: medida − modelo. La primera línea nombra las columnas: <i>zo_cm</i> (la "
         "posición a lo largo del eje en cm, con el centro del bobinado en 0), <i>ro_cm</i> (la distancia al eje; "
         "si falta, 0), una de <i>bz_mT</i>, <i>br_mT</i> o <i>b_mT</i> (lo medido, en mT) y, si se conoce, "
-        "<i>u_mT</i> (la incertidumbre típica de cada punto, en mT). Las celdas se separan con comas, punto y coma "
-        "o tabuladores; con punto y coma o tabuladores se lee la coma decimal, como la escribe una hoja de cálculo "
-        "en español. Las líneas que empiezan por # son comentarios. Un ejemplo, medido con una sonda Hall a lo "
-        "largo del eje de la bobina con la que abre la ventana (guardado como texto, por ejemplo "
-        "<i>hall.csv</i>, se carga tal cual):</p>") +
+        "<i>u_mT</i> (la incertidumbre típica de cada punto, en mT). Las líneas que empiezan por # son "
+        "comentarios. Un ejemplo, medido con una sonda Hall a lo largo del eje de la bobina con la que abre la "
+        "ventana (guardado como texto, por ejemplo <i>hall.csv</i>, se carga tal cual):</p>") +
            QStringLiteral("<pre>") + GuideExampleFile().toHtmlEscaped() + QStringLiteral("</pre>") +
+           QStringLiteral(
+        "<p><b>Nombres y unidades.</b> Cada columna se nombra en español o en inglés, con mayúsculas o minúsculas "
+        "y con o sin tildes: la posición, <i>z</i>, <i>zo</i>, <i>x</i>, <i>posición</i> o <i>position</i>; la "
+        "distancia al eje, <i>r</i>, <i>ro</i> o <i>radio</i>; lo medido, <i>bz</i>, <i>br</i>, o <i>b</i>, "
+        "<i>campo</i> o <i>field</i> para |B|; la incertidumbre, <i>u</i>, <i>incertidumbre</i>, <i>sigma</i>, "
+        "<i>err</i> o <i>error</i>. La unidad va entre paréntesis, entre corchetes o tras un guion bajo: "
+        "<i>z (cm)</i>, <i>posición [mm]</i>, <i>B_gauss</i>, <i>bz_mT</i>. Las longitudes, en m, cm o mm; el "
+        "campo, en T, mT, µT (o uT) o G (gauss). La incertidumbre sin unidad está en la del campo; con la suya "
+        "(<i>u (µT)</i>) se lee en ella. Todo se pasa a cm y mT al leer el archivo.</p>"
+        "<p><b>Lo que escribe una hoja de cálculo.</b> Las celdas se separan con comas, punto y coma o "
+        "tabuladores; una primera línea <i>sep=;</i> (como la escriben Excel y LibreOffice) dice cuál. Con punto "
+        "y coma o tabuladores se lee la coma decimal, como la escribe una hoja de cálculo en español: "
+        "<i>6,72</i>. Una celda entre comillas dobles puede llevar el separador o su coma decimal dentro "
+        "(<i>\"6,72\"</i> en un archivo separado por comas), y los espacios alrededor de una celda no cuentan.</p>"
+        "<p><b>Origen de z (cm).</b> Si la posición del archivo no se cuenta desde el centro del bobinado (desde "
+        "un extremo, desde el cero de una regla), escriba en <b>Origen de z (cm)</b> dónde está ese centro en la "
+        "escala del archivo, en cm: cada Zo se cuenta desde allí, y el desplazamiento ajustado también. Por "
+        "ejemplo, las mismas medidas de arriba en metros y gauss desde un extremo de la bobina de 60 cm, cuyo "
+        "centro queda en 0,30 m: con Origen de z 30 se leen como los puntos del primer ejemplo.</p>") +
+           QStringLiteral("<pre>") + GuideOriginExampleFile().toHtmlEscaped() + QStringLiteral("</pre>") +
            QStringLiteral(
         "<p>Una línea que no se puede leer se nombra con su número y su razón, y los puntos que ya estaban se "
         "conservan. <b>Quitar medidas</b> vuelve al perfil por la sonda.</p>"
@@ -150,7 +184,9 @@ QString GuideHtml() {
 
         "<h3>Exportar</h3>"
         "<p><b>Exportar imagen…</b> (Ctrl+E) guarda la vista actual en PNG o SVG; <b>Exportar datos…</b> (Ctrl+D), "
-        "sus datos en CSV, con el punto como separador decimal.</p>");
+        "sus datos en CSV. Si la ventana escribe los números con coma decimal, el CSV también, con las celdas "
+        "separadas por punto y coma, como lo lee una hoja de cálculo en español; si no, con el punto decimal y las "
+        "celdas separadas por comas. Un CSV de medidas exportado se vuelve a cargar tal cual.</p>");
 }
 
 QString AboutHtml() {

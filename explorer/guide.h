@@ -16,6 +16,10 @@ QString GuideHtml();
 // The small file of measured points the guide shows as its example.
 QString GuideExampleFile();
 
+// The same points as a spreadsheet in metres and gauss from one end of the
+// winding writes them: with the origin 30 cm they read as the example's.
+QString GuideOriginExampleFile();
+
 class GuideWindow : public QDialog {
     Q_OBJECT
 public:

@@ -111,7 +111,9 @@ std::string MeasuredCsv(const MeasuredProfile& profile, const MeasuredSource& so
 }
 
 QString FitSummary(const models::FitResult& fit, bool withUncertainty, char separator) {
-    const QStringList values = plot::FittedValueTexts(fit, separator, QStringLiteral(": "));
+    // A no-break space also after the name: a line that wraps keeps "fondo:"
+    // with its value.
+    const QStringList values = plot::FittedValueTexts(fit, separator, QStringLiteral(":\u00a0"));
     QString name = QString::fromStdString(models::FitName(fit.model, models::Language::Spanish));
     name[0] = name[0].toUpper();
     const QString chi2 = QString::fromStdString(models::SignificantText(fit.chi2PerDof, 3, separator));

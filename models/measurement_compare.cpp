@@ -65,7 +65,8 @@ bool ModelFields(const Comparison& comparison, const MeasurementTable& table, co
     const std::vector<Measurement>& points = table.points;
     const double offset = comparison.adjustment.offsetCm;
     return ComputeFieldsAt(
-        comparison.winding, comparison.models, std::int64_t(points.size()),
+        comparison.winding, comparison.system ? &*comparison.system : nullptr, comparison.models,
+        std::int64_t(points.size()),
         [&](std::int64_t i) { return std::pair(points[std::size_t(i)].zoCm - offset, points[std::size_t(i)].roCm); },
         stop, [&](std::int64_t i, const FieldPoint& field) {
             FieldPoint point = field;

@@ -14,6 +14,7 @@
 #include "models/field_run.h"
 #include "models/inductance_csv.h"
 #include "models/model_field.h"
+#include "models/system_spacing.h"
 
 namespace trazemo::models {
 
@@ -22,7 +23,7 @@ namespace {
 constexpr FitParameterNames kNames[] = {
     {"current", "A", "corriente", "la corriente"},      {"offset", "cm", "desplazamiento", "el desplazamiento"},
     {"background", "mT", "fondo", "el fondo"},           {"length", "cm", "longitud", "la longitud"},
-    {"radius", "cm", "radio", "el radio"},
+    {"radius", "cm", "radio", "el radio"},               {"spacing", "cm", "separación", "la separación"},
 };
 
 constexpr int kMaxIterations = 200;
@@ -30,26 +31,32 @@ constexpr int kMaxIterations = 200;
 constexpr double kStepTolerance = 1e-10;
 
 // The forward differences of the geometry: the offset steps by 1e-7 of the
-// winding's radius (or of the offset, when larger); the length and the radius,
-// fitted as their logarithms, by 1e-7 relatively. The field varies on the
-// scale of the radius, so each difference quotient is within about 1e-7 of
-// the derivative, relatively, and its rounding (1e-16 of the field over the
-// step) is far below that: the uncertainties are good to some 7 digits,
-// ample for one or two shown.
+// winding's radius (or of the offset, when larger); the length, the radius
+// and a system's spacing, fitted as their logarithms, by 1e-7 relatively. The
+// field varies on the scale of the radius, so each difference quotient is
+// within about 1e-7 of the derivative, relatively, and its rounding (1e-16 of
+// the field over the step) is far below that: the uncertainties are good to
+// some 7 digits, ample for one or two shown.
 constexpr double kGeometryStep = 1e-7;
 
-// The length and the radius are fitted as their logarithms: the solver's
-// steps then never make either negative, and the covariance of the logarithm
-// is the relative one (σ_L = L·σ_lnL to first order).
+// The length, the radius and the spacing are fitted as their logarithms: the
+// solver's steps then never make one negative, and the covariance of the
+// logarithm is the relative one (σ_L = L·σ_lnL to first order).
 bool FittedAsLogarithm(FitParameter parameter) {
-    return parameter == FitParameter::Length || parameter == FitParameter::Radius;
+    return parameter == FitParameter::Length || parameter == FitParameter::Radius ||
+           parameter == FitParameter::Spacing;
 }
 
-// Where the model's shape depends on the parameters: the winding's middle on
-// the file's axis, its length and its radius.
+// Where the model's shape depends on the parameters: the winding's (or the
+// system's) middle on the file's axis, its length and its radius, the
+// system's spacing.
 struct Geometry {
-    double offsetCm = 0, lengthCm = 0, radiusCm = 0;
+    double offsetCm = 0, lengthCm = 0, radiusCm = 0, spacingCm = 0;
     bool operator==(const Geometry&) const = default;
+
+    double& Logarithmic(FitParameter parameter) {
+        return parameter == FitParameter::Length ? lengthCm : parameter == FitParameter::Radius ? radiusCm : spacingCm;
+    }
 };
 
 bool MovesTheShape(FitParameter parameter) {
@@ -168,7 +175,7 @@ public:
                     shifted.offsetCm = at.offsetCm + step;
                     step = shifted.offsetCm - at.offsetCm;  // the step exactly as taken
                 } else {
-                    double& value = free_[k] == FitParameter::Length ? shifted.lengthCm : shifted.radiusCm;
+                    double& value = shifted.Logarithmic(free_[k]);
                     const double from = value;
                     value = from * std::exp(kGeometryStep);
                     step = std::log(value / from);  // in the logarithm, as taken
@@ -194,6 +201,7 @@ private:
         case FitParameter::Current: return request_.winding.current;
         case FitParameter::Length: return request_.winding.lengthCm;
         case FitParameter::Radius: return request_.winding.radiusCm;
+        case FitParameter::Spacing: return request_.system ? SpacingOf(*request_.system).value_or(0) * 100 : 0;
         case FitParameter::Offset:
         case FitParameter::Background: return 0;
         }
@@ -207,7 +215,8 @@ private:
     }
 
     Geometry GeometryAt(const gsl_vector* x) const {
-        return {Value(x, FitParameter::Offset), Value(x, FitParameter::Length), Value(x, FitParameter::Radius)};
+        return {Value(x, FitParameter::Offset), Value(x, FitParameter::Length), Value(x, FitParameter::Radius),
+                Value(x, FitParameter::Spacing)};
     }
 
     // A step beyond the double range (points far beyond any winding's field,
@@ -235,6 +244,11 @@ private:
             Fail(ErrorOf(FitProblem::NoConvergence));
             return false;
         }
+        const double spacingStepped = at.spacingCm * std::exp(kGeometryStep);
+        if (request_.free.spacing && !(at.spacingCm / 100 > 0 && std::isfinite(spacingStepped))) {
+            Fail(ErrorOf(FitProblem::NoConvergence));
+            return false;
+        }
         return true;
     }
 
@@ -251,8 +265,8 @@ private:
     }
 
     // The measured quantity at unit current at every point, in mT, of the
-    // winding of that length and radius (its total turns kept) with its
-    // middle at the offset.
+    // winding of that length and radius (its total turns kept), or of the
+    // system at that spacing, with its middle at the offset.
     bool Pass(const Geometry& geometry, std::vector<double>& shape) {
         ++pass_;
         Winding unit = request_.winding;
@@ -260,6 +274,9 @@ private:
         unit.lengthCm = geometry.lengthCm;
         unit.radiusCm = geometry.radiusCm;
         if (request_.free.length) unit.turns = totalTurns_ / geometry.lengthCm;
+        const CoilSystem* system = unitSystem_ ? &*unitSystem_ : nullptr;
+        std::optional<CoilSystem> spaced;
+        if (system && request_.free.spacing) system = &spaced.emplace(Spaced(*system, geometry.spacingCm / 100));
         const double offset = geometry.offsetCm;
         const auto& points = table_.points;
         const std::int64_t total = std::int64_t(points.size());
@@ -276,7 +293,7 @@ private:
         bool done = true;
         if (request_.model == Model::Helix) {
             done = ComputeFieldsAt(
-                unit, unitSystem_ ? &*unitSystem_ : nullptr, ModelSet::Only(Model::Helix), total,
+                unit, system, ModelSet::Only(Model::Helix), total,
                 [&](std::int64_t i) {
                     return std::pair(points[std::size_t(i)].zoCm - offset, points[std::size_t(i)].roCm);
                 },
@@ -286,8 +303,8 @@ private:
             // each: on the calling thread, with no threads to start per pass.
             for (std::int64_t i = 0; i < total && (done = !control_.stop.stop_requested()); ++i) {
                 const Measurement& m = points[std::size_t(i)];
-                take(i, unitSystem_ ? SystemFieldAt(*unitSystem_, request_.model, m.zoCm - offset, m.roCm)
-                                    : FieldAt(request_.model, unit, m.zoCm - offset, m.roCm));
+                take(i, system ? SystemFieldAt(*system, request_.model, m.zoCm - offset, m.roCm)
+                                : FieldAt(request_.model, unit, m.zoCm - offset, m.roCm));
             }
         }
         if (!done) {
@@ -344,6 +361,7 @@ bool FitChoice::Has(FitParameter parameter) const {
     case FitParameter::Background: return background;
     case FitParameter::Length: return length;
     case FitParameter::Radius: return radius;
+    case FitParameter::Spacing: return spacing;
     }
     return false;
 }
@@ -356,6 +374,7 @@ FitChoice FitChoice::With(FitParameter parameter) const {
     case FitParameter::Background: choice.background = true; break;
     case FitParameter::Length: choice.length = true; break;
     case FitParameter::Radius: choice.radius = true; break;
+    case FitParameter::Spacing: choice.spacing = true; break;
     }
     return choice;
 }
@@ -397,6 +416,14 @@ std::string FitErrorText(const FitError& error, Language language, char separato
     case FitProblem::GeometryOfSystem:
         return english ? "the length and the radius are fitted for a single winding, not for a coil system"
                        : "la longitud y el radio se ajustan para un solo bobinado, no para un sistema de bobinas";
+    case FitProblem::SpacingOfWinding:
+        return english ? "the spacing is fitted for a coil system of two or three coils, not for a single winding"
+                       : "la separación se ajusta para un sistema de dos o tres bobinas, no para un solo bobinado";
+    case FitProblem::SpacingOfSystem:
+        return english ? "the spacing is fitted for a system of two coils apart, or of three with the middle one "
+                         "halfway between the other two"
+                       : "la separación se ajusta para un sistema de dos bobinas separadas, o de tres con la del medio "
+                         "a mitad de camino entre las otras dos";
     }
     return {};
 }
@@ -417,6 +444,8 @@ FitOutcome FitMeasurements(const MeasurementTable& table, const FitRequest& requ
     if (p == 0) return Refused(FitProblem::NothingFree);
     if (n <= p) return Refused(FitProblem::TooFewPoints);
     if (request.system && (request.free.length || request.free.radius)) return Refused(FitProblem::GeometryOfSystem);
+    if (request.free.spacing && !request.system) return Refused(FitProblem::SpacingOfWinding);
+    if (request.free.spacing && !SpacingOf(*request.system)) return Refused(FitProblem::SpacingOfSystem);
     if (const std::optional<WindingProblem> problem = ProblemFor(request.winding, request.model);
         problem && !request.system)
         return Refused({FitProblem::Winding, 0, Reason::None, problem});
@@ -465,10 +494,12 @@ FitOutcome FitMeasurements(const MeasurementTable& table, const FitRequest& requ
     FitResult result;
     result.model = request.model;
     result.winding = problem.WindingAt(x);
-    if (request.system)
+    if (request.system) {
         result.system = request.free.current
                             ? ScaledSystem(*request.system, result.winding.current / request.winding.current)
                             : request.system;
+        if (request.free.spacing) result.system = Spaced(*result.system, problem.Value(x, FitParameter::Spacing) / 100);
+    }
     result.adjustment = {problem.Value(x, FitParameter::Offset), problem.Value(x, FitParameter::Background)};
     result.chi2PerDof = chi2 / dof;
     result.points = std::int64_t(n);

@@ -4,9 +4,10 @@
 // Jacobian by forward differences). Free parameters out of the winding's
 // current (A), the offset (cm: where the winding's middle sits on the file's
 // Zo axis), a background (mT added to the measured quantity), and the
-// winding's length and radius (cm). A fitted length keeps the winding's total
-// turns N = n·L (a real coil's turns are counted, its length measured): the
-// turns per metre become N/L. Weights are 1/u² when the table has u_mT;
+// winding's length and radius (cm), and a coil system's spacing (cm: the
+// distance between its outer coils, see system_spacing.h). A fitted length
+// keeps the winding's total turns N = n·L (a real coil's turns are counted,
+// its length measured): the turns per metre become N/L. Weights are 1/u² when the table has u_mT;
 // without it the weights are uniform and the covariance is scaled by χ²/ν, as
 // the usual curve-fitting routines do. Two parameters whose correlation is
 // beyond ±0.99 are not told apart by the points: such a fit is refused, naming
@@ -29,10 +30,10 @@
 
 namespace trazemo::models {
 
-enum class FitParameter : std::uint8_t { Current, Offset, Background, Length, Radius };
+enum class FitParameter : std::uint8_t { Current, Offset, Background, Length, Radius, Spacing };
 inline constexpr FitParameter kFitParameters[] = {FitParameter::Current, FitParameter::Offset,
                                                   FitParameter::Background, FitParameter::Length,
-                                                  FitParameter::Radius};
+                                                  FitParameter::Radius, FitParameter::Spacing};
 
 // A parameter's word on the command line and in the report ("current"), its
 // unit ("A", "cm", "mT"), its Spanish name ("corriente") and that name with
@@ -48,11 +49,13 @@ std::optional<FitParameter> FitParameterById(std::string_view id);
 
 // Which parameters are free.
 struct FitChoice {
-    bool current = false, offset = false, background = false, length = false, radius = false;
+    bool current = false, offset = false, background = false, length = false, radius = false, spacing = false;
 
     bool Has(FitParameter parameter) const;
     FitChoice With(FitParameter parameter) const;
-    int Count() const { return int(current) + int(offset) + int(background) + int(length) + int(radius); }
+    int Count() const {
+        return int(current) + int(offset) + int(background) + int(length) + int(radius) + int(spacing);
+    }
 };
 
 struct FitRequest {
@@ -60,7 +63,8 @@ struct FitRequest {
     Model model = Model::Sheet;
     FitChoice free;
     // A coil system instead of the winding, at the winding's current (not 0
-    // when the current is fitted): every coil's current scales with it.
+    // when the current is fitted): every coil's current scales with it; its
+    // spacing is where a fitted spacing starts.
     std::optional<CoilSystem> system = std::nullopt;
 };
 
@@ -74,7 +78,7 @@ struct FitResult {
     Model model = Model::Sheet;  // the model fitted
     Winding winding;  // the fitted current and geometry (the turns per metre N/L with a fitted length)
     Adjustment adjustment;
-    std::optional<CoilSystem> system;  // the request's, its currents scaled to the fitted current
+    std::optional<CoilSystem> system;  // the request's, its currents scaled to the fitted current, at the fitted spacing
     std::vector<FittedParameter> parameters;  // the free ones, in the order of kFitParameters
     // Σ(r/u)²/ν with u_mT; without it Σr²/ν in mT², the residuals' variance.
     double chi2PerDof = 0;
@@ -93,6 +97,8 @@ enum class FitProblem : std::uint8_t {
     Correlated,    // two parameters' correlation beyond ±0.99: the points cannot tell them apart
     Stopped,
     GeometryOfSystem,  // a coil system's length or radius: its coils are each their own
+    SpacingOfWinding,  // the spacing of the single winding
+    SpacingOfSystem,   // the spacing of a system that has none (system_spacing.h)
 };
 
 struct FitError {

@@ -68,7 +68,10 @@ options::Program Program() {
                     "the winding's middle sits on the file's Zo axis), background (mT added to the model, "
                     "written in its own column background_mT beside each model's own field), length "
                     "(cm, starting from --length, the total turns n*L kept: the turns per metre become N/L) and "
-                    "radius (cm, starting from --radius). Two parameters the points cannot tell apart (correlation "
+                    "radius (cm, starting from --radius), or for a coil system of two coils, or of three with one "
+                    "halfway between the others, spacing (cm: the distance between its outer coils, starting from "
+                    "the system's; the coils' distances from its middle scale together). Two parameters the points "
+                    "cannot tell apart (correlation "
                     "beyond 0.99) end the fit with an error naming them. The lines then use the fitted values.",
                     "LIST"),
         ValueOption("origin",

@@ -34,7 +34,7 @@ bool ReadMeasured(Arguments& arguments, ProfileOptions& options) {
         options.fit = ParseFitChoice(arguments.Text("fit"));
         if (!options.fit)
             return arguments.Expected("fit",
-                                      QStringLiteral("a comma-separated list of current, offset, background, length and radius"));
+                                      QStringLiteral("a comma-separated list of current, offset, background, length, radius and spacing"));
     }
     if (arguments.IsSet("fit-report")) {
         if (!options.fit) return arguments.Fail(QStringLiteral("--fit-report expects --fit"));

@@ -46,6 +46,35 @@ activate_window() {
     return 1
 }
 
+# Closes the program's ($1) shown window titled exactly $2 by pressing $3 in
+# it, as a user would: the window is given the focus and the key pressed
+# again every 2 s until the window is gone, for at most 30 s. On a busy
+# machine a dialog may map before it takes keys, and a key sent then is lost;
+# a dialog left open would keep the focus from its parent.
+dismiss_window() {
+    local deadline=$((SECONDS + 30)) window
+    while ((SECONDS < deadline)); do
+        window=$(program_window "$1" "^$2\$")
+        [[ -z $window ]] && return 0
+        activate_window "$window" >/dev/null 2>&1 || continue
+        xdotool key --clearmodifiers "$3"
+        for _ in $(seq 10); do
+            [[ -z $(program_window "$1" "^$2\$") ]] && return 0
+            sleep 0.2
+        done
+    done
+    return 1
+}
+
+# Says which window has the focus and which of the program's ($1) are shown,
+# for a failure's message.
+describe_focus() {
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null)
+    printf 'the active window is %s "%s"; the program shows %s' "${active:-none}" \
+        "$( [[ -n $active ]] && xdotool getwindowname "$active" 2>/dev/null)" "$(program_window_titles "$1")"
+}
+
 # Ends the program ($pid) and the window manager ($wm) and removes the work
 # folder ($work): for the EXIT trap of a script that started them.
 stop_session() {

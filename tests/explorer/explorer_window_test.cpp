@@ -321,7 +321,11 @@ TEST_F(HelpAndTips, TheGuideExplainsTheModelsTheStepAndTheFieldLines) {
     for (const char* words : {"Hélice (suma)", "Lámina de corriente (exacta)", "Solenoide ideal", "Cuándo difieren",
                               "paso angular", "T = 180°", "ψ = ρ·A", "La sonda", "Recalcular", "rueda del ratón",
                               "Cargar medidas", "zo_cm;bz_mT;u_mT", "El ajuste", "N = n·L", "correlación",
-                              "Usar estos valores", "La inductancia", "Nagaoka", "½·L·I²"})
+                              "Usar estos valores", "La inductancia", "Nagaoka", "½·L·I²",
+                              // The measured points' header, units and spreadsheet forms, and the origin.
+                              "posición", "position", "incertidumbre", "sigma", "z (cm)", "B_gauss", "en m, cm o mm",
+                              "T, mT, µT (o uT) o G (gauss)", "u (µT)", "sep=;", "coma decimal", "comillas dobles",
+                              "Origen de z (cm)", "posición (m);Bz (G);u (G)", "Origen de z 30"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
     EXPECT_FALSE(trazemo::explorer::AboutHtml().isEmpty());
 }

@@ -28,6 +28,7 @@
 
 #include "explorer/guide.h"
 #include "explorer/measured_profile.h"
+#include "explorer/number_field.h"
 #include "measurements_fixture.h"
 
 namespace {
@@ -249,7 +250,7 @@ TEST_F(MeasuredTab, UseTheseValuesPutsTheFittedWindingIntoBobinado) {
     EXPECT_EQ(fit.parameters[3].parameter, models::FitParameter::Length);
     EXPECT_LT(std::fabs(fit.parameters[3].value - 58.5), 4 * fit.parameters[3].uncertainty);
     EXPECT_NEAR(fit.winding.turns * fit.winding.lengthCm, 3420 * 60, 1e-6);
-    EXPECT_TRUE(Panel().resultLabel()->text().contains(QStringLiteral("longitud: ")));
+    EXPECT_TRUE(Panel().resultLabel()->text().contains(QStringLiteral("longitud:\u00a0")));
     EXPECT_TRUE(Panel().resultLabel()->text().contains(QStringLiteral("vueltas por metro: ")));
 
     ASSERT_TRUE(Panel().useButton()->isEnabled());
@@ -277,6 +278,32 @@ TEST_F(MeasuredTab, TheGuidesExampleLoadsAndFits) {
     ASSERT_TRUE(Fit()) << Panel().errorLabel()->text().toStdString();
     EXPECT_NEAR(Panel().Fit()->winding.current, 1.62, 0.005);
     EXPECT_LT(Panel().Fit()->chi2PerDof, 3);
+}
+
+// The guide's second example, in metres and gauss from one end of the
+// winding, read with the origin it names (30 cm), is the first example's
+// points: the same Zo and mT, and the same uncertainties.
+TEST_F(MeasuredTab, TheGuidesOriginExampleReadsAsItsFirst) {
+    const models::TableReading first =
+        models::ReadMeasurementText(explorer::GuideExampleFile().toStdString(), "ejemplo.csv");
+    ASSERT_TRUE(first.table);
+    EXPECT_TRUE(explorer::GuideHtml().contains(QStringLiteral("Origen de z 30")));
+    ASSERT_TRUE(Panel().LoadFile(Write(QStringLiteral("extremo.csv"), explorer::GuideOriginExampleFile().toStdString())))
+        << Panel().errorLabel()->text().toStdString();
+    explorer::NumberField& origin = *Panel().originField();
+    origin.selectAll();
+    QTest::keyClicks(&origin, QStringLiteral("30"));
+    ASSERT_TRUE(WaitUntil([&] { return Panel().Profile() && Panel().Profile()->table->points.front().zoCm == -40; }));
+    const models::MeasurementTable& read = *Panel().Profile()->table;
+    EXPECT_EQ(read.quantity, first.table->quantity);
+    EXPECT_TRUE(read.hasUncertainty);
+    ASSERT_EQ(read.points.size(), first.table->points.size());
+    for (std::size_t i = 0; i < read.points.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(read.points[i].zoCm, first.table->points[i].zoCm, 1e-12);
+        EXPECT_NEAR(read.points[i].milliTesla, first.table->points[i].milliTesla, 1e-12);
+        EXPECT_NEAR(read.points[i].uncertaintyMilliTesla, first.table->points[i].uncertaintyMilliTesla, 1e-12);
+    }
 }
 
 }  // namespace

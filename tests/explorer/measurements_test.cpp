@@ -31,6 +31,7 @@
 #include "models/csv.h"
 #include "models/inductance_csv.h"
 #include "models/measurement_csv.h"
+#include "models/measurement_fit.h"
 #include "models/measurement_table.h"
 #include "tests/support/synthetic_lab.h"
 
@@ -176,9 +177,9 @@ TEST_P(Fitting, RecoversTheFilesValuesAndShowsThemWithTheSeparator) {
     for (std::size_t i = 0; i < 3; ++i) {
         const models::FittedParameter& p = fit.parameters[i];
         EXPECT_LT(std::fabs(p.value - truth[i]) / p.uncertainty, 4) << models::NamesOf(p.parameter).id;
-        // A value, its uncertainty and its unit held on one line by no-break spaces.
+        // A name, its value, its uncertainty and its unit held on one line by no-break spaces.
         const QChar keep(0x00A0);
-        const QString text = QStringLiteral("%1: %2%3%4")
+        const QString text = QStringLiteral("%1:\u00a0%2%3%4")
                                  .arg(QString::fromUtf8(models::NamesOf(p.parameter).spanish),
                                       plot::WithUncertainty(p.value, p.uncertainty, separator).replace(QLatin1Char(' '), keep),
                                       keep, QLatin1String(models::NamesOf(p.parameter).unit));
@@ -366,7 +367,7 @@ TEST_F(Measurements, TheExportCarriesThePointsUntilTheyAreRemoved) {
     while (!lines.isEmpty() && lines.front().startsWith(QLatin1Char('#'))) comments << lines.takeFirst();
     const std::string said = comments.join(QLatin1Char('\n')).toStdString();
     for (const char* part : {"«lab.csv», 61 puntos de Bz", "# modelos: ", "# bobinado: 3420 vueltas/m",
-                             "# Ajuste con la lámina de corriente — corriente: 1.6", "desplazamiento: ", "fondo: ",
+                             "# Ajuste con la lámina de corriente — corriente:\u00a01.6", "desplazamiento:\u00a0", "fondo:\u00a0",
                              "background_mT el fondo ajustado"})
         EXPECT_NE(said.find(part), std::string::npos) << part << " not in\n" << said;
     ASSERT_EQ(lines.size(), 62);
@@ -503,5 +504,101 @@ TEST(MeasuredExport, SemicolonsAndDecimalCommasReadBack) {
         EXPECT_EQ(back.table->points[i].uncertaintyMilliTesla, table->points[i].uncertaintyMilliTesla);
     }
 }
+
+// The export as a Spanish spreadsheet reads it and as the '.' export is read:
+// the same lines and columns, and every number the same. A Spanish
+// spreadsheet splits a line at ';' and reads a cell of digits with one ','
+// as their decimal mark (and "1.234" as a thousand and more): each cell of
+// the ',' export is such a number, each of the '.' export its form with '.',
+// and the two hold the same value; a cell that says why a value is missing
+// says it in both.
+struct SpreadsheetCase {
+    const char* name;
+    SyntheticLab lab;
+    bool fitted;  // with the current, the offset and the background fitted: the background's own column
+};
+
+void PrintTo(const SpreadsheetCase& c, std::ostream* out) { *out << c.name; }
+
+SyntheticLab OffTheAxis() {
+    SyntheticLab lab = Lab();
+    lab.roCm = 4;
+    lab.quantity = models::MeasuredQuantity::B;
+    lab.withUncertainty = false;
+    return lab;
+}
+
+class MeasuredExportAsSpreadsheet : public testing::TestWithParam<SpreadsheetCase> {};
+
+// The data lines of an export split at `cell`.
+std::vector<QStringList> DataCells(const std::string& csv, char cell) {
+    std::vector<QStringList> rows;
+    for (const QString& line : QString::fromStdString(csv).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!line.startsWith(QLatin1Char('#'))) rows.push_back(line.split(QLatin1Char(cell)));
+    return rows;
+}
+
+TEST_P(MeasuredExportAsSpreadsheet, ReadsTheSameNumbersAsThePointExport) {
+    const SpreadsheetCase& c = GetParam();
+    const auto table = std::make_shared<const models::MeasurementTable>(SyntheticTable(c.lab, 7));
+    std::optional<models::FitResult> fit;
+    if (c.fitted) {
+        models::Winding start = models::DefaultWinding();
+        start.current = 1;
+        const models::FitOutcome outcome =
+            models::FitMeasurements(*table, {start, models::Model::Sheet, models::FitChoice{true, true, true}});
+        ASSERT_TRUE(outcome.result);
+        fit = outcome.result;
+    }
+    const std::optional<explorer::MeasuredProfile> profile =
+        explorer::ComputeMeasuredProfile(table, models::DefaultWinding(), fit);
+    ASSERT_TRUE(profile);
+    const explorer::MeasuredSource source{QStringLiteral("lab.csv"), 2.5};
+    const std::vector<QStringList> spanish = DataCells(explorer::MeasuredCsv(*profile, source, ','), ';');
+    const std::vector<QStringList> point = DataCells(explorer::MeasuredCsv(*profile, source, '.'), ',');
+    ASSERT_EQ(spanish.size(), table->points.size() + 1);
+    ASSERT_EQ(point.size(), spanish.size());
+    EXPECT_EQ(spanish.front(), point.front());  // the header
+    EXPECT_EQ(spanish.front().contains(QStringLiteral("background_mT")), c.fitted);
+    const QRegularExpression spanishNumber(QStringLiteral("^-?[0-9]+(,[0-9]+)?([eE][-+]?[0-9]+)?$"));
+    const QRegularExpression pointNumber(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?$"));
+    int numbers = 0;
+    for (std::size_t row = 1; row < spanish.size(); ++row) {
+        ASSERT_EQ(spanish[row].size(), spanish.front().size()) << spanish[row].join(';').toStdString();
+        ASSERT_EQ(point[row].size(), spanish[row].size()) << point[row].join(',').toStdString();
+        for (qsizetype k = 0; k < spanish[row].size(); ++k) {
+            const QString &comma = spanish[row][k], &dot = point[row][k];
+            SCOPED_TRACE(testing::Message() << "line " << row << ", " << spanish.front()[k].toStdString() << ": '"
+                                            << comma.toStdString() << "' and '" << dot.toStdString() << "'");
+            if (!spanishNumber.match(comma).hasMatch()) {
+                EXPECT_EQ(comma, dot);  // a reason, in both
+                EXPECT_FALSE(pointNumber.match(dot).hasMatch());
+                continue;
+            }
+            ASSERT_TRUE(pointNumber.match(dot).hasMatch());
+            QString read = comma;
+            read.replace(QLatin1Char(','), QLatin1Char('.'));
+            const std::optional<double> a = ParseTypedNumber(read.toStdString()), b = ParseTypedNumber(dot.toStdString());
+            ASSERT_TRUE(a && b);
+            EXPECT_EQ(*a, *b);
+            ++numbers;
+        }
+    }
+    // Every point's position, radius, measurement and each model's field are numbers.
+    EXPECT_GE(numbers, int(table->points.size()) * 6);
+    // The measured column is the table's own, to the last digit.
+    const qsizetype measured = spanish.front().indexOf(QString::fromStdString(models::QuantityColumn(table->quantity)));
+    ASSERT_GE(measured, 0);
+    for (std::size_t i = 0; i < table->points.size(); ++i) {
+        QString read = spanish[i + 1][measured];
+        EXPECT_EQ(ParseTypedNumber(read.replace(QLatin1Char(','), QLatin1Char('.')).toStdString()),
+                  table->points[i].milliTesla);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MeasuredExport, MeasuredExportAsSpreadsheet,
+                         testing::Values(SpreadsheetCase{"BzOnTheAxisFitted", Lab(), true},
+                                         SpreadsheetCase{"MagnitudeOffTheAxis", OffTheAxis(), false}),
+                         [](const testing::TestParamInfo<SpreadsheetCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

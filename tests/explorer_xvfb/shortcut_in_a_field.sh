@@ -29,10 +29,11 @@ die() {
     exit 1
 }
 
-# Waits up to 10 s for a shown window of the program titled exactly $1.
+# Waits up to 30 s (a loaded machine starts a dialog slowly) for a shown
+# window of the program titled exactly $1.
 wait_for() {
     local window
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         window=$(program_window "$pid" "^$1\$")
         [[ -n $window ]] && { echo "$window"; return 0; }
         sleep 0.2
@@ -43,18 +44,17 @@ wait_for() {
 window=$(wait_for 'Trazemo: explorador del campo') || die "the explorer's window did not show"
 for row in "ctrl+e:Exportar la imagen" "ctrl+d:Exportar los datos"; do
     keys=${row%%:*} title=${row#*:}
-    activate_window "$window" || die "could not give the window the focus"
+    activate_window "$window" || die "could not give the window the focus: $(describe_focus "$pid")"
     # Alt+R puts the focus in the Radio field.
     xdotool key --clearmodifiers alt+r
     sleep 0.5
     xdotool key --clearmodifiers "$keys"
     dialog=$(wait_for "$title") || die "$keys in the Radio field did not open \"$title\""
     echo "shortcut_in_a_field: $keys in the Radio field opened \"$title\""
-    xdotool key --window "$dialog" --clearmodifiers Escape
-    for _ in $(seq 50); do [[ -z $(program_window "$pid" "^$title\$") ]] && break; sleep 0.2; done
+    dismiss_window "$pid" "$title" Escape || die "Escape did not close \"$title\": $(describe_focus "$pid")"
 done
 echo "shortcut_in_a_field: the shortcuts work from a text field"
 INNER
 )
 
-timeout --kill-after=5 120 xvfb-run -a -n "${TRAZEMO_XVFB_DISPLAY:-99}" -s "-screen 0 1600x1200x24" bash -c "$inner" shortcut_in_a_field "$program" "$functions"
+timeout --kill-after=5 200 xvfb-run -a -n "${TRAZEMO_XVFB_DISPLAY:-99}" -s "-screen 0 1600x1200x24" bash -c "$inner" shortcut_in_a_field "$program" "$functions"

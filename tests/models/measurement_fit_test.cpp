@@ -3,7 +3,8 @@
 // values back within their uncertainties, and over many seeds the pulls have
 // unit spread, with the uncertainties given and with them scaled by the
 // residuals; a decimal-comma file and a plain CSV give the same fit; the helix
-// fits too, with its progress and a stop; and a fit that cannot be made says why.
+// fits too, with its progress and a stop; a coil system's spacing comes back
+// from its own points; and a fit that cannot be made says why.
 #include "models/measurement_fit.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@
 #include <cmath>
 #include <numeric>
 
+#include "models/coil_spec.h"
 #include "models/inductance_csv.h"
+#include "models/system_spacing.h"
 #include "tests/support/synthetic_lab.h"
 
 using namespace trazemo::models;
@@ -45,12 +48,29 @@ double TrueValue(const SyntheticLab& lab, FitParameter parameter) {
     case FitParameter::Background: return lab.adjustment.backgroundMilliTesla;
     case FitParameter::Length: return lab.truth.lengthCm;
     case FitParameter::Radius: return lab.truth.radiusCm;
+    case FitParameter::Spacing: return lab.system ? *SpacingOf(*lab.system) * 100 : 0;
     }
     return 0;
 }
 
 double Pull(const SyntheticLab& lab, const FittedParameter& fitted) {
     return (fitted.value - TrueValue(lab, fitted.parameter)) / fitted.uncertainty;
+}
+
+// A preset's coils (cm, A), at its own spacing or at `spacingCm`.
+CoilSystem PresetSystem(SpecKind kind, double radiusCm, double turns, double current,
+                        std::optional<double> spacingCm = std::nullopt) {
+    CoilSpec spec;
+    spec.kind = kind;
+    spec.radius = radiusCm;
+    spec.turns = turns;
+    spec.spacing = spacingCm;
+    return SystemOf({spec}, current);
+}
+
+// The Helmholtz pair of 10 cm and 100 turns a coil at 1.3 A.
+CoilSystem HelmholtzPair(std::optional<double> spacingCm = std::nullopt, double current = 1.3) {
+    return PresetSystem(SpecKind::Helmholtz, 10, 100, current, spacingCm);
 }
 
 }  // namespace
@@ -104,6 +124,18 @@ TEST(MeasurementFit, FixedParametersKeepTheirValues) {
     EXPECT_EQ(result.adjustment.backgroundMilliTesla, 0);
 }
 
+struct PullStatistics {
+    double mean = 0, spread = 0;
+};
+
+PullStatistics StatisticsOf(const std::vector<double>& pulls) {
+    const double count = double(pulls.size());
+    const double mean = std::accumulate(pulls.begin(), pulls.end(), 0.0) / count;
+    double squares = 0;
+    for (const double pull : pulls) squares += (pull - mean) * (pull - mean);
+    return {mean, std::sqrt(squares / (count - 1))};
+}
+
 struct PullCase {
     const char* name;
     bool withUncertainty;
@@ -134,12 +166,9 @@ TEST_P(Pulls, HaveUnitSpread) {
         for (int k = 0; k < 3; ++k) pulls[k].push_back(Pull(lab, result.parameters[std::size_t(k)]));
     }
     for (int k = 0; k < 3; ++k) {
-        const double mean = std::accumulate(pulls[k].begin(), pulls[k].end(), 0.0) / kSeeds;
-        double squares = 0;
-        for (const double pull : pulls[k]) squares += (pull - mean) * (pull - mean);
-        const double spread = std::sqrt(squares / (kSeeds - 1));
-        EXPECT_NEAR(mean, 0, 0.25) << NamesOf(kFitParameters[k]).id;
-        EXPECT_NEAR(spread, 1, 0.18) << NamesOf(kFitParameters[k]).id;
+        const PullStatistics statistics = StatisticsOf(pulls[k]);
+        EXPECT_NEAR(statistics.mean, 0, 0.25) << NamesOf(kFitParameters[k]).id;
+        EXPECT_NEAR(statistics.spread, 1, 0.18) << NamesOf(kFitParameters[k]).id;
     }
 }
 
@@ -274,6 +303,7 @@ struct CorrelatedCase {
     FitParameter first, second;
     const char* englishNames;  // as the message names them
     const char* spanishNames;
+    bool ofHelmholtzPair = false;  // the points of a pair at 0.9·R, fitted from the pair at R
 };
 
 void PrintTo(const CorrelatedCase& c, std::ostream* out) { *out << c.name; }
@@ -287,7 +317,12 @@ TEST_P(CorrelatedFit, NamesThePair) {
     lab.toCm = c.toCm;
     lab.count = 21;
     lab.adjustment = {0, 0};
-    const FitOutcome outcome = FitMeasurements(SyntheticTable(lab, 9), {StartOf(lab), Model::Sheet, c.free});
+    FitRequest request{StartOf(lab), Model::Sheet, c.free};
+    if (c.ofHelmholtzPair) {
+        lab.system = HelmholtzPair(9);
+        request.system = HelmholtzPair(std::nullopt, request.winding.current);
+    }
+    const FitOutcome outcome = FitMeasurements(SyntheticTable(lab, 9), request);
     EXPECT_FALSE(outcome.result);
     ASSERT_TRUE(outcome.error);
     ASSERT_EQ(outcome.error->problem, FitProblem::Correlated)
@@ -319,7 +354,13 @@ INSTANTIATE_TEST_SUITE_P(
                     CorrelatedCase{"CurrentAndRadiusInTheMiddle", FitChoice{}.With(FitParameter::Current).With(
                                                                       FitParameter::Radius),
                                    -6, 6, FitParameter::Current, FitParameter::Radius, "the current and the radius",
-                                   "la corriente del radio"}),
+                                   "la corriente del radio"},
+                    // Near a Helmholtz pair's middle its field is flat: the
+                    // spacing moves it as the current does.
+                    CorrelatedCase{"CurrentAndSpacingNearAPairsMiddle",
+                                   FitChoice{}.With(FitParameter::Current).With(FitParameter::Spacing), -1.5, 1.5,
+                                   FitParameter::Current, FitParameter::Spacing, "the current and the spacing",
+                                   "la corriente de la separación", true}),
     [](const testing::TestParamInfo<CorrelatedCase>& info) { return info.param.name; });
 
 // The helix fits its geometry as the sheet does: its own points, from a
@@ -351,6 +392,188 @@ TEST(MeasurementFit, TheHelixFitsItsLengthAndRadius) {
     EXPECT_NEAR(result.winding.turns * result.winding.lengthCm, 200 * 10, 1e-9);
     EXPECT_EQ(result.model, Model::Helix);
 }
+
+// A coil system's spacing fitted back: points made from the sheets of a
+// system whose coils are not where its preset puts them (a Helmholtz pair at
+// 0.9·R), fitted from the preset's own spacing and 1 A. Without noise the
+// current, the offset and the spacing come back to far below any lab's
+// uncertainty and every coil to its place; with noise of 0.002 mT (of about
+// 1.2 mT) within four of their uncertainties.
+struct SpacingCase {
+    const char* name;
+    CoilSystem truth;  // at 1.3 A
+    CoilSystem start;  // at 1 A
+    double noiseMilliTesla;
+    FitChoice free = FitChoice{true, true}.With(FitParameter::Spacing);
+};
+
+void PrintTo(const SpacingCase& c, std::ostream* out) { *out << c.name; }
+
+class SpacingFit : public testing::TestWithParam<SpacingCase> {};
+
+TEST_P(SpacingFit, GivesTheCoilsPlacesBack) {
+    const SpacingCase& c = GetParam();
+    SyntheticLab lab;
+    lab.truth.current = 1.3;
+    lab.system = c.truth;
+    lab.adjustment = {1.7, c.free.background ? 0.045 : 0};
+    lab.noiseMilliTesla = c.noiseMilliTesla;
+    lab.withUncertainty = c.noiseMilliTesla > 0;
+    lab.fromCm = -30;
+    lab.toCm = 30;
+    Winding start = DefaultWinding();
+    start.current = 1;
+    const FitOutcome outcome = FitMeasurements(SyntheticTable(lab, 13), {start, Model::Sheet, c.free, c.start});
+    ASSERT_TRUE(outcome.result) << FitErrorText(*outcome.error, Language::English);
+    const FitResult& result = *outcome.result;
+    ASSERT_EQ(result.parameters.size(), std::size_t(c.free.Count()));
+    EXPECT_EQ(result.parameters.back().parameter, FitParameter::Spacing);
+    for (const FittedParameter& fitted : result.parameters) {
+        EXPECT_GT(fitted.uncertainty, 0) << NamesOf(fitted.parameter).id;
+        if (c.noiseMilliTesla > 0) {
+            EXPECT_LT(std::fabs(Pull(lab, fitted)), 4) << NamesOf(fitted.parameter).id << " " << fitted.value;
+        } else {
+            EXPECT_NEAR(fitted.value, TrueValue(lab, fitted.parameter), 1e-7 * std::max(1.0, std::fabs(fitted.value)))
+                << NamesOf(fitted.parameter).id;
+        }
+    }
+    // The fitted system is the true one: each coil at its place, with its current.
+    ASSERT_TRUE(result.system);
+    ASSERT_EQ(result.system->coils.size(), c.truth.coils.size());
+    for (std::size_t k = 0; k < c.truth.coils.size(); ++k) {
+        const Coil &fitted = result.system->coils[k], &truth = c.truth.coils[k];
+        EXPECT_NEAR(fitted.centre, truth.centre, c.noiseMilliTesla > 0 ? 5e-4 : 1e-9) << "coil " << k + 1;
+        EXPECT_NEAR(fitted.current, truth.current, (c.noiseMilliTesla > 0 ? 1e-2 : 1e-9) * std::fabs(truth.current))
+            << "coil " << k + 1;
+        EXPECT_EQ(fitted.radius, truth.radius);
+    }
+}
+
+// A pair of unlike coils: a loop of 5 cm and a solenoid of 8 cm, their
+// middle at 1 cm; truly 12 cm apart, 10 cm as measured.
+CoilSystem UnlikePair(double distanceCm, double current) {
+    CoilSpec loop, solenoid;
+    loop.kind = SpecKind::Loop;
+    solenoid.kind = SpecKind::Solenoid;
+    loop.radius = 5;
+    loop.turns = 40;
+    loop.z = 1 - distanceCm / 2;
+    solenoid.radius = 8;
+    solenoid.length = 6;
+    solenoid.turns = 120;
+    solenoid.z = 1 + distanceCm / 2;
+    return SystemOf({loop, solenoid}, current);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MeasurementFit, SpacingFit,
+    testing::Values(
+        SpacingCase{"HelmholtzAtNineTenthsOfR", HelmholtzPair(9), HelmholtzPair(std::nullopt, 1), 0.002},
+        SpacingCase{"HelmholtzExact", HelmholtzPair(9), HelmholtzPair(std::nullopt, 1), 0},
+        SpacingCase{"HelmholtzWithBackground", HelmholtzPair(9), HelmholtzPair(std::nullopt, 1), 0.002,
+                    FitChoice{true, true, true}.With(FitParameter::Spacing)},
+        SpacingCase{"AntiHelmholtzExact", PresetSystem(SpecKind::AntiHelmholtz, 10, 100, 1.3, 8),
+                    PresetSystem(SpecKind::AntiHelmholtz, 10, 100, 1), 0},
+        // Three coils: the middle one stays, the side ones move together.
+        SpacingCase{"MaxwellExact", PresetSystem(SpecKind::Maxwell, 10, 64, 1.3, 11),
+                    PresetSystem(SpecKind::Maxwell, 10, 64, 1), 0},
+        SpacingCase{"MaxwellWithNoise", PresetSystem(SpecKind::Maxwell, 10, 64, 1.3, 11),
+                    PresetSystem(SpecKind::Maxwell, 10, 64, 1), 0.002},
+        SpacingCase{"UnlikePairExact", UnlikePair(12, 1.3), UnlikePair(10, 1), 0}),
+    [](const testing::TestParamInfo<SpacingCase>& info) { return info.param.name; });
+
+// The spacing's uncertainty is what its scatter is: over 200 seeds the pulls
+// of the current, the offset and the spacing of the pair at 0.9·R have mean 0
+// and spread 1 within what 200 draws allow (as for the winding's above).
+TEST(MeasurementFit, TheSpacingsPullsHaveUnitSpread) {
+    SyntheticLab lab;
+    lab.truth.current = 1.3;
+    lab.system = HelmholtzPair(9);
+    lab.adjustment = {1.7, 0};
+    lab.noiseMilliTesla = 0.002;
+    lab.fromCm = -30;
+    lab.toCm = 30;
+    Winding start = DefaultWinding();
+    start.current = 1;
+    const FitRequest request{start, Model::Sheet, FitChoice{true, true}.With(FitParameter::Spacing),
+                             HelmholtzPair(std::nullopt, 1)};
+    constexpr FitParameter kFitted[] = {FitParameter::Current, FitParameter::Offset, FitParameter::Spacing};
+    std::vector<double> pulls[3];
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        const FitOutcome outcome = FitMeasurements(SyntheticTable(lab, seed), request);
+        ASSERT_TRUE(outcome.result) << seed;
+        ASSERT_EQ(outcome.result->parameters.size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k) {
+            ASSERT_EQ(outcome.result->parameters[k].parameter, kFitted[k]);
+            pulls[k].push_back(Pull(lab, outcome.result->parameters[k]));
+        }
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+        const PullStatistics statistics = StatisticsOf(pulls[k]);
+        const char* id = NamesOf(kFitted[k]).id;
+        EXPECT_NEAR(statistics.mean, 0, 0.25) << id;
+        EXPECT_NEAR(statistics.spread, 1, 0.18) << id;
+    }
+}
+
+// The spacing is a system's: the single winding has none, nor has a system of
+// one coil, or of three whose middle one is not halfway between the others.
+struct SpacingRefusal {
+    const char* name;
+    std::optional<CoilSystem> system;
+    FitProblem problem;
+    const char* english;
+    const char* spanish;
+};
+
+void PrintTo(const SpacingRefusal& c, std::ostream* out) { *out << c.name; }
+
+class SpacingRefused : public testing::TestWithParam<SpacingRefusal> {};
+
+TEST_P(SpacingRefused, SaysWhy) {
+    const SpacingRefusal& c = GetParam();
+    const FitOutcome outcome = FitMeasurements(SyntheticTable(SyntheticLab{}, 3),
+                                               {DefaultWinding(), Model::Sheet, kAll.With(FitParameter::Spacing), c.system});
+    EXPECT_FALSE(outcome.result);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->problem, c.problem);
+    EXPECT_EQ(FitErrorText(*outcome.error, Language::English), c.english);
+    EXPECT_EQ(FitErrorText(*outcome.error, Language::Spanish), c.spanish);
+}
+
+CoilSystem WithAProbeLoop(CoilSystem system, double zCm) {
+    Coil probe;
+    probe.radius = 0.02;
+    probe.turns = 1;
+    probe.centre = zCm / 100;
+    probe.current = 1e-3;
+    system.coils.push_back(probe);
+    return system;
+}
+
+constexpr const char* kNotOfWinding =
+    "the spacing is fitted for a coil system of two or three coils, not for a single winding";
+constexpr const char* kNoSpacing =
+    "the spacing is fitted for a system of two coils apart, or of three with the middle one halfway between the "
+    "other two";
+constexpr const char* kNoSpacingSpanish =
+    "la separación se ajusta para un sistema de dos bobinas separadas, o de tres con la del medio a mitad de "
+    "camino entre las otras dos";
+
+INSTANTIATE_TEST_SUITE_P(
+    MeasurementFit, SpacingRefused,
+    testing::Values(
+        SpacingRefusal{"TheSingleWinding", std::nullopt, FitProblem::SpacingOfWinding, kNotOfWinding,
+                       "la separación se ajusta para un sistema de dos o tres bobinas, no para un solo bobinado"},
+        SpacingRefusal{"OneCoil", CoilSystem{{HelmholtzPair().coils.front()}}, FitProblem::SpacingOfSystem,
+                       kNoSpacing, kNoSpacingSpanish},
+        SpacingRefusal{"TwoCoilsAtOnePlace", UnlikePair(0, 1), FitProblem::SpacingOfSystem, kNoSpacing,
+                       kNoSpacingSpanish},
+        SpacingRefusal{"APairAndAProbeOffTheMiddle", WithAProbeLoop(HelmholtzPair(), 2), FitProblem::SpacingOfSystem,
+                       kNoSpacing, kNoSpacingSpanish},
+        SpacingRefusal{"FourCoils", WithAProbeLoop(PresetSystem(SpecKind::Maxwell, 10, 64, 1), 20),
+                       FitProblem::SpacingOfSystem, kNoSpacing, kNoSpacingSpanish}),
+    [](const testing::TestParamInfo<SpacingRefusal>& info) { return info.param.name; });
 
 struct Unfittable {
     const char* name;

@@ -1,7 +1,7 @@
 // trazemo-profile with --coil and --coils: the columns against the system's
 // models computed directly, the Helmholtz centre against its closed form, a
-// solenoid coil's helix against the winding's, a system fitted, and the
-// command lines it refuses.
+// solenoid coil's helix against the winding's, a system fitted (its current,
+// offset and spacing), and the command lines it refuses.
 
 #include <gtest/gtest.h>
 
@@ -109,32 +109,118 @@ TEST(CoilSystemCommandLine, SolenoidsHelixIsTheWindingsSum) {
     for (std::size_t k = 2; k < 6; ++k) EXPECT_NEAR(CoilCsvNumber(a[k]), CoilCsvNumber(b[k]), 1e-9) << "column " << k;
 }
 
-// A Helmholtz pair's profile made from its own sheet at 1.62 A, its middle at
-// 1.7 cm on the probe's scale: --fit current,offset finds both from 1 A.
-TEST(CoilSystemCommandLine, FitScalesEveryCoilsCurrent) {
-    const CoilSystem truth = CoilSystemOfTexts({"helmholtz,radius=15,turns=130"}, 1.62);
+// A lab's file of Bz along the axis, from -15 to 15 cm, made from the
+// system's own sheets with its middle at `offsetCm` on the probe's scale.
+QString WriteLabOf(const QTemporaryDir& dir, const CoilSystem& truth, double offsetCm) {
     std::string table = "zo_cm,bz_mT\n";
     for (int i = 0; i <= 30; ++i) {
         const double zo = -15 + i;
-        const double bz = *trazemo::models::SheetFieldOf(truth, AxialPoint{0, (zo - 1.7) / 100}).bz.value;
+        const double bz = *trazemo::models::SheetFieldOf(truth, AxialPoint{0, (zo - offsetCm) / 100}).bz.value;
         table += trazemo::FloatToText(zo, '.') + "," + trazemo::FloatToText(bz * 1000, '.') + "\n";
     }
-    QTemporaryDir dir;
-    const QString lab = dir.filePath(QStringLiteral("lab.csv")), report = dir.filePath(QStringLiteral("fit.csv"));
+    const QString lab = dir.filePath(QStringLiteral("lab.csv"));
     QFile file(lab);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    if (!file.open(QIODevice::WriteOnly)) return {};
     file.write(table.c_str());
-    file.close();
-    const ToolRun run = RunTool({"--coil", "helmholtz,radius=15,turns=130", "--current", "1", "--measured", lab,
-                                 "--fit", "current,offset", "--fit-report", report});
-    ASSERT_EQ(run.status, 0) << run.err;
+    return lab;
+}
+
+// The report's line of a parameter: its name, value, uncertainty and unit.
+std::vector<std::string> ReportLine(const QString& report, const std::string& parameter) {
     QFile fitted(report);
-    ASSERT_TRUE(fitted.open(QIODevice::ReadOnly));
+    if (!fitted.open(QIODevice::ReadOnly)) return {};
     const std::string text = fitted.readAll().toStdString();
-    const std::vector<std::string> current = SplitCsv(text.substr(text.find("current,")));
-    const std::vector<std::string> offset = SplitCsv(text.substr(text.find("offset,")));
-    EXPECT_NEAR(CoilCsvNumber(current[1]), 1.62, 1e-6);
-    EXPECT_NEAR(CoilCsvNumber(offset[1]), 1.7, 1e-5);
+    const std::size_t at = text.find("\n" + parameter + ",");
+    if (at == std::string::npos) return {};
+    return SplitCsv(text.substr(at + 1, text.find('\n', at + 1) - at - 1));
+}
+
+// A system's profile made from its own sheets, its middle at 1.7 cm on the
+// probe's scale, fitted from 1 A: a Helmholtz pair's current (every coil's
+// scales with it) and offset; a pair built 0.9·R apart instead of R, its
+// spacing found from the preset's too and named in the report in cm.
+struct SystemFitCase {
+    const char* name;
+    const char* truth;  // the coils as built
+    double current;     // as they ran
+    const char* coil;   // as the command line is told
+    const char* fit;
+    struct Expected {
+        const char* parameter;
+        double value;
+        const char* unit;
+    };
+    std::vector<Expected> expected;
+};
+void PrintTo(const SystemFitCase& c, std::ostream* os) { *os << c.name; }
+
+class CoilSystemFit : public ::testing::TestWithParam<SystemFitCase> {};
+
+TEST_P(CoilSystemFit, FindsTheSystemsValues) {
+    const SystemFitCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString lab = WriteLabOf(dir, CoilSystemOfTexts({c.truth}, c.current), 1.7);
+    const QString report = dir.filePath(QStringLiteral("fit.csv"));
+    const ToolRun run = RunTool({"--coil", c.coil, "--current", "1", "--measured", lab, "--fit", c.fit,
+                                 "--fit-report", report});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const SystemFitCase::Expected& expected : c.expected) {
+        const std::vector<std::string> line = ReportLine(report, expected.parameter);
+        ASSERT_EQ(line.size(), 4u) << expected.parameter;
+        EXPECT_NEAR(CoilCsvNumber(line[1]), expected.value, 1e-5) << expected.parameter;
+        EXPECT_EQ(line[3], expected.unit) << expected.parameter;
+    }
+    // The lines are the fitted system's: it meets its own points.
+    const std::vector<std::string> lines = run.Lines();
+    ASSERT_EQ(lines.size(), 32u);
+    EXPECT_EQ(SplitCsv(lines[0]).back(), "residual_mT");
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_NEAR(CoilCsvNumber(SplitCsv(lines[i]).back()), 0, 0.0005) << lines[i];
+}
+
+// Without a fit the points are compared with the system as given: each
+// line's sheet is the system's at the point, the residual the file's value
+// less it.
+TEST(CoilSystemCommandLine, MeasuredPointsAreComparedWithTheSystem) {
+    QTemporaryDir dir;
+    const CoilSystem system = CoilSystemOfTexts({"helmholtz,radius=10,turns=100"}, 1.3);
+    const QString lab = WriteLabOf(dir, system, 1.7);
+    const ToolRun run = RunTool({"--coil", "helmholtz,radius=10,turns=100", "--current", "1.3", "--measured", lab,
+                                 "--digits", "full"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = run.Lines();
+    ASSERT_EQ(lines.size(), 32u);
+    ASSERT_EQ(SplitCsv(lines[0]).at(3), "bz_sheet_mT");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> cells = SplitCsv(lines[i]);
+        const double zo = CoilCsvNumber(cells[0]);
+        const double bz = *trazemo::models::SheetFieldOf(system, AxialPoint{0, zo / 100}).bz.value * 1000;
+        EXPECT_NEAR(CoilCsvNumber(cells[3]), bz, 1e-12 + 1e-12 * std::fabs(bz)) << lines[i];
+        EXPECT_NEAR(CoilCsvNumber(cells.back()), CoilCsvNumber(cells[5]) - CoilCsvNumber(cells[3]), 1e-12) << lines[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, CoilSystemFit,
+    ::testing::Values(SystemFitCase{"HelmholtzCurrentAndOffset", "helmholtz,radius=15,turns=130", 1.62,
+                                    "helmholtz,radius=15,turns=130", "current,offset",
+                                    {{"current", 1.62, "A"}, {"offset", 1.7, "cm"}}},
+                      SystemFitCase{"HelmholtzSpacing", "helmholtz,radius=10,turns=100,spacing=9", 1.3,
+                                    "helmholtz,radius=10,turns=100", "current,offset,spacing",
+                                    {{"current", 1.3, "A"}, {"offset", 1.7, "cm"}, {"spacing", 9, "cm"}}}),
+    [](const ::testing::TestParamInfo<SystemFitCase>& info) { return std::string(info.param.name); });
+
+// The single winding has no spacing: the fit says so, and writes nothing.
+TEST(CoilSystemCommandLine, TheWindingsSpacingIsRefused) {
+    QTemporaryDir dir;
+    const QString lab = WriteLabOf(dir, CoilSystemOfTexts({"helmholtz,radius=10,turns=100"}, 1.3), 0);
+    const ToolRun winding = RunTool({"--measured", lab, "--fit", "current,spacing"});
+    EXPECT_EQ(winding.status, 1);
+    EXPECT_EQ(winding.out, "");
+    EXPECT_NE(winding.err.find(": the spacing is fitted for a coil system of two or three coils, not for a single "
+                               "winding\n"),
+              std::string::npos)
+        << winding.err;
 }
 
 struct CoilRefusalCase {

@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--measured", "FILE", "--fit", "current,turns"},
                 kGood,
                 2,
-                "--fit expects a comma-separated list of current, offset, background, length and radius, not "
+                "--fit expects a comma-separated list of current, offset, background, length, radius and spacing, not "
                 "'current,turns' (see --help)"},
         Refusal{"TextInTheFile",
                 {"--measured", "FILE", "--fit", "current"},

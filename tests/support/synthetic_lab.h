@@ -1,13 +1,15 @@
 #pragma once
-// A lab's measurements made up from the current sheet: a winding with a known
-// current, its middle at a known offset, a known background, and Gaussian
+// A lab's measurements made up from the current sheet: a winding (or a coil
+// system) with a known current, its middle at a known offset, a known background, and Gaussian
 // noise of a known spread from a fixed seed; and such a table as the text a
 // spreadsheet writes.
 
+#include <optional>
 #include <random>
 #include <string>
 
 #include "compute/number_text.h"
+#include "models/coil_field.h"
 #include "models/measurement_compare.h"
 #include "models/measurement_table.h"
 #include "models/model_field.h"
@@ -22,6 +24,7 @@ struct SyntheticLab {
     double fromCm = -45, toCm = 45, roCm = 0;
     int count = 61;
     models::MeasuredQuantity quantity = models::MeasuredQuantity::Bz;
+    std::optional<models::CoilSystem> system = std::nullopt;  // the points are its sheets' instead of the winding's
 };
 
 inline models::MeasurementTable SyntheticTable(const SyntheticLab& lab, unsigned seed) {
@@ -37,7 +40,10 @@ inline models::MeasurementTable SyntheticTable(const SyntheticLab& lab, unsigned
         models::Measurement point;
         point.zoCm = zo.Value(i);
         point.roCm = lab.roCm;
-        const models::Field field = models::SheetAt(lab.truth, point.zoCm - lab.adjustment.offsetCm, lab.roCm);
+        const double z = point.zoCm - lab.adjustment.offsetCm;
+        const models::Field field = lab.system
+                                        ? models::SheetFieldOf(*lab.system, models::AxialPoint{lab.roCm / 100, z / 100})
+                                        : models::SheetAt(lab.truth, z, lab.roCm);
         point.milliTesla =
             *models::QuantityIn(field, lab.quantity).value * 1000 + lab.adjustment.backgroundMilliTesla + noise(random);
         point.uncertaintyMilliTesla = lab.withUncertainty ? lab.noiseMilliTesla : 0;
