@@ -35,7 +35,7 @@ MapPlotOptions Options() {
     return options;
 }
 
-models::FieldMap SheetMap() { return models::ComputeFieldMap(kDefault, kGrid, models::Model::Sheet, {}); }
+models::FieldMap SheetMap() { return models::ComputeFieldMap(kDefault, kGrid, models::Model::Sheet, {}).Value(); }
 
 void BM_SheetGrid(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SheetMap());
@@ -57,7 +57,7 @@ BENCHMARK(BM_MapAndPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_HelixGrid(benchmark::State& state) {
     long long missing = 0;
     for (auto _ : state) {
-        const models::FieldMap map = models::ComputeFieldMap(kDefault, kGrid, models::Model::Helix, {});
+        const models::FieldMap map = models::ComputeFieldMap(kDefault, kGrid, models::Model::Helix, {}).Value();
         for (const models::Field& field : map.fields) missing += !field.Whole();
         benchmark::DoNotOptimize(map);
     }

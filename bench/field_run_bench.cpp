@@ -26,10 +26,10 @@ void BM_AxialHelixSweep81Points(benchmark::State& state) {
                                  models::ModelSet::Only(models::Model::Helix)};
     int faults = 0;
     for (auto _ : state) {
-        models::ComputeFields(request, {}, [&](std::int64_t, const models::FieldPoint& point) {
+        if (!models::ComputeFields(request, {}, [&](std::int64_t, const models::FieldPoint& point) {
             faults += !point.helix.bt.value;
             benchmark::DoNotOptimize(point);
-        });
+        }).IsFinished()) state.SkipWithError("the run did not finish");
     }
     if (faults != 0) state.SkipWithError("a point's sum faulted");
     state.SetItemsProcessed(state.iterations() * 81);
@@ -45,7 +45,7 @@ void BM_SheetSweepCsvMillionPoints(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::string csv = models::CsvHeader(columns) + '\n';
-        models::ComputeFields(request, {}, [&](std::int64_t, const models::FieldPoint& point) {
+        if (!models::ComputeFields(request, {}, [&](std::int64_t, const models::FieldPoint& point) {
             models::AppendCsvLine(csv, columns, point);
             csv += '\n';
             // As the tool writes it out in chunks, so that memory stays small.
@@ -54,7 +54,7 @@ void BM_SheetSweepCsvMillionPoints(benchmark::State& state) {
                 benchmark::DoNotOptimize(csv.data());
                 csv.clear();
             }
-        });
+        }).IsFinished()) state.SkipWithError("the run did not finish");
         bytes += csv.size();
     }
     state.SetItemsProcessed(state.iterations() * kPoints);

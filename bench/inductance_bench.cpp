@@ -31,17 +31,43 @@ namespace models = trazemo::models;
 void BM_HelixInductanceDefaultWinding(benchmark::State& state) {
     const models::HelixWire wire{0.08, 1 / 3420.0, 3420 * 0.6, 0.9 / 3420};
     double henries = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(henries = models::HelixInductance(wire));
+    for (auto _ : state) {
+        henries = models::HelixInductance(wire).Value();
+        benchmark::DoNotOptimize(henries);
+    }
     if (!(std::fabs(henries / 0.158646140175 - 1) < 1e-9)) state.SkipWithError("not the default winding's helix");
     state.counters["turns"] = wire.turns;
 }
 BENCHMARK(BM_HelixInductanceDefaultWinding)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The windings that took minutes before each piece's error was bounded: the
+// calculator's turns on radii of 1 and 0.5 mm (a/p of 3.4 and 1.7), a very
+// fine pitch on a wide coil, an open pitch of thin wire; each under the 50 ms
+// budget on one core and within the time predicted for it (predicted_ms).
+void BM_HelixInductanceHardWindings(benchmark::State& state) {
+    const models::HelixWire wires[] = {
+        {0.001, 1 / 3420.0, 3420 * 0.6, 0.9 / 3420},
+        {0.0005, 1 / 3420.0, 3420 * 0.6, 0.9 / 3420},
+        {1, 1e-6, 1800, 0.9e-6},
+        {1e-4, 0.01, 1000, 1e-5},
+    };
+    const models::HelixWire& wire = wires[state.range(0)];
+    double henries = 0;
+    for (auto _ : state) {
+        henries = models::HelixInductance(wire).Value();
+        benchmark::DoNotOptimize(henries);
+    }
+    if (!(henries > 0)) state.SkipWithError("no inductance");
+    state.counters["turns"] = wire.turns;
+    state.counters["predicted_ms"] = models::PredictedSeconds(wire) * 1000;
+}
+BENCHMARK(BM_HelixInductanceHardWindings)->DenseRange(0, 3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void BM_SixModelsDefaultWinding(benchmark::State& state) {
     const models::InductanceRequest request = models::DefaultInductanceRequest();
     for (auto _ : state) {
-        const models::InductanceOutcome outcome = models::ComputeInductance(request);
-        if (outcome.problem) state.SkipWithError("refused");
+        const models::Outcome<models::InductanceResult> outcome = models::ComputeInductance(request);
+        if (!outcome.IsFinished()) state.SkipWithError("refused");
         benchmark::DoNotOptimize(outcome);
     }
 }

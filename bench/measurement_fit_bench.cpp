@@ -74,12 +74,12 @@ void Fit(benchmark::State& state, const models::MeasurementTable& table, const m
     models::FitControl control;
     control.onProgress = [&](int pass, std::int64_t, std::int64_t) { passes = pass; };
     for (auto _ : state) {
-        const models::FitOutcome outcome = models::FitMeasurements(table, request, control);
-        if (!outcome.result) {
+        const models::Outcome<models::FitResult> outcome = models::FitMeasurements(table, request, control);
+        if (!outcome.IsFinished()) {
             state.SkipWithError("the fit failed");
             return;
         }
-        iterations = outcome.result->iterations;
+        iterations = outcome.Value().iterations;
         benchmark::DoNotOptimize(outcome);
     }
     state.counters["solver_iterations"] = iterations;
@@ -121,10 +121,10 @@ void BM_SheetAtThePoints(benchmark::State& state) {
     const models::Winding winding = models::DefaultWinding();
     const double ro = double(state.range(0));
     for (auto _ : state)
-        models::ComputeFieldsAt(
+        if (!models::ComputeFieldsAt(
             winding, models::ModelSet::Only(models::Model::Sheet), 1000,
             [&](std::int64_t i) { return std::pair(table.points[std::size_t(i)].zoCm, ro); }, {},
-            [&](std::int64_t, const models::FieldPoint& point) { benchmark::DoNotOptimize(point); });
+            [&](std::int64_t, const models::FieldPoint& point) { benchmark::DoNotOptimize(point); }).IsFinished()) state.SkipWithError("the pass did not finish");
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_SheetAtThePoints)->Arg(0)->Arg(3)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);

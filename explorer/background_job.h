@@ -13,17 +13,19 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <stop_token>
-#include <string>
 #include <utility>
+
+#include "models/outcome.h"
 
 namespace trazemo::explorer {
 
 // The progress bar counts in thousandths: the samples do not fit an int.
 constexpr int kProgressUnits = 1000;
 
+// A job's outcome is the computation's own (models::Outcome<T>): finished
+// with its value, stopped, or failed with its reason; an exception from the
+// work fails it with the exception's message.
 template <class T>
 class BackgroundJob {
 public:
@@ -35,25 +37,22 @@ public:
     // The pool's owner waits for the job, which stops at once.
     ~BackgroundJob() { Cancel(); }
 
-    // Cancels the job in hand and runs work(stop, progress) on the pool: its
-    // result, or nothing once stopped. An exception from it ends the job as
-    // failed, with its message.
+    // Cancels the job in hand and runs work(stop, progress) -> models::Outcome<T>
+    // on the pool.
     template <class Work>
     void Start(QThreadPool& pool, Work work) {
         Cancel();
         stop_ = std::stop_source();
-        failure_ = std::make_shared<std::string>();
         watcher_.setFuture(QtConcurrent::run(
-            &pool, [work = std::move(work), stop = stop_.get_token(), failure = failure_](QPromise<T>& promise) {
+            &pool, [work = std::move(work), stop = stop_.get_token()](QPromise<models::Outcome<T>>& promise) {
                 promise.setProgressRange(0, kProgressUnits);
                 const Progress progress = [&](std::int64_t done, std::int64_t total) {
                     if (total > 0) promise.setProgressValue(int(double(done) / double(total) * kProgressUnits));
                 };
                 try {
-                    std::optional<T> result = work(stop, progress);
-                    if (result && !stop.stop_requested()) promise.addResult(std::move(*result));
+                    promise.addResult(work(stop, progress));
                 } catch (const std::exception& error) {
-                    *failure = error.what();
+                    promise.addResult(models::Outcome<T>::Failed(models::FailureMessage{error.what()}));
                 }
             }));
     }
@@ -65,22 +64,19 @@ public:
 
     // Running and not yet asked to stop.
     bool Running() const { return watcher_.isRunning() && !stop_.stop_requested(); }
-    // Finished with a result.
-    bool Done() const { return watcher_.isFinished() && !watcher_.isCanceled() && watcher_.future().resultCount() > 0; }
-    // Finished without a result, though nobody cancelled it: what went wrong.
-    std::optional<std::string> Failure() const {
-        if (!watcher_.isFinished() || watcher_.isCanceled() || watcher_.future().resultCount() > 0) return std::nullopt;
-        return failure_ ? *failure_ : std::string();
+    // What the finished job came to. A cancelled job stopped: its future
+    // drops what the work hands back after the cancel.
+    models::Outcome<T> Outcome() const {
+        if (watcher_.isCanceled() || watcher_.future().resultCount() == 0) return models::Outcome<T>::Stopped();
+        return watcher_.result();
     }
-    T Result() const { return watcher_.result(); }
 
-    QFutureWatcher<T>& Watcher() { return watcher_; }
-    const QFutureWatcher<T>& Watcher() const { return watcher_; }
+    QFutureWatcher<models::Outcome<T>>& Watcher() { return watcher_; }
+    const QFutureWatcher<models::Outcome<T>>& Watcher() const { return watcher_; }
 
 private:
     std::stop_source stop_{std::nostopstate};
-    std::shared_ptr<std::string> failure_;
-    QFutureWatcher<T> watcher_;
+    QFutureWatcher<models::Outcome<T>> watcher_;
 };
 
 }  // namespace trazemo::explorer

@@ -10,6 +10,7 @@
 #include "explorer/csv_comments.h"
 #include "explorer/chart_view.h"
 #include "explorer/job_progress.h"
+#include "explorer/spanish_text.h"
 #include "models/csv.h"
 #include "plot/convergence_plot.h"
 
@@ -39,15 +40,16 @@ ConvergenceTab::ConvergenceTab(QThreadPool& pool, char separator, QWidget* paren
     layout->addWidget(chartView_, 1);
     layout->addWidget(progress_);
     connect(&job_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
-        if (const std::optional<std::string> failure = job_.Failure()) {
-            note_->setText(tr("El cálculo falló: %1").arg(QString::fromStdString(*failure)));
+        const models::Outcome<models::ConvergenceResult>& outcome = job_.Outcome();
+        if (outcome.IsFailed()) {
+            note_->setText(tr("El cálculo falló: %1").arg(SpanishFailure(outcome.Why(), separator_)));
             return;
         }
-        if (!job_.Done()) {
+        if (outcome.IsStopped()) {
             note_->setText(tr("Cálculo cancelado: no hay gráfica de estos datos."));
             return;
         }
-        result_ = job_.Result();
+        result_ = outcome.Value();
         auto* chart = new QChart;
         plot::BuildConvergenceChart(*chart, request_.winding, *result_, separator_);
         ReplaceChart(*chartView_, chart);

@@ -33,7 +33,7 @@ public:
     const std::optional<models::ConvergenceResult>& Result() const { return result_; }
     QChartView* chartView() const { return chartView_; }
     JobProgress* progress() const { return progress_; }
-    QFutureWatcher<models::ConvergenceResult>& job() { return job_.Watcher(); }
+    QFutureWatcher<models::Outcome<models::ConvergenceResult>>& job() { return job_.Watcher(); }
 
 private:
     void Compute() override;

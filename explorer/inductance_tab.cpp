@@ -10,6 +10,7 @@
 
 #include "explorer/chart_view.h"
 #include "explorer/probe_view.h"
+#include "explorer/spanish_text.h"
 #include "explorer/csv_comments.h"
 #include "models/inductance_csv.h"
 #include "models/nagaoka_curve.h"
@@ -77,13 +78,10 @@ InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
     layout->addWidget(chartView_, 1);
     ClearTable();
     connect(&job_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
-        if (const std::optional<std::string> failure = job_.Failure()) {
-            pending_ = false;
-            note_->setText(tr("El cálculo falló: %1").arg(QString::fromStdString(*failure)));
-        } else if (job_.Done()) {
-            pending_ = false;
-            Show(job_.Result());
-        }
+        const models::Outcome<models::InductanceResult>& outcome = job_.Outcome();
+        if (outcome.IsStopped()) return;  // stale: the new request's job follows
+        pending_ = false;
+        Show(outcome);
     });
 }
 
@@ -109,28 +107,36 @@ void InductanceTab::Compute() {
     ClearTable();
     note_->setText(tr("Calculando la integral de la hélice…"));
     job_.Start(pool_, [request = request_](const std::stop_token& stop,
-                                           const BackgroundJob<models::InductanceOutcome>::Progress&) {
-        return std::optional(models::ComputeInductance(request, stop));
+                                           const BackgroundJob<models::InductanceResult>::Progress&) {
+        return models::ComputeInductance(request, stop);
     });
 }
 
 void InductanceTab::ClearTable() {
     table_->setHorizontalHeaderLabels(
         {tr("Modelo"), tr("L"), tr("Diferencia con\nla hélice (%)"), tr("Energía\n½·L·I²")});
-    for (int row = 0; row < table_->rowCount(); ++row)
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        if (table_->columnSpan(row, kInductance) > 1) {
+            table_->setSpan(row, kInductance, 1, 1);
+            table_->item(row, kInductance)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
         for (int column = kInductance; column < kColumns; ++column)
             table_->item(row, column)->setText(QStringLiteral("—"));
+    }
 }
 
-void InductanceTab::Show(const models::InductanceOutcome& outcome) {
-    if (outcome.problem) {
-        note_->setText(QString::fromStdString(models::ProblemText(*outcome.problem, models::Language::Spanish)));
+void InductanceTab::Show(const models::Outcome<models::InductanceResult>& outcome) {
+    if (outcome.IsFailed()) {
+        // The models' refusal of the winding is said as it is; anything else went wrong.
+        const QString why = SpanishFailure(outcome.Why(), separator_);
+        note_->setText(outcome.Why().As<models::InductanceProblem>() ? why : tr("El cálculo falló: %1").arg(why));
         return;
     }
-    const models::InductanceResult& result = outcome.result;
+    const models::InductanceResult& result = outcome.Value();
     result_ = result;
     double largestHenries = 0, largestJoules = 0;
     for (const models::InductanceRow& row : result.rows) {
+        if (row.refusal) continue;
         largestHenries = std::max(largestHenries, std::fabs(row.henries));
         largestJoules = std::max(largestJoules, std::fabs(row.joules));
     }
@@ -141,10 +147,19 @@ void InductanceTab::Show(const models::InductanceOutcome& outcome) {
                                        tr("Energía\n½·L·I² (%1)").arg(joule.name)});
     for (const models::InductanceRow& row : result.rows) {
         const int line = int(row.model);
+        if (row.refusal) {
+            // The reason across the row's three values, which it has none of.
+            table_->setSpan(line, kInductance, 1, kColumns - kInductance);
+            QTableWidgetItem& reason = *table_->item(line, kInductance);
+            reason.setText(QString::fromStdString(models::RefusalText(*row.refusal, models::Language::Spanish)));
+            reason.setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            continue;
+        }
         table_->item(line, kInductance)->setText(Significant(row.henries / henry.scale, 6, separator_));
         table_->item(line, kRelative)
             ->setText(row.model == models::InductanceModel::Helix ? tr("referencia")
-                                                                  : Significant(row.relativeToHelixPct, 3, separator_));
+                      : result.HasHelix()                         ? Significant(row.relativeToHelixPct, 3, separator_)
+                                                                  : QStringLiteral("—"));
         table_->item(line, kEnergy)->setText(Significant(row.joules / joule.scale, 6, separator_));
     }
     note_->setText(

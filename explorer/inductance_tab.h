@@ -44,14 +44,14 @@ public:
     QLabel* note() const { return note_; }
     QTableWidget* table() const { return table_; }
     QChartView* chartView() const { return chartView_; }
-    QFutureWatcher<models::InductanceOutcome>& job() { return job_.Watcher(); }
+    QFutureWatcher<models::Outcome<models::InductanceResult>>& job() { return job_.Watcher(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void Compute();
-    void Show(const models::InductanceOutcome& outcome);
+    void Show(const models::Outcome<models::InductanceResult>& outcome);
     void ClearTable();
 
     QThreadPool& pool_;
@@ -63,7 +63,7 @@ private:
     QLabel* note_;
     QTableWidget* table_;
     QChartView* chartView_;
-    BackgroundJob<models::InductanceOutcome> job_;
+    BackgroundJob<models::InductanceResult> job_;
 };
 
 }  // namespace trazemo::explorer

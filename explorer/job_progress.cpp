@@ -11,10 +11,11 @@ namespace trazemo::explorer {
 JobProgress::JobProgress(QFutureWatcherBase& watcher, std::function<void()> cancel, const QString& what,
                          QWidget* parent)
     : QWidget(parent),
+      what_(what),
       label_(new QLabel(what)),
       bar_(new QProgressBar),
       cancel_(new QPushButton(tr("Cancelar"))),
-      note_(new QLabel(tr("cancelado. Pulse Recalcular para calcularlo de nuevo."))),
+      note_(new QLabel),
       recalculate_(new QPushButton(tr("Recalcular"))) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -26,7 +27,6 @@ JobProgress::JobProgress(QFutureWatcherBase& watcher, std::function<void()> canc
     bar_->setAccessibleName(QStringLiteral("Progreso: ") + what);
     cancel_->setAccessibleName(QStringLiteral("Cancelar: ") + what);
     recalculate_->setAccessibleName(QStringLiteral("Recalcular: ") + what);
-    note_->setAccessibleName(what + QLatin1Char(' ') + note_->text());
     note_->setWordWrap(true);
     cancel_->setToolTip(tr("Detiene el cálculo; la vista lo dice y Recalcular lo empieza de nuevo."));
     recalculate_->setToolTip(tr("Vuelve a empezar el cálculo cancelado."));
@@ -53,6 +53,7 @@ JobProgress::JobProgress(QFutureWatcherBase& watcher, std::function<void()> canc
         hide();
         emit Recalculate();
     });
+    ShowCancelled();  // the note's words and name before it ever shows
     ShowRunning();
     hide();
 }
@@ -71,7 +72,13 @@ void JobProgress::ShowRunning() {
     show();
 }
 
-void JobProgress::ShowCancelled() {
+void JobProgress::ShowCancelled() { ShowNote(tr("cancelado. Pulse Recalcular para calcularlo de nuevo.")); }
+
+void JobProgress::ShowFailure(const QString& why) { ShowNote(tr("falló: %1").arg(why)); }
+
+void JobProgress::ShowNote(const QString& text) {
+    note_->setText(text);
+    note_->setAccessibleName(what_ + QLatin1Char(' ') + text);
     for (QWidget* part : {static_cast<QWidget*>(bar_), static_cast<QWidget*>(cancel_)}) part->hide();
     for (QWidget* part : {static_cast<QWidget*>(note_), static_cast<QWidget*>(recalculate_)}) part->show();
     show();

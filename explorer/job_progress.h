@@ -2,7 +2,8 @@
 // The strip under a view while its job runs: what is being computed, a
 // progress bar and a "Cancelar" button. It shows itself when the watched job
 // starts and hides when it ends; after Cancelar it stays, saying so, with a
-// "Recalcular" button that asks for the job again. It keeps its room while
+// "Recalcular" button that asks for the job again, and so it does when the
+// view tells it that the job failed. It keeps its room while
 // hidden, so that the view above does not jump as it comes and goes.
 
 #include <QWidget>
@@ -28,8 +29,10 @@ public:
     // under a view whose height matters more than its stillness, it need not.
     void KeepRoomWhenHidden(bool keep);
     QPushButton* recalculateButton() const { return recalculate_; }
-    // "cancelado…", while the cancelled state shows.
+    // "cancelado…", while the cancelled state shows; "falló: …" once failed.
     QLabel* note() const { return note_; }
+    // The job that finished failed, for `why`: the strip says so, with Recalcular.
+    void ShowFailure(const QString& why);
 
 signals:
     // Recalcular was pressed: the view starts its job again.
@@ -38,7 +41,9 @@ signals:
 private:
     void ShowRunning();
     void ShowCancelled();
+    void ShowNote(const QString& text);
 
+    QString what_;
     QLabel* label_;
     QProgressBar* bar_;
     QPushButton* cancel_;

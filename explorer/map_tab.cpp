@@ -139,11 +139,12 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     });
     connect(view_, &MapView::WholeRequested, this, [this] { ShowRegion(WholeRegion(inputs_)); });
     connect(&helixJob_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
-        if (!helixJob_.Done()) {
+        const models::Outcome<models::FieldMap>& outcome = helixJob_.Outcome();
+        if (!outcome.IsFinished()) {
             ShowNote();
             return;
         }
-        helixMap_ = helixJob_.Result();
+        helixMap_ = outcome.Value();
         ShowMap();
     });
     SetInputs(inputs_);
@@ -171,8 +172,10 @@ void MapTab::ShowRegion(const MapRegion& region) {
 void MapTab::ComputeMaps() {
     helixJob_.Cancel();
     helixMap_.reset();
+    // The inputs can build the sheet (the inputs panel passes no others) and nothing stops it: it finishes.
     sheetMap_ = models::ComputeFieldMap(inputs_, MapGridFor(inputs_, region_, kSheetPointsAlongLonger),
-                                        models::Model::Sheet, {});
+                                        models::Model::Sheet, {})
+                    .Value();
     if (HelixChosen()) StartHelixMap();
     ShowMap();
 }
@@ -184,8 +187,7 @@ void MapTab::StartHelixMap() {
     const models::PointSet grid = MapGridFor(inputs, region_, kHelixPointsAlongLonger);
     helixJob_.Start(pool_, [inputs, grid](const std::stop_token& stop,
                                           const BackgroundJob<models::FieldMap>::Progress& progress) {
-        models::FieldMap map = models::ComputeFieldMap(inputs, grid, models::Model::Helix, stop, progress);
-        return map.Complete() && map.centre ? std::optional(std::move(map)) : std::nullopt;
+        return models::ComputeFieldMap(inputs, grid, models::Model::Helix, stop, progress);
     });
 }
 
@@ -214,9 +216,9 @@ void MapTab::ShowNote() {
     QStringList lines;
     if (HelixChosen() && !helixMap_)
         lines << (helixJob_.Running() ? tr("Se muestra la lámina de corriente mientras se suma la hélice.")
-                  : helixJob_.Failure()
+                  : helixJob_.Outcome().IsFailed()
                       ? tr("El cálculo de la hélice falló (%1): se muestra la lámina de corriente.")
-                            .arg(QString::fromStdString(*helixJob_.Failure()))
+                            .arg(SpanishFailure(helixJob_.Outcome().Why(), separator_))
                       : tr("Cálculo de la hélice cancelado: se muestra la lámina de corriente."));
     if (!whole_)
         lines << tr("Región mostrada: Ro de %1 a %2 cm, Zo de %3 a %4 cm («Ver todo» o Inicio: la región entera).")

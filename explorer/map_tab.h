@@ -49,7 +49,7 @@ public:
     QLabel* pointer() const { return pointer_; }
     QLabel* note() const { return note_; }
     JobProgress* progress() const { return progress_; }
-    QFutureWatcher<models::FieldMap>& helixJob() { return helixJob_.Watcher(); }
+    QFutureWatcher<models::Outcome<models::FieldMap>>& helixJob() { return helixJob_.Watcher(); }
 
 signals:
     void ProbeChosen(const trazemo::explorer::ProbePoint& point);

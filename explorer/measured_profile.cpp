@@ -48,7 +48,7 @@ models::ModelSet MeasuredModels(models::Model compared) {
     return models::ModelSet::Only(models::Model::Sheet).With(models::Model::Ideal).With(compared);
 }
 
-std::optional<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const models::MeasurementTable> table,
+models::Outcome<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const models::MeasurementTable> table,
                                                       const models::Winding& winding,
                                                       std::optional<models::FitResult> fit, models::Model compared,
                                                       const std::stop_token& stop) {
@@ -58,15 +58,16 @@ std::optional<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const mode
                           fit ? fit->adjustment : models::Adjustment{}};
     profile.fit = std::move(fit);
     profile.points.reserve(profile.table->points.size());
-    if (!models::CompareWithMeasurements(*profile.table, profile.comparison, stop,
-                                         [&](std::int64_t, const models::ComparedPoint& point) {
-                                             profile.points.push_back(point);
-                                         }))
-        return std::nullopt;
-    profile.curve = models::MeasuredCurve(*profile.table, profile.comparison, kCurvePoints, stop);
-    if (stop.stop_requested()) return std::nullopt;
+    const models::Outcome<> withPoints = models::CompareWithMeasurements(
+        *profile.table, profile.comparison, stop,
+        [&](std::int64_t, const models::ComparedPoint& point) { profile.points.push_back(point); });
+    if (!withPoints.IsFinished()) return withPoints.Forward<MeasuredProfile>();
+    models::Outcome<std::vector<models::FieldPoint>> curve =
+        models::MeasuredCurve(*profile.table, profile.comparison, kCurvePoints, stop);
+    if (!curve.IsFinished()) return curve.Forward<MeasuredProfile>();
+    profile.curve = std::move(curve).Value();
     profile.line = LineOfPoints(*profile.table, profile.comparison);
-    return profile;
+    return models::Outcome<MeasuredProfile>::Finished(std::move(profile));
 }
 
 std::string MeasuredCsv(const MeasuredProfile& profile, const MeasuredSource& source, char separator) {

@@ -35,8 +35,8 @@ models::ModelSet MeasuredModels(models::Model compared = models::Model::Sheet);
 
 // The profile of the table for the winding (its current where the fit has
 // none), compared with `compared`; the winding must pass ProblemFor for the
-// models. Nothing once stopped.
-std::optional<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const models::MeasurementTable> table,
+// models. Stopped or failed as the models' comparison with the points.
+models::Outcome<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const models::MeasurementTable> table,
                                                       const models::Winding& winding,
                                                       std::optional<models::FitResult> fit,
                                                       models::Model compared = models::Model::Sheet,

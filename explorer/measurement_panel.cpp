@@ -20,6 +20,7 @@
 #include "explorer/job_progress.h"
 #include "explorer/number_field.h"
 #include "explorer/probe_view.h"
+#include "explorer/spanish_text.h"
 #include "models/measurement_table.h"
 
 namespace trazemo::explorer {
@@ -178,8 +179,10 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     connect(&fitJob_.Watcher(), &QFutureWatcherBase::started, this, &MeasurementPanel::UpdateControls);
     connect(&fitJob_.Watcher(), &QFutureWatcherBase::finished, this, &MeasurementPanel::FitFinished);
     connect(&helixJob_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
-        if (!helixJob_.Done() || !view_) return;
-        profile_ = helixJob_.Result();
+        const models::Outcome<MeasuredProfile>& outcome = helixJob_.Outcome();
+        if (outcome.IsFailed()) helixProgress_->ShowFailure(SpanishFailure(outcome.Why(), separator_));
+        if (!outcome.IsFinished() || !view_) return;
+        profile_ = outcome.Value();
         Draw();
     });
     UpdateControls();
@@ -276,7 +279,8 @@ const MeasuredProfile& MeasurementPanel::Show(const models::Winding& inputs, QCh
     helixJob_.Cancel();
     // The sheet at once; with the helix chosen, the helix joins it and gives
     // the residuals when its sums are done.
-    profile_ = *ComputeMeasuredProfile(table_, inputs, fit_);
+    // The sheet of valid inputs, which nothing stops: it finishes.
+    profile_ = ComputeMeasuredProfile(table_, inputs, fit_).Value();
     Draw();
     if (ChosenModel() == models::Model::Helix)
         helixJob_.Start(pool_, [table = table_, inputs, fit = fit_](
@@ -319,13 +323,10 @@ void MeasurementPanel::StartFit() {
     resultLabel_->setText(tr("Ajustando…"));
     ShowError(QString());
     fitJob_.Start(pool_, [table = table_, request](const std::stop_token& stop,
-                                                   const BackgroundJob<models::FitOutcome>::Progress& progress)
-                      -> std::optional<models::FitOutcome> {
+                                                   const BackgroundJob<models::FitResult>::Progress& progress) {
         // Each pass of the model over the points is a share of the bar.
         models::FitControl control{stop, [&](int, std::int64_t done, std::int64_t total) { progress(done, total); }};
-        models::FitOutcome outcome = models::FitMeasurements(*table, request, control);
-        if (outcome.error && outcome.error->problem == models::FitProblem::Stopped) return std::nullopt;
-        return outcome;
+        return models::FitMeasurements(*table, request, control);
     });
     UpdateControls();
     // The curves leave the values of an earlier fit.
@@ -335,20 +336,14 @@ void MeasurementPanel::StartFit() {
 void MeasurementPanel::FitFinished() {
     if (!fitPending_) return;  // dropped
     fitPending_ = false;
-    if (fitJob_.Done()) {
-        const models::FitOutcome outcome = fitJob_.Result();
-        if (outcome.result) {
-            fit_ = outcome.result;
-            resultLabel_->setText(FitSummary(*fit_, table_->hasUncertainty, separator_));
-            emit changed();
-        } else {
-            resultLabel_->clear();
-            ShowError(tr("No se puede ajustar: %1")
-                          .arg(QString::fromStdString(models::FitErrorText(*outcome.error, kSpanish, separator_))));
-        }
-    } else if (const std::optional<std::string> failure = fitJob_.Failure()) {
+    const models::Outcome<models::FitResult>& outcome = fitJob_.Outcome();
+    if (outcome.IsFinished()) {
+        fit_ = outcome.Value();
+        resultLabel_->setText(FitSummary(*fit_, table_->hasUncertainty, separator_));
+        emit changed();
+    } else if (outcome.IsFailed()) {
         resultLabel_->clear();
-        ShowError(tr("No se puede ajustar: %1").arg(QString::fromStdString(*failure)));
+        ShowError(tr("No se puede ajustar: %1").arg(SpanishFailure(outcome.Why(), separator_)));
     } else if (!fit_) {
         resultLabel_->setText(tr("Ajuste cancelado."));
     }

@@ -84,8 +84,8 @@ public:
     static constexpr int kResidualMostHeight = 190;
     static constexpr int kResidualLeastHeight = 90;
     JobProgress* fitProgress() const { return fitProgress_; }
-    QFutureWatcher<models::FitOutcome>& fitJob() { return fitJob_.Watcher(); }
-    QFutureWatcher<MeasuredProfile>& helixJob() { return helixJob_.Watcher(); }
+    QFutureWatcher<models::Outcome<models::FitResult>>& fitJob() { return fitJob_.Watcher(); }
+    QFutureWatcher<models::Outcome<MeasuredProfile>>& helixJob() { return helixJob_.Watcher(); }
 
 signals:
     // Points loaded or removed, or a fit's values arrived: the tab draws again.
@@ -119,7 +119,7 @@ private:
     std::optional<models::FitResult> fit_;
     bool fitPending_ = false;
     std::optional<MeasuredProfile> profile_;
-    BackgroundJob<models::FitOutcome> fitJob_;
+    BackgroundJob<models::FitResult> fitJob_;
     BackgroundJob<MeasuredProfile> helixJob_;  // the profile with the helix fitted
     QChartView* view_ = nullptr;               // the profile's chart
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "models/model_field.h"
-#include "models/stop.h"
 
 namespace trazemo::explorer {
 
@@ -15,16 +14,14 @@ models::Field IdealAt(const models::Winding& inputs, const ProbePoint& probe) {
     return models::IdealAt(inputs, probe.zoCm, probe.roCm);
 }
 
-std::optional<models::Field> HelixAt(const models::Winding& inputs, const ProbePoint& probe,
-                                     const std::stop_token& stop) {
+models::Outcome<models::Field> HelixAt(const models::Winding& inputs, const ProbePoint& probe,
+                                       const std::stop_token& stop) {
     models::SumControl control;
     control.threads = 0;
     control.stop = stop;
-    try {
-        return models::HelixAt(inputs, probe.zoCm, probe.roCm, control).field;
-    } catch (const models::Stopped&) {
-        return std::nullopt;
-    }
+    const models::Outcome<models::HelixPoint> sum = models::HelixAt(inputs, probe.zoCm, probe.roCm, control);
+    if (!sum.IsFinished()) return sum.Forward<models::Field>();
+    return models::Outcome<models::Field>::Finished(sum.Value().field);
 }
 
 ProbePoint RoundedProbe(const ProbePoint& point) {

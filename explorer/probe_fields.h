@@ -6,6 +6,7 @@
 
 #include "explorer/explorer_inputs.h"
 #include "models/field.h"
+#include "models/outcome.h"
 
 namespace trazemo::explorer {
 
@@ -13,9 +14,9 @@ namespace trazemo::explorer {
 models::Field SheetAt(const models::Winding& inputs, const ProbePoint& probe);
 models::Field IdealAt(const models::Winding& inputs, const ProbePoint& probe);
 
-// The helix sum on every core, until `stop` is requested (then nothing).
-std::optional<models::Field> HelixAt(const models::Winding& inputs, const ProbePoint& probe,
-                                     const std::stop_token& stop = {});
+// The helix sum on every core, until `stop` is requested (then stopped).
+models::Outcome<models::Field> HelixAt(const models::Winding& inputs, const ProbePoint& probe,
+                                       const std::stop_token& stop = {});
 
 // A point picked on the map, to the hundredth of a cm that the probe's fields
 // show: the same point as its text names.

@@ -84,9 +84,9 @@ ProbePanel::ProbePanel(QThreadPool& pool, char separator, QWidget* parent)
     form->addRow(reasons_);
 
     connect(&helixJob_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
-        if (helixJob_.Done()) fields_[kHelixColumn] = helixJob_.Result();
-        else if (const std::optional<std::string> failure = helixJob_.Failure())
-            helixFailure_ = tr("falló: %1").arg(QString::fromStdString(*failure));
+        const models::Outcome<models::Field>& outcome = helixJob_.Outcome();
+        if (outcome.IsFinished()) fields_[kHelixColumn] = outcome.Value();
+        else if (outcome.IsFailed()) helixFailure_ = tr("falló: %1").arg(SpanishFailure(outcome.Why(), separator_));
         else return;  // cancelled: a new sum is on its way
         ShowTable();
     });

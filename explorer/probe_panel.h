@@ -36,7 +36,7 @@ public:
     NumberField* zo() const { return zo_; }
     NumberField* ro() const { return ro_; }
     // The helix's computation, for those that wait for it.
-    QFutureWatcher<models::Field>& helixJob() { return helixJob_.Watcher(); }
+    QFutureWatcher<models::Outcome<models::Field>>& helixJob() { return helixJob_.Watcher(); }
 
 signals:
     void ProbeMoved(const trazemo::explorer::ProbePoint& probe);

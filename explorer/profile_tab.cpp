@@ -14,6 +14,7 @@
 #include "explorer/job_progress.h"
 #include "explorer/map_region.h"
 #include "explorer/measurement_panel.h"
+#include "explorer/spanish_text.h"
 #include "models/csv.h"
 #include "plot/model_plot.h"
 
@@ -34,18 +35,19 @@ models::FieldRequest LineThroughProbe(const models::Winding& inputs, const Probe
     return request;
 }
 
-std::optional<std::vector<models::FieldPoint>> ComputeLine(
+models::Outcome<std::vector<models::FieldPoint>> ComputeLine(
     const models::FieldRequest& request, const std::stop_token& stop,
     const std::function<void(std::int64_t done, std::int64_t total)>& progress) {
     std::vector<models::FieldPoint> points;
     const std::int64_t total = request.points.Count();
     points.reserve(std::size_t(total));
-    const bool complete = models::ComputeFields(request, stop, [&](std::int64_t index, const models::FieldPoint& point) {
-        points.push_back(point);
-        if (progress) progress(index + 1, total);
-    });
-    if (!complete) return std::nullopt;
-    return points;
+    const models::Outcome<> computed =
+        models::ComputeFields(request, stop, [&](std::int64_t index, const models::FieldPoint& point) {
+            points.push_back(point);
+            if (progress) progress(index + 1, total);
+        });
+    if (!computed.IsFinished()) return computed.Forward<std::vector<models::FieldPoint>>();
+    return models::Outcome<std::vector<models::FieldPoint>>::Finished(std::move(points));
 }
 
 ProfileTab::ProfileTab(QThreadPool& pool, char separator, QWidget* parent)
@@ -83,11 +85,13 @@ ProfileTab::ProfileTab(QThreadPool& pool, char separator, QWidget* parent)
     connect(direction_, &QComboBox::currentIndexChanged, this, &ProfileTab::ComputeNow);
     connect(measurements_, &MeasurementPanel::changed, this, &ProfileTab::ComputeNow);
     connect(&helixJob_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
-        if (!helixJob_.Done()) return;
+        const models::Outcome<std::vector<models::FieldPoint>>& outcome = helixJob_.Outcome();
+        if (outcome.IsFailed()) progress_->ShowFailure(SpanishFailure(outcome.Why(), separator_));
+        if (!outcome.IsFinished()) return;
         // The same line as drawn, the helix joining the others.
         models::FieldRequest withHelix = request_;
         withHelix.models.helix = true;
-        ShowPoints(withHelix, helixJob_.Result());
+        ShowPoints(withHelix, outcome.Value());
     });
 }
 
@@ -108,7 +112,8 @@ void ProfileTab::Compute() {
     }
     models::FieldRequest request = LineThroughProbe(Inputs(), Probe(), direction_->currentIndex() == 0, kLinePoints);
     request.models.helix = false;
-    ShowPoints(request, *ComputeLine(request));
+    // The sheet and the formula of valid inputs, which nothing stops: they finish.
+    ShowPoints(request, ComputeLine(request).Value());
     request.models.helix = true;
     helixJob_.Start(pool_, [request](const std::stop_token& stop,
                                      const BackgroundJob<std::vector<models::FieldPoint>>::Progress& progress) {

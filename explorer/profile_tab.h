@@ -40,7 +40,7 @@ public:
     QChartView* chartView() const { return chartView_; }
     JobProgress* progress() const { return progress_; }
     MeasurementPanel* measurements() const { return measurements_; }
-    QFutureWatcher<std::vector<models::FieldPoint>>& helixJob() { return helixJob_.Watcher(); }
+    QFutureWatcher<models::Outcome<std::vector<models::FieldPoint>>>& helixJob() { return helixJob_.Watcher(); }
 
 private:
     void Compute() override;
@@ -65,8 +65,8 @@ models::FieldRequest LineThroughProbe(const models::Winding& inputs, const Probe
                                       int count);
 
 // Every point of the line by the request's models, on every core, until
-// `stop` is requested (then nothing); progress(done, total) after each point.
-std::optional<std::vector<models::FieldPoint>> ComputeLine(
+// `stop` is requested (then stopped); progress(done, total) after each point.
+models::Outcome<std::vector<models::FieldPoint>> ComputeLine(
     const models::FieldRequest& request, const std::stop_token& stop = {},
     const std::function<void(std::int64_t done, std::int64_t total)>& progress = nullptr);
 

@@ -44,6 +44,10 @@ QString SpanishReason(models::Reason reason) {
     return QString::fromUtf8(models::ReasonText(reason, models::Language::Spanish));
 }
 
+QString SpanishFailure(const models::Failure& failure, char separator) {
+    return QString::fromStdString(failure.Text(models::Language::Spanish, separator));
+}
+
 QString CellText(const models::Component& component, char separator) {
     if (component.value) return ShownMillitesla(*component.value, separator);
     if (component.reason == models::Reason::None) return QStringLiteral("—");

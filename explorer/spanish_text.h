@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "models/field.h"
+#include "models/outcome.h"
 
 namespace trazemo::explorer {
 
@@ -25,6 +26,9 @@ QString NumberText(double value, char separator);
 
 // Why a value is missing, in Spanish.
 QString SpanishReason(models::Reason reason);
+
+// Why a computation failed, in Spanish, a number in it with `separator`.
+QString SpanishFailure(const models::Failure& failure, char separator);
 
 // A model's component as shown: the value in mT, the reason, or "—" when the
 // model says nothing there (the ideal formula off the axis, Bt of the sheet).

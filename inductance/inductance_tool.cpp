@@ -22,7 +22,6 @@ const char* OptionsOf(InductanceProblem problem) {
     case InductanceProblem::CurrentNotFinite: return "--current";
     case InductanceProblem::WireNotPositive:
     case InductanceProblem::WireThickerThanPitch: return "--wire-diameter";
-    case InductanceProblem::TooManyTurns: return "--turns and --length";
     case InductanceProblem::InductanceNotFinite: return "--turns, --radius and --length";
     case InductanceProblem::EnergyNotFinite: return "--current";
     }
@@ -38,17 +37,19 @@ int RunInductanceTool(const QStringList& arguments, std::ostream& out, std::ostr
     const InductanceOptions& options = *commandLine.options;
     if (options.coils) {
         const models::CoilSystem system = models::SystemOf(*options.coils, options.request.winding.current);
-        out << models::CoilInductanceCsv(models::InductanceOf(system), options.fullDigits);
+        // Nothing stops it, and a system's values carry their own problems.
+        out << models::CoilInductanceCsv(models::InductanceOf(system).Value(), options.fullDigits);
         out.flush();
         return kSuccess;
     }
-    const models::InductanceOutcome outcome = models::ComputeInductance(options.request);
-    if (outcome.problem) {
-        err << kName << ": " << OptionsOf(*outcome.problem) << ": "
-            << models::ProblemText(*outcome.problem, models::Language::English) << '\n';
+    // Nothing stops it: it finishes, or fails with the models' refusal.
+    const models::Outcome<models::InductanceResult> outcome = models::ComputeInductance(options.request);
+    if (!outcome.IsFinished()) {
+        const InductanceProblem problem = *outcome.Why().As<InductanceProblem>();
+        err << kName << ": " << OptionsOf(problem) << ": " << outcome.Why().Text(models::Language::English) << '\n';
         return kRefused;
     }
-    out << models::InductanceCsv(outcome.result, options.fullDigits,
+    out << models::InductanceCsv(outcome.Value(), options.fullDigits,
                                  models::CsvFormatFor(options.decimalComma ? ',' : '.'));
     out.flush();
     return kSuccess;

@@ -9,7 +9,6 @@
 #include "compute/thick_current.h"
 #include "models/rosa_correction.h"
 #include "models/sheet_coefficient.h"
-#include "models/stop.h"
 
 namespace trazemo::models {
 
@@ -155,18 +154,18 @@ CoilValue MutualSlopeOf(const Coil& moved, const Coil& other) {
     return Value(Between(moved, other).perMetre);
 }
 
-SystemInductance InductanceOf(const CoilSystem& system, const std::stop_token& stop) {
+Outcome<SystemInductance> InductanceOf(const CoilSystem& system, const std::stop_token& stop) {
     const std::size_t count = system.coils.size();
     SystemInductance result;
     result.self.resize(count);
     result.mutual.assign(count, std::vector<CoilValue>(count));
     std::vector<std::vector<CoilValue>> slope(count, std::vector<CoilValue>(count));
     for (std::size_t i = 0; i < count; ++i) {
-        ThrowIfStopped(stop);
+        if (stop.stop_requested()) return Outcome<SystemInductance>::Stopped();
         result.self[i] = SelfInductanceOf(system.coils[i]);
         for (std::size_t j = 0; j < count; ++j) {
             if (j == i) continue;
-            ThrowIfStopped(stop);
+            if (stop.stop_requested()) return Outcome<SystemInductance>::Stopped();
             const Coil &moved = system.coils[i], &other = system.coils[j];
             if (Touch(moved, other)) {
                 result.mutual[i][j] = slope[i][j] = Problem(CoilInductanceProblem::CoilsTouch);
@@ -208,7 +207,7 @@ SystemInductance InductanceOf(const CoilSystem& system, const std::stop_token& s
         }
         result.forceZ[i] = missing ? Problem(*missing) : Value(force);
     }
-    return result;
+    return Outcome<SystemInductance>::Finished(std::move(result));
 }
 
 std::string ProblemText(CoilInductanceProblem problem, Language language) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "models/coil.h"
+#include "models/outcome.h"
 #include "models/reason.h"
 
 namespace trazemo::models {
@@ -54,8 +55,9 @@ struct SystemInductance {
     std::vector<CoilValue> forceZ;                 // N along +z, one per coil
 };
 
-// Every value of the system; a stop request throws Stopped (models/stop.h)
-// between two coils' integrals.
-SystemInductance InductanceOf(const CoilSystem& system, const std::stop_token& stop = {});
+// Every value of the system, each with its own problem where it has none (a
+// whole system never fails); stopped once a stop is requested, which is
+// checked between two coils' integrals.
+Outcome<SystemInductance> InductanceOf(const CoilSystem& system, const std::stop_token& stop = {});
 
 }  // namespace trazemo::models

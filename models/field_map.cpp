@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "models/field_run.h"
-#include "models/model_field.h"
-#include "models/stop.h"
 
 namespace trazemo::models {
 
@@ -23,36 +21,31 @@ PointSet SystemGrid(const CoilSystem& system) {
     return PointSet{Axis::Range(zFrom, zTo, rows), Axis::Range(-r, r, kColumns)};
 }
 
-void AddCentre(FieldMap& map, const std::stop_token& stop) {
+Outcome<> AddCentre(FieldMap& map, const std::stop_token& stop) {
     map.centre.reset();
-    if (stop.stop_requested()) return;
-    SumControl everyCore;
-    everyCore.threads = 0;
-    everyCore.stop = stop;
-    try {
-        if (!map.system) {
-            map.centre = FieldAt(map.model, map.winding, 0, 0, everyCore);
-            return;
-        }
-        FieldRequest request{map.winding, PointSet::Point(0, 0), ModelSet::Only(map.model), map.system};
-        ComputeFields(request, stop, [&](std::int64_t, const FieldPoint& point) { map.centre = point.Of(map.model); });
-    } catch (const Stopped&) {
-    }
+    // A single point: its helix sum on every core.
+    const FieldRequest request{map.winding, PointSet::Point(0, 0), ModelSet::Only(map.model), map.system};
+    std::optional<Field> centre;
+    Outcome<> outcome =
+        ComputeFields(request, stop, [&](std::int64_t, const FieldPoint& point) { centre = point.Of(map.model); });
+    if (outcome.IsFinished()) map.centre = centre;
+    return outcome;
 }
 
-FieldMap ComputeFieldMap(const Winding& winding, const PointSet& grid, Model model, const std::stop_token& stop,
-                         const std::function<void(std::int64_t done, std::int64_t total)>& progress) {
+Outcome<FieldMap> ComputeFieldMap(const Winding& winding, const PointSet& grid, Model model,
+                                  const std::stop_token& stop,
+                                  const std::function<void(std::int64_t done, std::int64_t total)>& progress) {
     FieldMap map{winding, grid, model, {}, std::nullopt};
     const std::int64_t total = grid.Count();
     map.fields.reserve(std::size_t(total));
-    const bool complete =
-        ComputeFields(FieldRequest{winding, grid, ModelSet::Only(model)}, stop,
-                      [&](std::int64_t index, const FieldPoint& point) {
-                          map.fields.push_back(point.Of(model));
-                          if (progress) progress(index + 1, total);
-                      });
-    if (complete) AddCentre(map, stop);
-    return map;
+    const Outcome<> points = ComputeFields(FieldRequest{winding, grid, ModelSet::Only(model)}, stop,
+                                           [&](std::int64_t index, const FieldPoint& point) {
+                                               map.fields.push_back(point.Of(model));
+                                               if (progress) progress(index + 1, total);
+                                           });
+    if (!points.IsFinished()) return points.Forward<FieldMap>();
+    if (const Outcome<> centre = AddCentre(map, stop); !centre.IsFinished()) return centre.Forward<FieldMap>();
+    return Outcome<FieldMap>::Finished(std::move(map));
 }
 
 }  // namespace trazemo::models

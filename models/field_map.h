@@ -13,6 +13,7 @@
 #include "models/coil.h"
 #include "models/field.h"
 #include "models/model.h"
+#include "models/outcome.h"
 #include "models/point_set.h"
 #include "models/winding.h"
 
@@ -40,14 +41,15 @@ struct FieldMap {
 PointSet SystemGrid(const CoilSystem& system);
 
 // The model at the map's centre, which completes a map whose points came in
-// another way (the command line collects them as it writes its CSV). A
-// requested stop leaves it without one.
-void AddCentre(FieldMap& map, const std::stop_token& stop = {});
+// another way (the command line collects them as it writes its CSV). Stopped
+// or failed as ComputeFields, the map then without a centre.
+Outcome<> AddCentre(FieldMap& map, const std::stop_token& stop = {});
 
-// The map of `model` by the one pipeline (ComputeFields). progress(done,
-// total) is called on the calling thread after each point. A requested stop
-// ends it at once: the map then holds the points done so far and no centre.
-FieldMap ComputeFieldMap(const Winding& winding, const PointSet& grid, Model model, const std::stop_token& stop,
-                         const std::function<void(std::int64_t done, std::int64_t total)>& progress = nullptr);
+// The map of `model` by the one pipeline (ComputeFields), complete with its
+// centre. progress(done, total) is called on the calling thread after each
+// point. A requested stop ends it at once: stopped. Failed as ComputeFields.
+Outcome<FieldMap> ComputeFieldMap(const Winding& winding, const PointSet& grid, Model model,
+                                  const std::stop_token& stop,
+                                  const std::function<void(std::int64_t done, std::int64_t total)>& progress = nullptr);
 
 }  // namespace trazemo::models

@@ -6,7 +6,6 @@
 #include "models/coil_field.h"
 #include "models/model_field.h"
 #include "models/parallel.h"
-#include "models/stop.h"
 #include "models/system_helix.h"
 
 namespace trazemo::models {
@@ -17,30 +16,39 @@ namespace {
 // handed out in blocks, so that handing them back costs little beside them.
 constexpr std::int64_t kQuickBlock = 256;
 
-FieldPoint ComputePoint(const Winding& winding, const CoilSystem* system, ModelSet models, double zoCm,
-                        double roCm, const SumControl& control) {
+Outcome<FieldPoint> ComputePoint(const Winding& winding, const CoilSystem* system, ModelSet models, double zoCm,
+                                 double roCm, const SumControl& control) {
     FieldPoint point;
     point.zoCm = zoCm;
     point.roCm = roCm;
+    if (models.helix) {
+        const Outcome<HelixPoint> helix = system ? SystemHelixAt(*system, winding.step, zoCm, roCm, control)
+                                                 : HelixAt(winding, zoCm, roCm, control);
+        if (!helix.IsFinished()) return helix.Forward<FieldPoint>();
+        point.helix = helix.Value().field;
+        point.helixSamples = helix.Value().samples;
+    }
     if (system) {
-        if (models.helix) {
-            HelixPoint helix = SystemHelixAt(*system, winding.step, zoCm, roCm, control);
-            point.helix = helix.field;
-            point.helixSamples = helix.samples;
-        }
         const AxialPoint at{roCm / 100, zoCm / 100};
         if (models.sheet) point.sheet = SheetFieldOf(*system, at);
         if (models.ideal) point.ideal = IdealFieldOf(*system, at);
-        return point;
+    } else {
+        if (models.sheet) point.sheet = SheetAt(winding, zoCm, roCm);
+        if (models.ideal) point.ideal = IdealAt(winding, zoCm, roCm);
     }
-    if (models.helix) {
-        HelixPoint helix = HelixAt(winding, zoCm, roCm, control);
-        point.helix = helix.field;
-        point.helixSamples = helix.samples;
+    return Outcome<FieldPoint>::Finished(std::move(point));
+}
+
+// What the request cannot be computed for at all, before its first point.
+std::optional<Failure> RequestFailure(const Winding& winding, const CoilSystem* system, ModelSet models) {
+    if (system) {
+        if (const std::optional<HelixRefusal> refusal = HelixRefusalOf(*system); refusal && models.helix)
+            return Failure(*refusal);
+        return std::nullopt;
     }
-    if (models.sheet) point.sheet = SheetAt(winding, zoCm, roCm);
-    if (models.ideal) point.ideal = IdealAt(winding, zoCm, roCm);
-    return point;
+    if (const std::optional<WindingProblem> problem = ProblemFor(winding, Model::Sheet); problem && models.sheet)
+        return Failure(*problem);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -49,23 +57,26 @@ const Field& FieldPoint::Of(Model model) const {
     return model == Model::Helix ? helix : model == Model::Sheet ? sheet : ideal;
 }
 
-bool ComputeFields(const FieldRequest& request, const std::stop_token& stop,
-                   const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
+Outcome<> ComputeFields(const FieldRequest& request, const std::stop_token& stop,
+                        const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
     const PointSet& points = request.points;
     return ComputeFieldsAt(
         request.winding, request.system ? &*request.system : nullptr, request.models, points.Count(),
         [&](std::int64_t i) { return std::pair(points.ZoAt(i), points.RoAt(i)); }, stop, deliver);
 }
 
-bool ComputeFieldsAt(const Winding& winding, ModelSet models, std::int64_t count, const PointAt& pointAt,
-                     const std::stop_token& stop,
-                     const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
+Outcome<> ComputeFieldsAt(const Winding& winding, ModelSet models, std::int64_t count, const PointAt& pointAt,
+                          const std::stop_token& stop,
+                          const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
     return ComputeFieldsAt(winding, nullptr, models, count, pointAt, stop, deliver);
 }
 
-bool ComputeFieldsAt(const Winding& winding, const CoilSystem* system, ModelSet models, std::int64_t count,
-                     const PointAt& pointAt, const std::stop_token& stop,
-                     const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
+Outcome<> ComputeFieldsAt(const Winding& winding, const CoilSystem* system, ModelSet models, std::int64_t count,
+                          const PointAt& pointAt, const std::stop_token& stop,
+                          const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
+    if (std::optional<Failure> failure = RequestFailure(winding, system, models))
+        return Outcome<>::Failed(std::move(*failure));
+    if (stop.stop_requested()) return Outcome<>::Stopped();
     SumControl control;
     control.threads = count == 1 ? 0 : 1;
     control.stop = stop;
@@ -79,13 +90,11 @@ bool ComputeFieldsAt(const Winding& winding, const CoilSystem* system, ModelSet 
             Block result;
             const std::int64_t end = std::min(count, (b + 1) * block);
             result.reserve(std::size_t(end - b * block));
-            try {
-                for (std::int64_t i = b * block; i < end; ++i) {
-                    const auto [zoCm, roCm] = pointAt(i);
-                    result.push_back(ComputePoint(winding, system, models, zoCm, roCm, control));
-                }
-            } catch (const Stopped&) {
-                // Stopped: the loop hands back nothing more.
+            for (std::int64_t i = b * block; i < end; ++i) {
+                const auto [zoCm, roCm] = pointAt(i);
+                Outcome<FieldPoint> point = ComputePoint(winding, system, models, zoCm, roCm, control);
+                if (!point.IsFinished()) break;  // stopped: the loop hands back nothing more
+                result.push_back(std::move(point).Value());
             }
             return result;
         },
@@ -94,7 +103,7 @@ bool ComputeFieldsAt(const Winding& winding, const CoilSystem* system, ModelSet 
             for (std::size_t k = 0; k < result.size() && !stop.stop_requested(); ++k, ++delivered)
                 deliver(b * block + std::int64_t(k), result[k]);
         });
-    return delivered == count;
+    return delivered == count ? Outcome<>::Finished() : Outcome<>::Stopped();
 }
 
 }  // namespace trazemo::models

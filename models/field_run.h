@@ -9,6 +9,7 @@
 
 #include "models/field.h"
 #include "models/field_request.h"
+#include "models/outcome.h"
 
 namespace trazemo::models {
 
@@ -23,21 +24,22 @@ struct FieldPoint {
 // Calls deliver(index, point) on the calling thread for every point of the
 // request, in order, as soon as it and all points before it are done. A
 // single point's helix sum runs on every core; the points of a line or a grid
-// each on one. A requested stop ends the run, also inside the sums in hand;
-// returns whether every point was delivered. The request's winding must pass
-// ProblemFor for every model asked for.
-bool ComputeFields(const FieldRequest& request, const std::stop_token& stop,
-                   const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
+// each on one. Finished once every point was delivered; a requested stop ends
+// the run, also inside the sums in hand: stopped. Failed, before any point,
+// with the WindingProblem of a winding whose sheet is asked for and cannot be
+// built, or with the HelixRefusal of a system whose helix is asked for.
+Outcome<> ComputeFields(const FieldRequest& request, const std::stop_token& stop,
+                        const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
 
 // The same over any `count` points, the i-th at pointAt(i) = (Zo, Ro) in cm:
 // a lab's measured points, in the file's order.
 using PointAt = std::function<std::pair<double, double>(std::int64_t index)>;
-bool ComputeFieldsAt(const Winding& winding, ModelSet models, std::int64_t count, const PointAt& pointAt,
-                     const std::stop_token& stop,
-                     const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
+Outcome<> ComputeFieldsAt(const Winding& winding, ModelSet models, std::int64_t count, const PointAt& pointAt,
+                          const std::stop_token& stop,
+                          const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
 // `system`, when not null, stands for the winding but its step (FieldRequest).
-bool ComputeFieldsAt(const Winding& winding, const CoilSystem* system, ModelSet models, std::int64_t count,
-                     const PointAt& pointAt, const std::stop_token& stop,
-                     const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
+Outcome<> ComputeFieldsAt(const Winding& winding, const CoilSystem* system, ModelSet models, std::int64_t count,
+                          const PointAt& pointAt, const std::stop_token& stop,
+                          const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
 
 }  // namespace trazemo::models

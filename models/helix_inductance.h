@@ -11,6 +11,8 @@
 
 #include <stop_token>
 
+#include "models/outcome.h"
+
 namespace trazemo::models {
 
 struct HelixWire {
@@ -20,9 +22,16 @@ struct HelixWire {
     double wireDiameter = 0;  // d, m
 };
 
-// To 1e-9 of L or better (against mpmath in tests/models/fixtures/). Takes a
-// time proportional to N, about 1.5 µs a turn; a stop request ends it early
-// with a meaningless value.
-double HelixInductance(const HelixWire& wire, const std::stop_token& stop = {});
+// L in H, to 1e-9 or better (against mpmath in tests/models/fixtures/).
+// Takes a time proportional to N, 2 to 21 µs a turn by the shape
+// (PredictedSeconds); a stop request ends it early: stopped.
+Outcome<double> HelixInductance(const HelixWire& wire, const std::stop_token& stop = {});
+
+// The most time the integral is given on one core: a winding predicted to
+// take longer is refused rather than computed.
+inline constexpr double kHelixBudgetSeconds = 0.05;
+
+// The integral's time on one core, predicted from N and a/p before it starts.
+double PredictedSeconds(const HelixWire& wire);
 
 }  // namespace trazemo::models

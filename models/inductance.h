@@ -11,6 +11,7 @@
 #include <stop_token>
 #include <string>
 
+#include "models/outcome.h"
 #include "models/reason.h"
 #include "models/winding.h"
 
@@ -39,10 +40,6 @@ double DefaultWireDiameterMm(double turnsPerMetre);
 // The calculator's winding with its default wire.
 InductanceRequest DefaultInductanceRequest();
 
-// Beyond this many turns the helix's integral, whose time grows with N, is
-// refused rather than left running for minutes.
-inline constexpr double kMostHelixTurns = 1e6;
-
 // Why the inductance cannot be given: the inputs, then results beyond the
 // double range.
 enum class InductanceProblem {
@@ -52,16 +49,30 @@ enum class InductanceProblem {
     CurrentNotFinite,
     WireNotPositive,
     WireThickerThanPitch,
-    TooManyTurns,
     InductanceNotFinite,
     EnergyNotFinite,
 };
 std::string ProblemText(InductanceProblem problem, Language language);
+inline std::string FailureText(InductanceProblem problem, Language language, char) {
+    return ProblemText(problem, language);
+}
+
+// Why one model has no value for a winding the others take: its formula says
+// nothing there, or (the helix) it would take too long.
+enum class ModelRefusal : std::uint8_t {
+    HelixBeyondTimeBudget,  // predicted beyond kHelixBudgetSeconds
+    HelixWireNotBelowRadius,  // d ≥ a: the thin-wire regularisation does not hold
+    HelixWireNotLongerThanThick,  // the wire's length ℓ ≤ d
+    RosaBelowOneTurn,     // N < 1: no turn for the corrections to count
+    RosaNotPositive,      // the corrections exceed the sheet: an open pitch
+};
+std::string RefusalText(ModelRefusal refusal, Language language);
 
 struct InductanceRow {
     InductanceModel model = InductanceModel::Helix;
+    std::optional<ModelRefusal> refusal;  // then no value in the row
     double henries = 0;
-    double relativeToHelixPct = 0;  // (L − L_helix)/L_helix·100
+    double relativeToHelixPct = 0;  // (L − L_helix)/L_helix·100; none when the helix is refused
     double joules = 0;              // ½·L·I²
 };
 
@@ -70,17 +81,15 @@ struct InductanceResult {
     double turns = 0;               // N = n·l
     double diameterOverLength = 0;  // 2a/l, the shape Nagaoka's K depends on
     const InductanceRow& Row(InductanceModel model) const { return rows[std::size_t(model)]; }
+    bool HasHelix() const { return !Row(InductanceModel::Helix).refusal; }
 };
 
 // What the inputs are missing to be computed, or nothing.
 std::optional<InductanceProblem> InputProblem(const InductanceRequest& request);
 
-// The six models, or why not. A stop request ends the helix early: the
-// outcome is then meaningless, and the caller drops it.
-struct InductanceOutcome {
-    InductanceResult result;  // when there is no problem
-    std::optional<InductanceProblem> problem;
-};
-InductanceOutcome ComputeInductance(const InductanceRequest& request, const std::stop_token& stop = {});
+// The six models; a model the winding makes meaningless is refused in its
+// row, the others given. Failed with the InductanceProblem; stopped once a
+// stop is requested (the helix's integral checks it at every turn).
+Outcome<InductanceResult> ComputeInductance(const InductanceRequest& request, const std::stop_token& stop = {});
 
 }  // namespace trazemo::models

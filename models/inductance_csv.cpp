@@ -27,9 +27,16 @@ std::string InductanceCsv(const InductanceResult& result, bool fullDigits, const
     std::string csv = InductanceCsvHeader(format) + '\n';
     for (const InductanceRow& row : result.rows) {
         csv += NamesOf(row.model).id;
-        for (double value : {row.henries, row.relativeToHelixPct, row.joules}) {
+        csv += format.cell;
+        if (row.refusal) {
+            csv += RefusalText(*row.refusal, Language::English);
+            csv += std::string(2, format.cell);
+        } else {
+            csv += InductanceCell(row.henries, fullDigits, format.decimal);
             csv += format.cell;
-            csv += InductanceCell(value, fullDigits, format.decimal);
+            if (result.HasHelix()) csv += InductanceCell(row.relativeToHelixPct, fullDigits, format.decimal);
+            csv += format.cell;
+            csv += InductanceCell(row.joules, fullDigits, format.decimal);
         }
         csv += '\n';
     }

@@ -15,7 +15,9 @@ namespace trazemo::models {
 std::string InductanceCsvHeader(const CsvFormat& format = {});
 
 // The header and the six lines: six significant digits, or with `fullDigits`
-// the shortest digits that tell each double apart.
+// the shortest digits that tell each double apart. A refused model's line is
+// its reason in English and two empty cells; with the helix refused, every
+// difference from it is an empty cell. No reason holds ',' or ';'.
 std::string InductanceCsv(const InductanceResult& result, bool fullDigits, const CsvFormat& format = {});
 
 // A value's cell: six significant digits, or with `fullDigits` the shortest

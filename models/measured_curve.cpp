@@ -26,22 +26,23 @@ MeasuredLine LineOf(const MeasurementTable& table) {
     return line;
 }
 
-std::vector<FieldPoint> MeasuredCurve(const MeasurementTable& table, const Comparison& comparison, int count,
-                                      const std::stop_token& stop) {
+Outcome<std::vector<FieldPoint>> MeasuredCurve(const MeasurementTable& table, const Comparison& comparison, int count,
+                                               const std::stop_token& stop) {
+    using Curve = Outcome<std::vector<FieldPoint>>;
     std::vector<FieldPoint> curve;
     const MeasuredLine line = LineOf(table);
-    if (!line.fixed || !(line.from < line.to)) return curve;
+    if (!line.fixed || !(line.from < line.to)) return Curve::Finished(std::move(curve));
     const Axis along = Axis::Range(line.from, line.to, count);
     curve.reserve(std::size_t(count));
-    const bool complete = AdjustedFields(
+    const Outcome<> computed = AdjustedFields(
         comparison, table.quantity, count,
         [&](std::int64_t i) {
             const double x = along.Value(int(i));
             return line.alongZo ? std::pair(x, line.fixedValue) : std::pair(line.fixedValue, x);
         },
         stop, [&](std::int64_t, const FieldPoint& point) { curve.push_back(point); });
-    if (!complete) curve.clear();
-    return curve;
+    if (!computed.IsFinished()) return computed.Forward<std::vector<FieldPoint>>();
+    return Curve::Finished(std::move(curve));
 }
 
 std::vector<FieldPoint> FieldsWithBackground(const std::vector<ComparedPoint>& points, MeasuredQuantity quantity,

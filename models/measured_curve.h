@@ -10,6 +10,7 @@
 #include "models/field_run.h"
 #include "models/measurement_compare.h"
 #include "models/measurement_table.h"
+#include "models/outcome.h"
 
 namespace trazemo::models {
 
@@ -27,9 +28,9 @@ MeasuredLine LineOf(const MeasurementTable& table);
 
 // The models along the file's line with the comparison's current and
 // adjustment, `count` points, when the points share the other coordinate;
-// empty otherwise, or once stopped.
-std::vector<FieldPoint> MeasuredCurve(const MeasurementTable& table, const Comparison& comparison, int count,
-                                      const std::stop_token& stop = {});
+// empty otherwise. Stopped or failed as AdjustedFields.
+Outcome<std::vector<FieldPoint>> MeasuredCurve(const MeasurementTable& table, const Comparison& comparison, int count,
+                                               const std::stop_token& stop = {});
 
 // The models at the compared points with the background added to the measured
 // quantity (WithBackground), as the curve has it, in the points' order.

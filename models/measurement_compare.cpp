@@ -38,9 +38,9 @@ Component& QuantityIn(Field& field, MeasuredQuantity quantity) {
     return const_cast<Component&>(QuantityIn(std::as_const(field), quantity));
 }
 
-bool AdjustedFields(const Comparison& comparison, MeasuredQuantity quantity, std::int64_t count, const PointAt& pointAt,
-                    const std::stop_token& stop,
-                    const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
+Outcome<> AdjustedFields(const Comparison& comparison, MeasuredQuantity quantity, std::int64_t count,
+                         const PointAt& pointAt, const std::stop_token& stop,
+                         const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
     const double offset = comparison.adjustment.offsetCm;
     const double background = comparison.adjustment.backgroundMilliTesla;
     return ComputeFieldsAt(
@@ -60,8 +60,8 @@ bool AdjustedFields(const Comparison& comparison, MeasuredQuantity quantity, std
 namespace {
 
 // The models' own fields at the points: the background only in the residual.
-bool ModelFields(const Comparison& comparison, const MeasurementTable& table, const std::stop_token& stop,
-                 const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
+Outcome<> ModelFields(const Comparison& comparison, const MeasurementTable& table, const std::stop_token& stop,
+                      const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
     const std::vector<Measurement>& points = table.points;
     const double offset = comparison.adjustment.offsetCm;
     return ComputeFieldsAt(
@@ -77,8 +77,9 @@ bool ModelFields(const Comparison& comparison, const MeasurementTable& table, co
 
 }  // namespace
 
-bool CompareWithMeasurements(const MeasurementTable& table, const Comparison& comparison, const std::stop_token& stop,
-                             const std::function<void(std::int64_t index, const ComparedPoint& point)>& deliver) {
+Outcome<> CompareWithMeasurements(const MeasurementTable& table, const Comparison& comparison,
+                                  const std::stop_token& stop,
+                                  const std::function<void(std::int64_t index, const ComparedPoint& point)>& deliver) {
     const std::vector<Measurement>& points = table.points;
     const Model first = comparison.models.First().value_or(Model::Sheet);
     return ModelFields(

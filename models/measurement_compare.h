@@ -57,14 +57,17 @@ FieldPoint WithBackground(const FieldPoint& point, MeasuredQuantity quantity, do
 // The models with the comparison's current and adjustment at any points of
 // the file's coordinates (the i-th at pointAt(i)), the background added to
 // the measured quantity's component: the curves drawn beside the points.
-bool AdjustedFields(const Comparison& comparison, MeasuredQuantity quantity, std::int64_t count, const PointAt& pointAt,
-                    const std::stop_token& stop,
-                    const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
+// Finished, stopped or failed as ComputeFields.
+Outcome<> AdjustedFields(const Comparison& comparison, MeasuredQuantity quantity, std::int64_t count,
+                         const PointAt& pointAt,
+                         const std::stop_token& stop,
+                         const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
 
 // Calls deliver(index, point) for every point of the table in its order, as
-// ComputeFields does. The winding must pass ProblemFor for every model asked
-// for. Returns whether every point was delivered (false once stopped).
-bool CompareWithMeasurements(const MeasurementTable& table, const Comparison& comparison, const std::stop_token& stop,
-                             const std::function<void(std::int64_t index, const ComparedPoint& point)>& deliver);
+// ComputeFields does: finished once every point was delivered, stopped or
+// failed as ComputeFields.
+Outcome<> CompareWithMeasurements(const MeasurementTable& table, const Comparison& comparison,
+                                  const std::stop_token& stop,
+                                  const std::function<void(std::int64_t index, const ComparedPoint& point)>& deliver);
 
 }  // namespace trazemo::models

@@ -194,6 +194,8 @@ public:
     }
 
     const std::optional<FitError>& Failure() const { return failure_; }
+    // The pass over the points that stopped, or failed in the pipeline.
+    const std::optional<Outcome<>>& Interrupted() const { return interrupted_; }
 
 private:
     double Fixed(FitParameter parameter) const {
@@ -290,9 +292,9 @@ private:
             }
             if (control_.onProgress) control_.onProgress(pass_, i + 1, total);
         };
-        bool done = true;
+        Outcome<> pass = Outcome<>::Finished();
         if (request_.model == Model::Helix) {
-            done = ComputeFieldsAt(
+            pass = ComputeFieldsAt(
                 unit, system, ModelSet::Only(Model::Helix), total,
                 [&](std::int64_t i) {
                     return std::pair(points[std::size_t(i)].zoCm - offset, points[std::size_t(i)].roCm);
@@ -301,14 +303,18 @@ private:
         } else {
             // The sheet's or the formula's points take about a microsecond
             // each: on the calling thread, with no threads to start per pass.
-            for (std::int64_t i = 0; i < total && (done = !control_.stop.stop_requested()); ++i) {
+            for (std::int64_t i = 0; i < total && pass.IsFinished(); ++i) {
+                if (control_.stop.stop_requested()) {
+                    pass = Outcome<>::Stopped();
+                    break;
+                }
                 const Measurement& m = points[std::size_t(i)];
                 take(i, system ? SystemFieldAt(*system, request_.model, m.zoCm - offset, m.roCm)
                                 : FieldAt(request_.model, unit, m.zoCm - offset, m.roCm));
             }
         }
-        if (!done) {
-            Fail(FitError{FitProblem::Stopped, 0, Reason::None, std::nullopt});
+        if (!pass.IsFinished()) {
+            if (!interrupted_) interrupted_ = pass;
             return false;
         }
         return whole;
@@ -325,6 +331,7 @@ private:
     std::optional<Geometry> shapeAt_;
     int pass_ = 0;
     std::optional<FitError> failure_;
+    std::optional<Outcome<>> interrupted_;
 };
 
 int Residuals(const gsl_vector* x, void* problem, gsl_vector* f) {
@@ -341,8 +348,8 @@ std::string DeArticle(const FitParameterNames& names) {
     return with.starts_with("el ") ? " del " + with.substr(3) : " de " + with;
 }
 
-FitOutcome Refused(FitError error) { return FitOutcome{std::nullopt, error}; }
-FitOutcome Refused(FitProblem problem) { return Refused(ErrorOf(problem)); }
+Outcome<FitResult> Refused(FitError error) { return Outcome<FitResult>::Failed(error); }
+Outcome<FitResult> Refused(FitProblem problem) { return Refused(ErrorOf(problem)); }
 
 }  // namespace
 
@@ -412,7 +419,6 @@ std::string FitErrorText(const FitError& error, Language language, char separato
                        : std::string("los puntos no distinguen ") + a.spanishWithArticle + DeArticle(b) +
                              " (correlación " + correlation + "): deje fijo uno de los dos";
     }
-    case FitProblem::Stopped: return english ? "the fit was stopped" : "el ajuste se detuvo";
     case FitProblem::GeometryOfSystem:
         return english ? "the length and the radius are fitted for a single winding, not for a coil system"
                        : "la longitud y el radio se ajustan para un solo bobinado, no para un sistema de bobinas";
@@ -438,7 +444,8 @@ std::string FitName(Model model, Language language) {
     return {};
 }
 
-FitOutcome FitMeasurements(const MeasurementTable& table, const FitRequest& request, const FitControl& control) {
+Outcome<FitResult> FitMeasurements(const MeasurementTable& table, const FitRequest& request,
+                                   const FitControl& control) {
     const std::size_t p = std::size_t(request.free.Count());
     const std::size_t n = table.points.size();
     if (p == 0) return Refused(FitProblem::NothingFree);
@@ -477,6 +484,7 @@ FitOutcome FitMeasurements(const MeasurementTable& table, const FitRequest& requ
     if (status == GSL_SUCCESS)
         status = gsl_multifit_nlinear_driver(kMaxIterations, kStepTolerance, kStepTolerance, 0.0, nullptr, nullptr,
                                              &info, workspace.get());
+    if (problem.Interrupted()) return problem.Interrupted()->Forward<FitResult>();
     if (problem.Failure()) return Refused(*problem.Failure());
     // No progress: the trust region found no better point, which is the minimum.
     if (status != GSL_SUCCESS && status != GSL_ENOPROG) return Refused(FitProblem::NoConvergence);
@@ -533,7 +541,7 @@ FitOutcome FitMeasurements(const MeasurementTable& table, const FitRequest& requ
         }
     if (!(std::fabs(correlated.correlation) <= kMaxCorrelation)) return Refused(correlated);
     if (!std::isfinite(result.chi2PerDof)) return Refused(FitProblem::Undetermined);
-    return FitOutcome{result, std::nullopt};
+    return Outcome<FitResult>::Finished(std::move(result));
 }
 
 }  // namespace trazemo::models

@@ -25,6 +25,7 @@
 #include "models/measurement_compare.h"
 #include "models/measurement_table.h"
 #include "models/model.h"
+#include "models/outcome.h"
 #include "models/reason.h"
 #include "models/winding.h"
 
@@ -95,7 +96,6 @@ enum class FitProblem : std::uint8_t {
     NoConvergence,
     Undetermined,  // the points do not determine a parameter at all
     Correlated,    // two parameters' correlation beyond ±0.99: the points cannot tell them apart
-    Stopped,
     GeometryOfSystem,  // a coil system's length or radius: its coils are each their own
     SpacingOfWinding,  // the spacing of the single winding
     SpacingOfSystem,   // the spacing of a system that has none (system_spacing.h)
@@ -117,15 +117,13 @@ inline constexpr double kMaxCorrelation = 0.99;
 // The reason in the language; a number in it (a correlation) with
 // `separator`, by default the language's ('.' in English, ',' in Spanish).
 std::string FitErrorText(const FitError& error, Language language, char separator = 0);
+inline std::string FailureText(const FitError& error, Language language, char separator) {
+    return FitErrorText(error, language, separator);
+}
 
 // What a fit with the model is called: "fit with the current sheet",
 // "ajuste con la lámina de corriente".
 std::string FitName(Model model, Language language);
-
-struct FitOutcome {
-    std::optional<FitResult> result;
-    std::optional<FitError> error;
-};
 
 // How a long fit (the helix) runs: until a stop is requested, telling its
 // progress: each pass evaluates the model at every point.
@@ -134,6 +132,10 @@ struct FitControl {
     std::function<void(int pass, std::int64_t done, std::int64_t total)> onProgress;
 };
 
-FitOutcome FitMeasurements(const MeasurementTable& table, const FitRequest& request, const FitControl& control = {});
+// The fit; failed with its FitError (or as ComputeFields, for a system the
+// helix cannot sum); stopped once a stop is requested, also in the middle of
+// a pass.
+Outcome<FitResult> FitMeasurements(const MeasurementTable& table, const FitRequest& request,
+                                   const FitControl& control = {});
 
 }  // namespace trazemo::models

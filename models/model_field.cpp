@@ -20,7 +20,8 @@ Field FaultField(Reason reason) { return Field{Component::Missing(reason), {}, {
 
 // The sum's point is (0, Ro) in the winding's frame: for Ro < 0 the point at
 // T = 180°. The field of a current in +z has Bφ > 0 (CylindricalComponents).
-HelixPoint HelixAt(const Winding& winding, double zoCm, double roCm, const SumControl& control) {
+Outcome<HelixPoint> HelixAt(const Winding& winding, double zoCm, double roCm, const SumControl& control) {
+    if (control.stop.stop_requested()) return Outcome<HelixPoint>::Stopped();
     std::function<void()> onStep;
     if (control.onStep || control.stop.stop_possible())
         onStep = [&] {
@@ -32,10 +33,12 @@ HelixPoint HelixAt(const Winding& winding, double zoCm, double roCm, const SumCo
         options.threads = control.threads;
         const HelixFieldResult sum = IntegrateHelixFieldFast(HelixInputsAt(winding, zoCm, roCm), onStep, options);
         const CylindricalField f = CylindricalComponents(sum, roCm);
-        return HelixPoint{Field{Component::Of(f.bt), Component::Of(f.br), Component::Of(f.bz), Component::Of(f.b)},
-                          sum.samples};
+        return Outcome<HelixPoint>::Finished(HelixPoint{
+            Field{Component::Of(f.bt), Component::Of(f.br), Component::Of(f.bz), Component::Of(f.b)}, sum.samples});
     } catch (const FloatingPointError& error) {
-        return HelixPoint{FaultField(ReasonOf(error.Fault())), 0};
+        return Outcome<HelixPoint>::Finished(HelixPoint{FaultField(ReasonOf(error.Fault())), 0});
+    } catch (const StopRequested&) {
+        return Outcome<HelixPoint>::Stopped();
     }
 }
 
@@ -69,9 +72,9 @@ Field IdealAt(const Winding& winding, double zoCm, double roCm) {
     return Field{{}, Component::Of(0), Component::Finite(bz), Component::Finite(std::fabs(bz))};
 }
 
-Field FieldAt(Model model, const Winding& winding, double zoCm, double roCm, const SumControl& control) {
+Field FieldAt(Model model, const Winding& winding, double zoCm, double roCm) {
     switch (model) {
-    case Model::Helix: return HelixAt(winding, zoCm, roCm, control).field;
+    case Model::Helix: return HelixAt(winding, zoCm, roCm).Value().field;  // nothing can stop it
     case Model::Sheet: return SheetAt(winding, zoCm, roCm);
     case Model::Ideal: return IdealAt(winding, zoCm, roCm);
     }

@@ -10,13 +10,14 @@
 
 #include "models/field.h"
 #include "models/model.h"
+#include "models/outcome.h"
 #include "models/winding.h"
 
 namespace trazemo::models {
 
 // How a helix sum runs: on how many threads (0: every core; a point of a line
 // or a grid takes one, the points keep the cores busy), until a stop is
-// requested (then Stopped is thrown out of the sum), telling its progress.
+// requested, telling its progress.
 struct SumControl {
     int threads = 1;
     std::stop_token stop;
@@ -24,12 +25,14 @@ struct SumControl {
 };
 
 // The helix sum as Calcular computes it, as the physical field; a fault puts
-// its reason in bt and leaves the rest empty. `samples` is the count summed.
+// its reason in bt and leaves the rest empty (the point's own reason: the sum
+// still finishes). `samples` is the count summed. Stopped once a stop is
+// requested, also in the middle of the sum.
 struct HelixPoint {
     Field field;
     std::int64_t samples = 0;
 };
-HelixPoint HelixAt(const Winding& winding, double zoCm, double roCm, const SumControl& control = {});
+Outcome<HelixPoint> HelixAt(const Winding& winding, double zoCm, double roCm, const SumControl& control = {});
 
 // The exact current sheet at ρ = |Ro|, z = Zo. It has no azimuthal component
 // (bt says nothing). On the sheet Bz jumps and at its edges Br diverges: the
@@ -41,7 +44,9 @@ Field SheetAt(const Winding& winding, double zoCm, double roCm);
 // (Ro = 0); off the axis it says nothing. bt says nothing.
 Field IdealAt(const Winding& winding, double zoCm, double roCm);
 
-Field FieldAt(Model model, const Winding& winding, double zoCm, double roCm, const SumControl& control = {});
+// The model's field at the point; the helix summed on one thread, with no
+// stop to ask for.
+Field FieldAt(Model model, const Winding& winding, double zoCm, double roCm);
 
 // The helix's component along the calculator's fixed y axis, from its outward
 // Br at the point (the two differ in sign at T = 180°).

@@ -4,6 +4,7 @@
 // both from the one table in reason.cpp.
 
 #include <cstdint>
+#include <string>
 
 #include "compute/errors.h"
 
@@ -23,6 +24,8 @@ enum class Language { English, Spanish };
 
 // The reason's words; "" for Reason::None.
 const char* ReasonText(Reason reason, Language language);
+// The same, as the reason a computation failed (models/outcome.h).
+inline std::string FailureText(Reason reason, Language language, char) { return ReasonText(reason, language); }
 
 // The sum's fault as a reason.
 Reason ReasonOf(FloatFault fault);

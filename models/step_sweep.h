@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 #include "models/field.h"
+#include "models/outcome.h"
 #include "models/point_set.h"
 #include "models/winding.h"
 
@@ -33,11 +35,22 @@ struct ConvergenceResult {
     Field sheet;                   // the current sheet at the point (empty when it cannot be built)
 };
 
-// The winding's sample count for a step must fit the sum's counter (the
-// command line and the explorer check it first). Each sum runs on every core,
-// one after the other; progress(done, total) is called on the calling thread
-// as the samples are summed. A requested stop ends it at once, with nothing.
-std::optional<ConvergenceResult> ComputeConvergence(
+// Why a sweep cannot be summed (the command line and the explorer check its
+// steps first).
+enum class SweepProblem : std::uint8_t {
+    StepsNotPositive,  // fewer than two steps, or a step not above 0
+    TooManySamples,    // a step whose sample count does not fit the sum's 32-bit counter
+};
+std::string ProblemText(SweepProblem problem, Language language);
+inline std::string FailureText(SweepProblem problem, Language language, char) {
+    return ProblemText(problem, language);
+}
+
+// Each sum runs on every core, one after the other; progress(done, total) is
+// called on the calling thread as the samples are summed. A requested stop
+// ends it at once: stopped. Failed with the SweepProblem, or with the Reason
+// of a floating-point fault in counting the samples.
+Outcome<ConvergenceResult> ComputeConvergence(
     const ConvergenceRequest& request, const std::stop_token& stop,
     const std::function<void(std::int64_t done, std::int64_t total)>& progress = nullptr);
 

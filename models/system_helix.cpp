@@ -38,22 +38,26 @@ Winding WindingOfSolenoid(const Coil& coil, double step) {
     return Winding{coil.turns / coil.length, coil.radius * 100, coil.length * 100, coil.current, step};
 }
 
-HelixPoint SystemHelixAt(const CoilSystem& system, double step, double zoCm, double roCm,
-                         const SumControl& control) {
+Outcome<HelixPoint> SystemHelixAt(const CoilSystem& system, double step, double zoCm, double roCm,
+                                  const SumControl& control) {
+    if (const std::optional<HelixRefusal> refusal = HelixRefusalOf(system))
+        return Outcome<HelixPoint>::Failed(*refusal);
     Extended bt = 0, br = 0, bz = 0;
     std::int64_t samples = 0;
     for (const Coil& coil : system.coils) {
-        const HelixPoint part = HelixAt(WindingOfSolenoid(coil, step), zoCm - coil.centre * 100, roCm, control);
-        if (!part.field.Whole()) return HelixPoint{part.field, samples + part.samples};
+        const Outcome<HelixPoint> sum = HelixAt(WindingOfSolenoid(coil, step), zoCm - coil.centre * 100, roCm, control);
+        if (!sum.IsFinished()) return sum;
+        const HelixPoint& part = sum.Value();
+        if (!part.field.Whole()) return Outcome<HelixPoint>::Finished(HelixPoint{part.field, samples + part.samples});
         bt += *part.field.bt.value;
         br += *part.field.br.value;
         bz += *part.field.bz.value;
         samples += part.samples;
     }
     const Extended b = std::sqrt(bt * bt + br * br + bz * bz);
-    return HelixPoint{Field{Component::Finite(double(bt)), Component::Finite(double(br)),
-                            Component::Finite(double(bz)), Component::Finite(double(b))},
-                      samples};
+    return Outcome<HelixPoint>::Finished(HelixPoint{Field{Component::Finite(double(bt)), Component::Finite(double(br)),
+                                                          Component::Finite(double(bz)), Component::Finite(double(b))},
+                                                    samples});
 }
 
 }  // namespace trazemo::models

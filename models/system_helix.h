@@ -20,6 +20,9 @@ struct HelixRefusal {
 std::optional<HelixRefusal> HelixRefusalOf(const CoilSystem& system);
 // "the helix model sums solenoids only: coil 2 is a thick coil".
 std::string HelixRefusalText(const HelixRefusal& refusal, Language language);
+inline std::string FailureText(const HelixRefusal& refusal, Language language, char) {
+    return HelixRefusalText(refusal, language);
+}
 
 // The winding the calculator would sum for a solenoid coil, at its own
 // middle: N/l turns per metre, the sizes in cm, the coil's current.
@@ -27,9 +30,10 @@ Winding WindingOfSolenoid(const Coil& coil, double step);
 
 // The sum of every solenoid's helix at (Zo, Ro) in cm on the system's axis
 // (Ro < 0: the point at T = 180°), with `step` the angle step of each sum.
-// The first coil whose sum fails gives the reason. The system must pass
-// HelixRefusalOf.
-HelixPoint SystemHelixAt(const CoilSystem& system, double step, double zoCm, double roCm,
+// The first coil whose sum has a fault gives the point's reason. Failed with
+// the HelixRefusal when the system holds a coil that is not a solenoid;
+// stopped as HelixAt.
+Outcome<HelixPoint> SystemHelixAt(const CoilSystem& system, double step, double zoCm, double roCm,
                          const SumControl& control = {});
 
 }  // namespace trazemo::models

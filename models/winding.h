@@ -47,5 +47,8 @@ std::optional<WindingProblem> ProblemFor(const Winding& winding, Model model);
 
 // The problem's words: English for the command line, Spanish for the explorer.
 std::string ProblemText(WindingProblem problem, Language language);
+inline std::string FailureText(WindingProblem problem, Language language, char) {
+    return ProblemText(problem, language);
+}
 
 }  // namespace trazemo::models

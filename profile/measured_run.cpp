@@ -25,7 +25,7 @@ constexpr int kCurvePoints = 400;
 constexpr models::Language kEnglish = models::Language::English;
 
 // The fit with the progress bar counting each pass over the points.
-models::FitOutcome Fit(const ProfileOptions& options, const models::MeasurementTable& table, std::ostream& err,
+models::Outcome<models::FitResult> Fit(const ProfileOptions& options, const models::MeasurementTable& table, std::ostream& err,
                        bool showProgress) {
     TerminalProgress progress(err, showProgress, std::int64_t(table.points.size()));
     models::FitControl control;
@@ -58,12 +58,9 @@ int RunMeasured(const ProfileOptions& options, std::ostream& out, std::ostream& 
     kept.comparison = {options.request.winding, models, {}, options.request.system};
     std::optional<models::FitResult> fit;
     if (options.fit) {
-        const models::FitOutcome outcome = Fit(options, table, err, showProgress);
-        if (outcome.error) {
-            err << kName << ": " << path << ": " << models::FitErrorText(*outcome.error, kEnglish) << '\n';
-            return kSomePointsFailed;
-        }
-        fit = outcome.result;
+        models::Outcome<models::FitResult> outcome = Fit(options, table, err, showProgress);
+        if (!outcome.IsFinished()) return ReportUnfinished(outcome, err, path);
+        fit = std::move(outcome).Value();
         kept.comparison.winding = fit->winding;
         kept.comparison.system = fit->system;
         kept.comparison.adjustment = fit->adjustment;
@@ -77,9 +74,10 @@ int RunMeasured(const ProfileOptions& options, std::ostream& out, std::ostream& 
     models::MeasuredCsvForm form;
     if (fit && options.fit->background) form.backgroundMilliTesla = fit->adjustment.backgroundMilliTesla;
     std::string csv = models::MeasuredCsvHeader(columns, table, form) + '\n';
+    std::optional<models::Outcome<>> compared;
     {
         TerminalProgress progress(err, showProgress, std::int64_t(table.points.size()));
-        models::CompareWithMeasurements(
+        compared = models::CompareWithMeasurements(
             table, kept.comparison, {}, [&](std::int64_t index, const models::ComparedPoint& point) {
                 models::AppendMeasuredCsvLine(csv, columns, form, point);
                 csv += '\n';
@@ -96,6 +94,7 @@ int RunMeasured(const ProfileOptions& options, std::ostream& out, std::ostream& 
     }
     out.write(csv.data(), std::streamsize(csv.size()));
     out.flush();
+    if (!compared->IsFinished()) return ReportUnfinished(*compared, err, path);
 
     if (fit && !options.fitReportFile.isEmpty()) {
         const std::string report = models::FitReportCsv(*fit, options.fullDigits, options.Format());
@@ -105,8 +104,11 @@ int RunMeasured(const ProfileOptions& options, std::ostream& out, std::ostream& 
         }
     }
     if (plot) {
+        models::Outcome<std::vector<models::FieldPoint>> curve =
+            models::MeasuredCurve(table, kept.comparison, kCurvePoints);
+        if (!curve.IsFinished()) return ReportUnfinished(curve, err, path);
         kept.line = models::LineOf(table);
-        kept.curve = models::MeasuredCurve(table, kept.comparison, kCurvePoints);
+        kept.curve = std::move(curve).Value();
         kept.atPoints = models::FieldsWithBackground(kept.points, table.quantity, kept.comparison.adjustment);
         Plot(prepareGraphics, err, status,
              [&](QString& error) { return plot::WriteMeasuredPlot(kept, PictureOf(options), error); });

@@ -32,16 +32,18 @@ int RunConvergence(const ProfileOptions& options, std::ostream& out, std::ostrea
                    const std::function<void()>& prepareGraphics) {
     const models::Winding& winding = options.request.winding;
     const models::PointSet& points = options.Points();
-    std::optional<models::ConvergenceResult> result;
+    std::optional<models::Outcome<models::ConvergenceResult>> sweep;
     {
         TerminalProgress progress(err, showProgress, 0);
-        result = models::ComputeConvergence(
+        sweep = models::ComputeConvergence(
             {winding, points.zo.from, points.ro.from, *options.stepSweep}, {},
             [&](std::int64_t done, std::int64_t total) {
                 progress.SetTotal(total);
                 progress.Update(done);
             });
     }
+    if (!sweep->IsFinished()) return ReportUnfinished(*sweep, err);
+    const models::ConvergenceResult* result = &sweep->Value();
     int status = kSuccess;
     out << models::ConvergenceCsvHeader(options.Format()) << '\n';
     for (const std::string& line : models::ConvergenceCsvLines(*result, options.fullDigits, options.Format()))
@@ -94,9 +96,10 @@ int RunProfileTool(const QStringList& arguments, std::ostream& out, std::ostream
 
     int status = kSuccess;
     std::string csv = models::CsvHeader(columns) + '\n';
+    std::optional<models::Outcome<>> computed;
     {
         TerminalProgress progress(err, showProgress, request.points.Count());
-        models::ComputeFields(run, {}, [&](std::int64_t index, const models::FieldPoint& point) {
+        computed = models::ComputeFields(run, {}, [&](std::int64_t index, const models::FieldPoint& point) {
             models::AppendCsvLine(csv, columns, point);
             csv += '\n';
             WriteWhenFull(csv, out);
@@ -112,11 +115,13 @@ int RunProfileTool(const QStringList& arguments, std::ostream& out, std::ostream
     }
     out.write(csv.data(), std::streamsize(csv.size()));
     out.flush();
+    if (!computed->IsFinished()) return ReportUnfinished(*computed, err);
     if (!plot) return status;
 
     Plot(prepareGraphics, err, status, [&](QString& error) {
         if (map) {
-            models::AddCentre(kept.map);  // for the outline of uniform field
+            // For the outline of uniform field; without a centre the map has none.
+            static_cast<void>(models::AddCentre(kept.map));
             plot::MapPlotOptions mapOptions;
             mapOptions.quantity = options.mapQuantity;
             mapOptions.size = options.plotSize;

@@ -6,6 +6,13 @@ namespace trazemo::profile {
 
 plot::PictureFile PictureOf(const ProfileOptions& options) { return {options.plotFile, options.plotSize, '.'}; }
 
+int ReportUnfinished(const models::Failure* failure, std::ostream& err, const std::string& where) {
+    err << kName << ": ";
+    if (!where.empty()) err << where << ": ";
+    err << (failure ? failure->Text(models::Language::English) : std::string("the computation was stopped")) << '\n';
+    return kSomePointsFailed;
+}
+
 void Plot(const std::function<void()>& prepareGraphics, std::ostream& err, int& status,
           const std::function<bool(QString&)>& write) {
     if (prepareGraphics) prepareGraphics();

@@ -112,29 +112,9 @@ Vector2 LoopIntegral(const ThickCurrent& w, X rho, X z) {
 struct SectionPoint {
     const char* name;
     double rho, z;
+    bool inSection = false;  // in the section or on its boundary
 };
 void PrintTo(const SectionPoint& p, std::ostream* out) { *out << p.name; }
-
-class ThickAgainstLoops : public testing::TestWithParam<SectionPoint> {};
-
-TEST_P(ThickAgainstLoops, FieldToTenDigits) {
-    const SectionPoint& p = GetParam();
-    const Vector2 expected = LoopIntegral(kWinding, p.rho, p.z);
-    const trazemo::ThickField field = trazemo::ThickCurrentField(kWinding, p.rho, p.z);
-    const X magnitude = std::hypot(expected.rho, expected.z);
-    EXPECT_LE(std::fabs(field.bRho - expected.rho), 1e-10L * magnitude) << field.bRho << " vs " << double(expected.rho);
-    EXPECT_LE(std::fabs(field.bZ - expected.z), 1e-10L * magnitude) << field.bZ << " vs " << double(expected.z);
-}
-
-INSTANTIATE_TEST_SUITE_P(ThickCurrent, ThickAgainstLoops,
-                         testing::Values(SectionPoint{"MiddleOfTheSection", 0.05, 0},
-                                         SectionPoint{"InsideNearTheInnerFace", 0.0401, 0.003},
-                                         SectionPoint{"InsideNearTheEndFace", 0.055, 0.0149},
-                                         SectionPoint{"OnTheEndFace", 0.045, 0.015},
-                                         SectionPoint{"OnTheOuterFace", 0.06, -0.004},
-                                         SectionPoint{"AtACorner", 0.04, -0.015},
-                                         SectionPoint{"JustInsideACorner", 0.0599999, 0.0149999}),
-                         [](const testing::TestParamInfo<SectionPoint>& info) { return info.param.name; });
 
 }  // namespace
 
@@ -162,19 +142,29 @@ Vector2 PlainLoopIntegral(const ThickCurrent& w, X rho, X z) {
     return {density * bRho, density * bZ};
 }
 
-class ThickOffTheSection : public testing::TestWithParam<SectionPoint> {};
+// The field at points of the section (the reference then cut at the point,
+// LoopIntegral) and off it (PlainLoopIntegral): ten digits everywhere.
+class ThickAgainstLoops : public testing::TestWithParam<SectionPoint> {};
 
-TEST_P(ThickOffTheSection, FieldToTenDigits) {
+TEST_P(ThickAgainstLoops, FieldToTenDigits) {
     const SectionPoint& p = GetParam();
-    const Vector2 expected = PlainLoopIntegral(kWinding, p.rho, p.z);
+    const Vector2 expected =
+        p.inSection ? LoopIntegral(kWinding, p.rho, p.z) : PlainLoopIntegral(kWinding, p.rho, p.z);
     const trazemo::ThickField field = trazemo::ThickCurrentField(kWinding, p.rho, p.z);
     const X magnitude = std::hypot(expected.rho, expected.z);
     EXPECT_LE(std::fabs(field.bRho - expected.rho), 1e-10L * magnitude) << field.bRho << " vs " << double(expected.rho);
     EXPECT_LE(std::fabs(field.bZ - expected.z), 1e-10L * magnitude) << field.bZ << " vs " << double(expected.z);
 }
 
-INSTANTIATE_TEST_SUITE_P(ThickCurrent, ThickOffTheSection,
-                         testing::Values(SectionPoint{"InTheBore", 0.03, 0}, SectionPoint{"BeyondTheOuterFace", 0.07, 0.02},
+INSTANTIATE_TEST_SUITE_P(ThickCurrent, ThickAgainstLoops,
+                         testing::Values(SectionPoint{"MiddleOfTheSection", 0.05, 0, true},
+                                         SectionPoint{"InsideNearTheInnerFace", 0.0401, 0.003, true},
+                                         SectionPoint{"InsideNearTheEndFace", 0.055, 0.0149, true},
+                                         SectionPoint{"OnTheEndFace", 0.045, 0.015, true},
+                                         SectionPoint{"OnTheOuterFace", 0.06, -0.004, true},
+                                         SectionPoint{"AtACorner", 0.04, -0.015, true},
+                                         SectionPoint{"JustInsideACorner", 0.0599999, 0.0149999, true},
+                                         SectionPoint{"InTheBore", 0.03, 0}, SectionPoint{"BeyondTheOuterFace", 0.07, 0.02},
                                          SectionPoint{"AboveTheEndFace", 0.05, 0.03},
                                          SectionPoint{"NearTheAxisAbove", 0.002, 0.05},
                                          SectionPoint{"BesideTheCorner", 0.065, -0.02},

@@ -71,7 +71,7 @@ TEST_F(HelixMapJob, AnInputChangeCancelsTheStaleMap) {
     Type(window->inputs()->step(), QStringLiteral("0.0005"));
     tab.model()->setCurrentIndex(1);
     ASSERT_TRUE(tab.helixJob().isRunning());
-    const QFuture<trazemo::models::FieldMap> stale = tab.helixJob().future();
+    const QFuture<trazemo::models::Outcome<trazemo::models::FieldMap>> stale = tab.helixJob().future();
     Type(window->inputs()->step(), QStringLiteral("0.4"));
     EXPECT_TRUE(stale.isCanceled());
     ASSERT_TRUE(WaitUntil([&] { return ShowsHelixAt(tab, 0.4); }));
@@ -107,7 +107,7 @@ TEST_F(HelixMapJob, ChoosingTheSheetStopsTheHelixsSums) {
     tab.model()->setCurrentIndex(1);
     ASSERT_TRUE(tab.helixJob().isRunning());
     ASSERT_TRUE(WaitUntil([&] { return tab.progress()->isVisible(); }));
-    const QFuture<trazemo::models::FieldMap> job = tab.helixJob().future();
+    const QFuture<trazemo::models::Outcome<trazemo::models::FieldMap>> job = tab.helixJob().future();
     tab.model()->setCurrentIndex(0);
     EXPECT_TRUE(job.isCanceled());
     EXPECT_FALSE(tab.progress()->isVisible());

@@ -198,8 +198,10 @@ TEST_F(Export, TheInductanceTableAndNagaokasChart) {
     QString error;
     ASSERT_TRUE(window->ExportDataTo(File("inductancia.csv"), error)) << error.toStdString();
     // As trazemo-inductance --digits full writes it.
-    const trazemo::models::InductanceOutcome outcome = trazemo::models::ComputeInductance(tab.Request());
-    const QStringList expected = QString::fromStdString(trazemo::models::InductanceCsv(outcome.result, true))
+    const trazemo::models::Outcome<trazemo::models::InductanceResult> outcome =
+        trazemo::models::ComputeInductance(tab.Request());
+    ASSERT_TRUE(outcome.IsFinished());
+    const QStringList expected = QString::fromStdString(trazemo::models::InductanceCsv(outcome.Value(), true))
                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(Lines(File("inductancia.csv")), expected);
     EXPECT_EQ(expected.size(), 7);

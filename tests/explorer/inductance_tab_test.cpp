@@ -38,12 +38,12 @@ TEST_F(InductanceTabTest, ShowsTheSixModelsOfTheWindingAndItsWire) {
     ASSERT_TRUE(ShowAndWait());
     const models::InductanceRequest request = models::DefaultInductanceRequest();
     EXPECT_EQ(Tab().Request().wireDiameterMm, request.wireDiameterMm);
-    const models::InductanceOutcome expected = models::ComputeInductance(request);
-    ASSERT_FALSE(expected.problem);
+    const models::Outcome<models::InductanceResult> expected = models::ComputeInductance(request);
+    ASSERT_TRUE(expected.IsFinished());
     ASSERT_TRUE(Tab().Result().has_value());
     EXPECT_EQ(Header(1), QStringLiteral("L (mH)"));
     EXPECT_EQ(Header(3), QStringLiteral("Energía\n½·L·I² (mJ)"));
-    for (const models::InductanceRow& row : expected.result.rows) {
+    for (const models::InductanceRow& row : expected.Value().rows) {
         const int line = int(row.model);
         SCOPED_TRACE(models::NamesOf(row.model).id);
         EXPECT_EQ(Cell(line, 0), QString::fromUtf8(models::NamesOf(row.model).spanish));
@@ -118,6 +118,34 @@ TEST_F(InductanceTabTest, AWireThickerThanThePitchIsSaidInSpanish) {
     EXPECT_EQ(error, QStringLiteral("La inductancia aún no está calculada."));
     // The other views keep the winding, which is still valid.
     EXPECT_EQ(window->inputs()->problem()->text(), QString());
+}
+
+TEST_F(InductanceTabTest, ARefusedModelShowsItsReasonAcrossItsRowTheOthersTheirValues) {
+    ASSERT_TRUE(ShowAndWait());
+    // One turn a metre: 0.6 turns of a wire 900 mm thick on a radius of 8 cm.
+    Type(window->inputs()->turns(), QStringLiteral("1"));
+    ASSERT_TRUE(WaitUntil([this] { return !Tab().Pending(); }));
+    ASSERT_TRUE(Tab().Result().has_value());
+    const auto helix = int(models::InductanceModel::Helix), rosa = int(models::InductanceModel::Rosa);
+    EXPECT_EQ(Cell(helix, 1).toStdString(),
+              models::RefusalText(models::ModelRefusal::HelixWireNotBelowRadius, models::Language::Spanish));
+    EXPECT_EQ(Cell(rosa, 1).toStdString(),
+              models::RefusalText(models::ModelRefusal::RosaBelowOneTurn, models::Language::Spanish));
+    for (int row : {helix, rosa}) {
+        EXPECT_EQ(Tab().table()->columnSpan(row, 1), 3) << row;
+        EXPECT_EQ(Tab().table()->item(row, 1)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter)) << row;
+    }
+    const int nagaoka = int(models::InductanceModel::Nagaoka);
+    EXPECT_EQ(Tab().table()->columnSpan(nagaoka, 1), 1);
+    EXPECT_EQ(Cell(nagaoka, 1).toStdString(),
+              models::SignificantText(Tab().Result()->Row(models::InductanceModel::Nagaoka).henries * 1e6, 6, '.'));
+    EXPECT_EQ(Cell(nagaoka, 2), QStringLiteral("—"));  // no helix to compare with
+    // A winding that takes every model again shows every value in its own cell.
+    Type(window->inputs()->turns(), QStringLiteral("3420"));
+    ASSERT_TRUE(WaitUntil([this] { return !Tab().Pending(); }));
+    EXPECT_EQ(Tab().table()->columnSpan(helix, 1), 1);
+    EXPECT_EQ(Tab().table()->item(helix, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(Cell(helix, 2), QStringLiteral("referencia"));
 }
 
 TEST(InductanceTabWithTheDecimalComma, ShowsCommas) {

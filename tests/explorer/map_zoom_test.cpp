@@ -2,6 +2,7 @@
 // "Ver todo"; the grids computed again for the region shown, the helix's too.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QWheelEvent>
 #include <algorithm>

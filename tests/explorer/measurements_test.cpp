@@ -248,12 +248,12 @@ TEST_F(Measurements, TheHelixIsFittedWithItsProgress) {
     // window's winding (its coarse step moves the current by about 1 %).
     models::Winding winding = models::DefaultWinding();
     winding.step = 0.1;
-    const models::FitOutcome helix = models::FitMeasurements(
+    const models::Outcome<models::FitResult> helix = models::FitMeasurements(
         *Panel().Profile()->table, {winding, models::Model::Helix, models::FitChoice{true, false, true}});
-    ASSERT_TRUE(helix.result.has_value());
+    ASSERT_TRUE(helix.IsFinished());
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_DOUBLE_EQ(Panel().Fit()->parameters[i].value, helix.result->parameters[i].value);
-        EXPECT_DOUBLE_EQ(Panel().Fit()->parameters[i].uncertainty, helix.result->parameters[i].uncertainty);
+        EXPECT_DOUBLE_EQ(Panel().Fit()->parameters[i].value, helix.Value().parameters[i].value);
+        EXPECT_DOUBLE_EQ(Panel().Fit()->parameters[i].uncertainty, helix.Value().parameters[i].uncertainty);
     }
     EXPECT_NEAR(Panel().Fit()->parameters[0].value, 1.62, 0.03);
     ASSERT_TRUE(WaitUntil([&] { return Panel().Profile()->comparison.models.helix; }));
@@ -474,9 +474,10 @@ TEST_F(Measurements, TheOriginCountsThePointsFromTheWindingsMiddle) {
 // reads it: ';' between cells, decimal commas; and it reads back.
 TEST(MeasuredExport, SemicolonsAndDecimalCommasReadBack) {
     const auto table = std::make_shared<const models::MeasurementTable>(SyntheticTable(Lab(), 7));
-    const std::optional<explorer::MeasuredProfile> profile =
+    const models::Outcome<explorer::MeasuredProfile> computed =
         explorer::ComputeMeasuredProfile(table, models::DefaultWinding(), std::nullopt);
-    ASSERT_TRUE(profile);
+    ASSERT_TRUE(computed.IsFinished());
+    const explorer::MeasuredProfile* profile = &computed.Value();
     const std::string csv = explorer::MeasuredCsv(*profile, {QStringLiteral("lab.csv"), 2.5}, ',');
     const QStringList lines = QString::fromStdString(csv).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     qsizetype header = 0;
@@ -545,14 +546,15 @@ TEST_P(MeasuredExportAsSpreadsheet, ReadsTheSameNumbersAsThePointExport) {
     if (c.fitted) {
         models::Winding start = models::DefaultWinding();
         start.current = 1;
-        const models::FitOutcome outcome =
+        const models::Outcome<models::FitResult> outcome =
             models::FitMeasurements(*table, {start, models::Model::Sheet, models::FitChoice{true, true, true}});
-        ASSERT_TRUE(outcome.result);
-        fit = outcome.result;
+        ASSERT_TRUE(outcome.IsFinished());
+        fit = outcome.Value();
     }
-    const std::optional<explorer::MeasuredProfile> profile =
+    const models::Outcome<explorer::MeasuredProfile> computed =
         explorer::ComputeMeasuredProfile(table, models::DefaultWinding(), fit);
-    ASSERT_TRUE(profile);
+    ASSERT_TRUE(computed.IsFinished());
+    const explorer::MeasuredProfile* profile = &computed.Value();
     const explorer::MeasuredSource source{QStringLiteral("lab.csv"), 2.5};
     const std::vector<QStringList> spanish = DataCells(explorer::MeasuredCsv(*profile, source, ','), ';');
     const std::vector<QStringList> point = DataCells(explorer::MeasuredCsv(*profile, source, '.'), ',');

@@ -13,7 +13,7 @@
 #include "models/coil_inductance.h"
 #include "models/coil_inductance_csv.h"
 #include "models/coil_spec_text.h"
-#include "tests/inductance/run_tool.h"
+#include "tool_run.h"
 
 namespace trazemo::inductance {
 namespace {
@@ -36,7 +36,7 @@ TEST(CoilSystemTool, AMaxwellCoilsTable) {
     // The same numbers as the library's for the same system.
     const models::SpecReading spec = models::ReadCoilSpec("maxwell,radius=20,turns=64,wire=1", 2);
     ASSERT_TRUE(spec.spec);
-    EXPECT_EQ(run.out, models::CoilInductanceCsv(models::InductanceOf(models::SystemOf({*spec.spec}, 2)), false));
+    EXPECT_EQ(run.out, models::CoilInductanceCsv(models::InductanceOf(models::SystemOf({*spec.spec}, 2)).Value(), false));
 }
 
 TEST(CoilSystemTool, AFileAsTheSameCoilsGiven) {

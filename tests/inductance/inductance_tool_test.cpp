@@ -12,22 +12,15 @@
 
 #include "compute/number_text.h"
 #include "models/inductance_csv.h"
-#include "tests/inductance/run_tool.h"
+#include "tool_run.h"
 
 namespace trazemo::inductance {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 std::string CsvOf(const models::InductanceRequest& request, bool fullDigits) {
-    const models::InductanceOutcome outcome = models::ComputeInductance(request);
-    EXPECT_FALSE(outcome.problem);
-    return models::InductanceCsv(outcome.result, fullDigits);
+    const models::Outcome<models::InductanceResult> outcome = models::ComputeInductance(request);
+    EXPECT_TRUE(outcome.IsFinished());
+    return outcome.IsFinished() ? models::InductanceCsv(outcome.Value(), fullDigits) : std::string();
 }
 
 TEST(InductanceTool, WritesTheSixModelsOfTheCalculatorsWindingByDefault) {
@@ -50,7 +43,8 @@ TEST(InductanceTool, FullDigitsReadBackToTheModelsDoubles) {
                                  "--wire-diameter", "0.7", "--digits", "full"});
     ASSERT_EQ(run.status, kSuccess) << run.err;
     EXPECT_EQ(run.out, CsvOf(request, true));
-    const models::InductanceOutcome outcome = models::ComputeInductance(request);
+    const models::Outcome<models::InductanceResult> outcome = models::ComputeInductance(request);
+    ASSERT_TRUE(outcome.IsFinished());
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 7u);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -58,7 +52,7 @@ TEST(InductanceTool, FullDigitsReadBackToTheModelsDoubles) {
         const std::size_t first = line.find(','), second = line.find(',', first + 1);
         const std::optional<double> henries = ParseTypedNumber(line.substr(first + 1, second - first - 1));
         ASSERT_TRUE(henries) << line;
-        EXPECT_EQ(*henries, outcome.result.rows[i].henries) << line;
+        EXPECT_EQ(*henries, outcome.Value().rows[i].henries) << line;
     }
 }
 
@@ -102,6 +96,22 @@ TEST(InductanceTool, TheWireIsNinetyPercentOfThePitchOfTheTurnsGiven) {
         << help.toStdString();
 }
 
+TEST(InductanceTool, AModelTheWindingMakesMeaninglessIsItsReasonTheOthersTheirValues) {
+    // Two million turns: the helix's integral would take seconds.
+    const ToolRun run = RunWith({"--turns", "100000", "--length", "2000", "--wire-diameter", "0.005"});
+    EXPECT_EQ(run.status, kSuccess);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 7u) << run.out;
+    EXPECT_EQ(lines[1], "helix,too many turns for the helix's integral within 50 ms,,");
+    // Every other model, with no helix to compare with.
+    EXPECT_EQ(lines[3].rfind("nagaoka,5036.12,,", 0), 0u) << lines[3];
+    // The same cells with the decimal comma, ';' between them.
+    const ToolRun comma = RunWith({"--turns", "100000", "--length", "2000", "--wire-diameter", "0.005",
+                                   "--csv-decimal-comma"});
+    EXPECT_EQ(Lines(comma.out)[1], "helix;too many turns for the helix's integral within 50 ms;;");
+}
+
 TEST(InductanceTool, RefusesWhatItCannotComputeNamingTheOption) {
     struct Case {
         QStringList options;
@@ -124,7 +134,6 @@ TEST(InductanceTool, RefusesWhatItCannotComputeNamingTheOption) {
         {{"--current", "1e200"}, "--current"},  // ½·L·I² overflows
         {{"--radius", "1e300"}, "--radius"},    // so does L
         {{"--radius", "1e-322"}, "--radius"},   // 0 in metres
-        {{"--turns", "100000", "--length", "2000"}, "--turns"},
         {{"--digits", "3"}, "--digits"},
         {{"--frequency", "50"}, "frequency"},
         {{"extra"}, "extra"},

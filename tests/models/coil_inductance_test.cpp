@@ -157,22 +157,23 @@ TEST(CoilInductance, LoopOfRoundWire) {
 TEST(CoilInductance, SolenoidAsTodaysTable) {
     // The winding table's Nagaoka and Rosa rows for the same winding.
     const InductanceRequest request = DefaultInductanceRequest();
-    const InductanceOutcome today = ComputeInductance(request);
-    ASSERT_FALSE(today.problem);
+    const Outcome<InductanceResult> outcome = ComputeInductance(request);
+    ASSERT_TRUE(outcome.IsFinished());
+    const InductanceResult& today = outcome.Value();
     Coil solenoid = Solenoid(request.winding.radiusCm / 100, request.winding.lengthCm / 100,
                              request.winding.turns * request.winding.lengthCm / 100, 0);
-    EXPECT_NEAR(*SelfInductanceOf(solenoid).value, today.result.Row(InductanceModel::Nagaoka).henries,
-                1e-13 * today.result.Row(InductanceModel::Nagaoka).henries);
+    EXPECT_NEAR(*SelfInductanceOf(solenoid).value, today.Row(InductanceModel::Nagaoka).henries,
+                1e-13 * today.Row(InductanceModel::Nagaoka).henries);
     solenoid.wireDiameter = request.wireDiameterMm / 1000;
-    EXPECT_NEAR(*SelfInductanceOf(solenoid).value, today.result.Row(InductanceModel::Rosa).henries,
-                1e-12 * today.result.Row(InductanceModel::Rosa).henries);
+    EXPECT_NEAR(*SelfInductanceOf(solenoid).value, today.Row(InductanceModel::Rosa).henries,
+                1e-12 * today.Row(InductanceModel::Rosa).henries);
 }
 
 TEST(CoilForces, TwoLoopsAsTheSlopeOfMaxwellsFormula) {
     const double a = 0.1, b = 0.08, d = 0.05, i1 = 2, i2 = 3, n1 = 10, n2 = 20;
     CoilSystem system{{Loop(a, n1, 0, i1), Loop(b, n2, d, i2)}};
     system.coils[0].wireDiameter = system.coils[1].wireDiameter = 0.001;
-    const SystemInductance result = InductanceOf(system);
+    const SystemInductance result = InductanceOf(system).Value();
     const double h = 1e-6;
     const double slope = n1 * n2 * (MaxwellLoops(a, b, d + h) - MaxwellLoops(a, b, d - h)) / (2 * h);
     ASSERT_TRUE(result.forceZ[1].value && result.forceZ[0].value);
@@ -182,12 +183,12 @@ TEST(CoilForces, TwoLoopsAsTheSlopeOfMaxwellsFormula) {
     EXPECT_NEAR(*result.forceZ[0].value, -*result.forceZ[1].value, 1e-12 * std::fabs(*result.forceZ[1].value));
     // Opposite currents repel.
     system.coils[1].current = -i2;
-    EXPECT_GT(*InductanceOf(system).forceZ[1].value, 0);
+    EXPECT_GT(*InductanceOf(system).Value().forceZ[1].value, 0);
 }
 
 TEST(CoilForces, ThickPairAsTheSlopeOfItsMutualInductance) {
     const Coil lower = Thick(0.04, 0.06, 0.03, 500, 0, 1.5), upper = Thick(0.05, 0.07, 0.02, 300, 0.045, -2);
-    const SystemInductance result = InductanceOf(CoilSystem{{lower, upper}});
+    const SystemInductance result = InductanceOf(CoilSystem{{lower, upper}}).Value();
     const double h = 1e-6;
     Coil up = upper, down = upper;
     up.centre += h, down.centre -= h;
@@ -199,20 +200,20 @@ TEST(CoilForces, ThickPairAsTheSlopeOfItsMutualInductance) {
 TEST(CoilSystemInductance, SignsTotalAndEnergy) {
     const Coil first = Thick(0.09, 0.11, 0.02, 300, -0.05, 2), second = Thick(0.09, 0.11, 0.02, 300, 0.05, 2);
     const double own = *SelfInductanceOf(first).value, m = *MutualInductanceOf(first, second).value;
-    const SystemInductance helmholtz = InductanceOf(CoilSystem{{first, second}});
+    const SystemInductance helmholtz = InductanceOf(CoilSystem{{first, second}}).Value();
     EXPECT_NEAR(*helmholtz.total.value, 2 * own + 2 * m, 1e-12 * own);
     EXPECT_NEAR(*helmholtz.energy.value, 0.5 * 4 * (2 * own + 2 * m), 1e-12 * own);
     EXPECT_NEAR(*helmholtz.mutual[0][1].value, m, 1e-12 * m);
     Coil reversed = second;
     reversed.current = -2;
-    const SystemInductance anti = InductanceOf(CoilSystem{{first, reversed}});
+    const SystemInductance anti = InductanceOf(CoilSystem{{first, reversed}}).Value();
     EXPECT_NEAR(*anti.total.value, 2 * own - 2 * m, 1e-12 * own);
     EXPECT_NEAR(*anti.energy.value, 0.5 * 4 * (2 * own - 2 * m), 1e-12 * own);
 }
 
 TEST(CoilSystemInductance, ProblemsReachTheSumsThatNeedThem) {
     const CoilSystem touching{{Loop(0.1, 5, 0), Loop(0.1, 5, 0)}};
-    const SystemInductance result = InductanceOf(touching);
+    const SystemInductance result = InductanceOf(touching).Value();
     EXPECT_EQ(result.mutual[0][1].problem, CoilInductanceProblem::CoilsTouch);
     EXPECT_EQ(result.self[0].problem, CoilInductanceProblem::LoopWithoutWire);
     EXPECT_FALSE(result.total.value);
@@ -226,7 +227,7 @@ TEST(CoilSystemInductance, ProblemsReachTheSumsThatNeedThem) {
 TEST(CoilSystemInductance, AStopRequestEndsIt) {
     std::stop_source source;
     source.request_stop();
-    EXPECT_THROW(InductanceOf(CoilSystem{{Loop(0.1, 5, 0)}}, source.get_token()), Stopped);
+    EXPECT_TRUE(InductanceOf(CoilSystem{{Loop(0.1, 5, 0)}}, source.get_token()).IsStopped());
 }
 
 }  // namespace

@@ -34,13 +34,13 @@ inline std::vector<std::string> CsvLines(const Winding& winding, const PointSet&
     if (!request.models.Any()) request.models.helix = true;
     std::vector<std::string> lines{CsvHeader(columns)};
     std::int64_t expected = 0;
-    const bool complete = ComputeFields(request, {}, [&](std::int64_t index, const FieldPoint& point) {
+    const Outcome<> run = ComputeFields(request, {}, [&](std::int64_t index, const FieldPoint& point) {
         EXPECT_EQ(index, expected++);
         std::string line;
         AppendCsvLine(line, columns, point);
         lines.push_back(line);
     });
-    EXPECT_TRUE(complete);
+    EXPECT_TRUE(run.IsFinished());
     return lines;
 }
 

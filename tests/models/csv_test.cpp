@@ -107,7 +107,7 @@ TEST(Csv, AllDigitsReadBackAsTheValueInMillitesla) {
     const Winding winding = tests::CoarseWinding(0.05);
     for (const double ro : {0.0, 4.0, -9.0}) {
         SCOPED_TRACE(ro);
-        const HelixPoint helix = HelixAt(winding, 12.5, ro);
+        const HelixPoint helix = HelixAt(winding, 12.5, ro).Value();
         ASSERT_TRUE(helix.field.Whole());
         for (const Component* c : {&helix.field.bt, &helix.field.br, &helix.field.bz, &helix.field.b}) {
             std::string full, three;

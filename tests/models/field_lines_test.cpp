@@ -25,7 +25,7 @@ const CurrentSheet kSheet{0.08, 0.6, 3420 * 1.67};
 // The default winding's map, Zo −45..45 and Ro −20..20 every half cm: Ro = ±8 is on the grid.
 const FieldMap& DefaultMap() {
     static const FieldMap map =
-        ComputeFieldMap(kDefault, {Axis::Range(-45, 45, 181), Axis::Range(-20, 20, 81)}, Model::Sheet, {});
+        ComputeFieldMap(kDefault, {Axis::Range(-45, 45, 181), Axis::Range(-20, 20, 81)}, Model::Sheet, {}).Value();
     return map;
 }
 

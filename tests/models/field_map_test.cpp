@@ -50,7 +50,7 @@ void ExpectSameField(const Field& a, const Field& b) {
 // sides, against the single-point function.
 TEST(FieldMap, SheetValuesAreTheSinglePointField) {
     const PointSet grid = Grid(-36, 36, 13, -12, 12, 7);  // z steps of 6 cm, ρ steps of 4 cm: ±8 and ±30 are on it
-    const FieldMap map = ComputeFieldMap(kDefault, grid, Model::Sheet, {});
+    const FieldMap map = ComputeFieldMap(kDefault, grid, Model::Sheet, {}).Value();
     ASSERT_EQ(map.fields.size(), 13u * 7u);
     EXPECT_TRUE(map.Complete());
     EXPECT_EQ(map.model, Model::Sheet);
@@ -98,7 +98,7 @@ TEST(FieldMap, SheetValuesAreTheSinglePointField) {
 // about its axis: the point at T = 180° has the field of the one at T = 0.
 TEST(FieldMap, SheetMapIsSymmetric) {
     const PointSet grid = Grid(-45, 45, 31, -20, 20, 21);
-    const FieldMap map = ComputeFieldMap(kDefault, grid, Model::Sheet, {});
+    const FieldMap map = ComputeFieldMap(kDefault, grid, Model::Sheet, {}).Value();
     const int rows = grid.Rows(), columns = grid.Columns();
     int compared = 0;
     for (int row = 0; row < rows; ++row)
@@ -133,7 +133,7 @@ TEST(FieldMap, EveryPointIsTheModelAloneWithProgressInOrder) {
         const FieldMap map = ComputeFieldMap(winding, grid, model, {}, [&](std::int64_t done, std::int64_t total) {
             EXPECT_EQ(total, 63);
             steps.push_back(done);
-        });
+        }).Value();
         ASSERT_EQ(steps.size(), 63u);
         for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i], std::int64_t(i + 1));
         ASSERT_EQ(map.fields.size(), 63u);
@@ -155,7 +155,7 @@ TEST(FieldMap, HelixPointIsTheSumOnItsSide) {
     for (const double zo : {-40.0, 0.0, 25.0})
         for (const double ro : {-12.0, -3.0, 0.0, 5.0, 12.0}) {
             SCOPED_TRACE(::testing::Message() << "Zo " << zo << " Ro " << ro);
-            const HelixPoint point = HelixAt(winding, zo, ro);
+            const HelixPoint point = HelixAt(winding, zo, ro).Value();
             FastSumOptions oneThread;
             oneThread.threads = 1;
             const HelixFieldResult reference = IntegrateHelixFieldFast(
@@ -175,7 +175,7 @@ TEST(FieldMap, HelixFaultIsAMissingPointWithItsReason) {
     // One turn per metre and a step of one turn put the first sample at z = 1 m
     // on the axis: with a 1 m winding of no radius, Zo = 50 cm is exactly there.
     const Winding winding{1, 0, 100, 1, 6.283185308};
-    const HelixPoint point = HelixAt(winding, 50, 0);
+    const HelixPoint point = HelixAt(winding, 50, 0).Value();
     EXPECT_FALSE(point.field.bt.value);
     EXPECT_EQ(point.field.bt.reason, Reason::DivisionByZero);
     EXPECT_EQ(point.field.FirstReason(), Reason::DivisionByZero);
@@ -183,7 +183,7 @@ TEST(FieldMap, HelixFaultIsAMissingPointWithItsReason) {
     for (const Component* c : {&point.field.br, &point.field.bz, &point.field.b}) EXPECT_FALSE(c->value);
     EXPECT_EQ(point.samples, 0);
     // The point before it sums without a fault.
-    EXPECT_TRUE(HelixAt(winding, 40, 0).field.Whole());
+    EXPECT_TRUE(HelixAt(winding, 40, 0).Value().field.Whole());
 }
 
 // A map whose points came from elsewhere gets the model's centre.
@@ -191,7 +191,7 @@ TEST(FieldMap, AddCentreCompletesAMapCollectedElsewhere) {
     for (const Model model : {Model::Sheet, Model::Helix}) {
         SCOPED_TRACE(NamesOf(model).id);
         FieldMap map{WithStep(0.1), Grid(-5, 5, 2, -1, 1, 2), model, {}, std::nullopt};
-        AddCentre(map);
+        ASSERT_TRUE(AddCentre(map).IsFinished());
         ASSERT_TRUE(map.centre);
         ExpectSameField(*map.centre, FieldAt(model, map.winding, 0, 0));
         ASSERT_TRUE(map.centre->bz.value);
@@ -201,23 +201,24 @@ TEST(FieldMap, AddCentreCompletesAMapCollectedElsewhere) {
     std::stop_source source;
     source.request_stop();
     FieldMap map{WithStep(0.1), Grid(-5, 5, 2, -1, 1, 2), Model::Helix, {}, std::nullopt};
-    AddCentre(map, source.get_token());
+    EXPECT_TRUE(AddCentre(map, source.get_token()).IsStopped());
     EXPECT_FALSE(map.centre);
 }
 
-// A stop ends the map at once: the points done so far, no centre.
-TEST(FieldMap, AStopLeavesThePointsDoneAndNoCentre) {
+// A stop ends the map at once: no point after it, stopped.
+TEST(FieldMap, AStopEndsTheMapAtOnce) {
     const PointSet grid = Grid(-45, 45, 31, -20, 20, 21);
     for (const Model model : {Model::Sheet, Model::Helix}) {
         SCOPED_TRACE(NamesOf(model).id);
         std::stop_source source;
-        const FieldMap map =
+        std::int64_t last = 0;
+        const Outcome<FieldMap> map =
             ComputeFieldMap(WithStep(0.1), grid, model, source.get_token(), [&](std::int64_t done, std::int64_t) {
+                last = done;
                 if (done == 40) source.request_stop();
             });
-        EXPECT_EQ(map.fields.size(), 40u);
-        EXPECT_FALSE(map.Complete());
-        EXPECT_FALSE(map.centre);
+        EXPECT_TRUE(map.IsStopped());
+        EXPECT_EQ(last, 40);
     }
 }
 
@@ -228,9 +229,9 @@ TEST(FieldMap, AStopFromAnotherThreadEndsAHelixMap) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         source.request_stop();
     });
-    const FieldMap map = ComputeFieldMap(WithStep(1e-6), Grid(-45, 45, 3, -20, 20, 3), Model::Helix,
-                                         source.get_token());
-    EXPECT_FALSE(map.Complete());
-    EXPECT_TRUE(map.fields.empty());
-    EXPECT_FALSE(map.centre);
+    std::int64_t delivered = 0;
+    const Outcome<FieldMap> map = ComputeFieldMap(WithStep(1e-6), Grid(-45, 45, 3, -20, 20, 3), Model::Helix,
+                                                  source.get_token(), [&](std::int64_t, std::int64_t) { ++delivered; });
+    EXPECT_TRUE(map.IsStopped());
+    EXPECT_EQ(delivered, 0);
 }

@@ -111,14 +111,14 @@ TEST(FieldRun, PointsComputedInParallelArriveInOrderWithTheirOwnValues) {
     ASSERT_TRUE(ComputeFields(request, {}, [&](std::int64_t index, const FieldPoint& point) {
         order.push_back(index);
         points.push_back(point);
-    }));
+    }).IsFinished());
     ASSERT_EQ(order.size(), 19u);
     for (int i = 0; i < 19; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(order[i], i);
         EXPECT_EQ(points[i].zoCm, request.points.zo.Value(i));
         EXPECT_EQ(points[i].roCm, 0);
-        const HelixPoint alone = HelixAt(winding, request.points.zo.Value(i), 0);
+        const HelixPoint alone = HelixAt(winding, request.points.zo.Value(i), 0).Value();
         ASSERT_TRUE(points[i].helix.Whole() && alone.field.Whole());
         EXPECT_EQ(points[i].helix.bz.value, alone.field.bz.value);
         EXPECT_EQ(points[i].helix.br.value, alone.field.br.value);
@@ -147,7 +147,7 @@ TEST(FieldRun, QuickModelsArriveInOrderAcrossBlocks) {
         EXPECT_FALSE(point.helix.bz.value);  // not asked for
         EXPECT_FALSE(point.ideal.bz.value);  // off the axis: nothing
         EXPECT_EQ(point.helixSamples, 0);
-    }));
+    }).IsFinished());
     EXPECT_EQ(next, 1001);
 }
 
@@ -173,12 +173,12 @@ TEST(FieldRun, AStopFromTheDeliveryEndsTheRunAtThatPoint) {
         const FieldRequest request{CoarseWinding(0.1), {Axis::Range(-45, 45, c.count), Axis::At(2)}, c.models};
         std::stop_source source;
         std::int64_t delivered = 0;
-        const bool complete = ComputeFields(request, source.get_token(), [&](std::int64_t index, const FieldPoint&) {
+        const Outcome<> run = ComputeFields(request, source.get_token(), [&](std::int64_t index, const FieldPoint&) {
             EXPECT_EQ(index, delivered);
             ++delivered;
             if (delivered == c.stopAfter) source.request_stop();
         });
-        EXPECT_FALSE(complete);
+        EXPECT_TRUE(run.IsStopped());
         EXPECT_EQ(delivered, c.stopAfter);
     }
 }
@@ -188,8 +188,8 @@ TEST(FieldRun, AStopRequestedBeforehandDeliversNothing) {
     source.request_stop();
     for (const ModelSet models : {ModelSet::Only(Model::Helix), ModelSet::All(), ModelSet::Only(Model::Sheet)}) {
         int delivered = 0;
-        EXPECT_FALSE(ComputeFields(FieldRequest{CoarseWinding(), {Axis::Range(-45, 45, 7), Axis::At(0)}, models},
-                                   source.get_token(), [&](std::int64_t, const FieldPoint&) { ++delivered; }));
+        EXPECT_TRUE(ComputeFields(FieldRequest{CoarseWinding(), {Axis::Range(-45, 45, 7), Axis::At(0)}, models},
+                                   source.get_token(), [&](std::int64_t, const FieldPoint&) { ++delivered; }).IsStopped());
         EXPECT_EQ(delivered, 0);
     }
 }
@@ -203,14 +203,14 @@ TEST(FieldRun, AStopFromAnotherThreadEndsALongSum) {
         SCOPED_TRACE(points.Count());
         const StopSoon stop;
         int delivered = 0;
-        EXPECT_FALSE(ComputeFields(FieldRequest{SlowWinding(), points, ModelSet::All()}, stop.Token(),
-                                   [&](std::int64_t, const FieldPoint&) { ++delivered; }));
+        EXPECT_TRUE(ComputeFields(FieldRequest{SlowWinding(), points, ModelSet::All()}, stop.Token(),
+                                   [&](std::int64_t, const FieldPoint&) { ++delivered; }).IsStopped());
         EXPECT_EQ(delivered, 0);
     }
 }
 
-// The helix sum itself throws Stopped out of the sum once a stop is
-// requested, with or without a step callback of its own.
+// The helix sum itself stops once a stop is requested, with or without a
+// step callback of its own: the stop inside the sum does not leave it.
 TEST(FieldRun, TheHelixSumStopsWhenAsked) {
     for (const bool counting : {false, true}) {
         SCOPED_TRACE(counting ? "with a step callback" : "without");
@@ -219,6 +219,8 @@ TEST(FieldRun, TheHelixSumStopsWhenAsked) {
         control.threads = 0;
         control.stop = stop.Token();
         if (counting) control.onStep = [] {};
-        EXPECT_THROW(HelixAt(SlowWinding(), 0, 0, control), Stopped);
+        Outcome<HelixPoint> sum = Outcome<HelixPoint>::Finished();
+        EXPECT_NO_THROW(sum = HelixAt(SlowWinding(), 0, 0, control));
+        EXPECT_TRUE(sum.IsStopped());
     }
 }

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <ostream>
+#include <cctype>
 
 #include "models/helix_inductance.h"
 #include "models/inductance.h"
@@ -115,10 +118,10 @@ TEST(RosaCorrection, WholeTurnsAreSummedOthersTakeTheSeries) {
     EXPECT_NEAR(RosaSelfCorrection(1e-3, 1e-3), 1.25 - std::numbers::ln2, 1e-16);
 }
 
-TEST(HelixInductance, MatchesTheMpmathIntegralForWholeAndPartTurns) {
-    ASSERT_EQ(std::size(kHelixFixture), 8u);
+TEST(HelixInductance, MatchesTheMpmathIntegralForWholeAndPartTurnsAndTheHardestWindings) {
+    ASSERT_EQ(std::size(kHelixFixture), 10u);
     for (const HelixCase& c : kHelixFixture) {
-        const double henries = HelixInductance({c.radius, c.pitch, c.turns, c.wireDiameter});
+        const double henries = HelixInductance({c.radius, c.pitch, c.turns, c.wireDiameter}).Value();
         EXPECT_NEAR(henries / c.henries, 1, 1e-10) << c.label;
     }
 }
@@ -126,12 +129,12 @@ TEST(HelixInductance, MatchesTheMpmathIntegralForWholeAndPartTurns) {
 TEST(HelixInductance, CloseWoundHelixIsRosasRoundWireWithinAThousandth) {
     for (const InductanceRequest& request :
          {DefaultInductanceRequest(), InductanceRequest{{500, 2, 10, 1, 0.01}, 1.9}}) {
-        const InductanceOutcome outcome = ComputeInductance(request);
-        ASSERT_FALSE(outcome.problem);
-        const double rosa = outcome.result.Row(InductanceModel::Rosa).relativeToHelixPct;
+        const Outcome<InductanceResult> outcome = ComputeInductance(request);
+        ASSERT_TRUE(outcome.IsFinished());
+        const double rosa = outcome.Value().Row(InductanceModel::Rosa).relativeToHelixPct;
         EXPECT_LT(std::fabs(rosa), 0.1) << request.winding.turns;
         // The sheet, which lacks the wire's own field, is further away.
-        EXPECT_GT(std::fabs(outcome.result.Row(InductanceModel::Nagaoka).relativeToHelixPct), std::fabs(rosa));
+        EXPECT_GT(std::fabs(outcome.Value().Row(InductanceModel::Nagaoka).relativeToHelixPct), std::fabs(rosa));
     }
 }
 
@@ -139,15 +142,16 @@ TEST(HelixInductance, StopsWhenAsked) {
     std::stop_source stop;
     stop.request_stop();
     const HelixWire wire{0.08, 1 / 3420.0, 2052, 0.9 / 3420};
-    EXPECT_NE(HelixInductance(wire, stop.get_token()), HelixInductance(wire));
+    EXPECT_TRUE(HelixInductance(wire, stop.get_token()).IsStopped());
+    EXPECT_TRUE(HelixInductance(wire).IsFinished());
 }
 
 TEST(Inductance, SixModelsInOrderWithTheirEnergies) {
     const InductanceRequest request = DefaultInductanceRequest();
     EXPECT_NEAR(request.wireDiameterMm, 0.9 / 3.42, 1e-15);
-    const InductanceOutcome outcome = ComputeInductance(request);
-    ASSERT_FALSE(outcome.problem);
-    const InductanceResult& r = outcome.result;
+    const Outcome<InductanceResult> outcome = ComputeInductance(request);
+    ASSERT_TRUE(outcome.IsFinished());
+    const InductanceResult& r = outcome.Value();
     const char* ids[] = {"helix", "rosa", "nagaoka", "lundin", "wheeler", "long"};
     for (std::size_t i = 0; i < r.rows.size(); ++i) {
         const InductanceRow& row = r.rows[i];
@@ -184,7 +188,6 @@ TEST(Inductance, RefusesWindingsItCannotComputeAndResultsBeyondDoubles) {
         {"NaN current", {1000, 8, 60, std::nan(""), 0.01}, 0.1, InductanceProblem::CurrentNotFinite},
         {"no wire", {1000, 8, 60, 1, 0.01}, 0, InductanceProblem::WireNotPositive},
         {"wire thicker than the pitch", {1000, 8, 60, 1, 0.01}, 1.0000001, InductanceProblem::WireThickerThanPitch},
-        {"two million turns", {100000, 8, 2000, 1, 0.01}, 0.005, InductanceProblem::TooManyTurns},
         {"a radius beyond the double range's square root",
          {1, 1e200, 100, 1, 0.01},
          1,
@@ -193,15 +196,78 @@ TEST(Inductance, RefusesWindingsItCannotComputeAndResultsBeyondDoubles) {
         {"the largest current", {1000, 8, 60, huge, 0.01}, 0.5, InductanceProblem::EnergyNotFinite},
     };
     for (const Case& c : cases) {
-        const InductanceOutcome outcome = ComputeInductance({c.winding, c.wireMm});
-        ASSERT_TRUE(outcome.problem) << c.label;
-        EXPECT_EQ(*outcome.problem, c.problem) << c.label;
+        const Outcome<InductanceResult> outcome = ComputeInductance({c.winding, c.wireMm});
+        ASSERT_TRUE(outcome.IsFailed()) << c.label;
+        ASSERT_TRUE(outcome.Why().As<InductanceProblem>()) << c.label;
+        EXPECT_EQ(*outcome.Why().As<InductanceProblem>(), c.problem) << c.label;
+        EXPECT_EQ(outcome.Why().Text(Language::English), ProblemText(c.problem, Language::English)) << c.label;
         EXPECT_FALSE(ProblemText(c.problem, Language::English).empty());
         EXPECT_FALSE(ProblemText(c.problem, Language::Spanish).empty());
     }
     // A wire exactly as thick as the pitch touches its neighbours: still a winding.
-    EXPECT_FALSE(ComputeInductance({{1000, 8, 60, 1, 0.01}, 1}).problem);
+    EXPECT_TRUE(ComputeInductance({{1000, 8, 60, 1, 0.01}, 1}).IsFinished());
 }
+
+// A winding and the models it makes meaningless, each with its reason; the
+// others keep their values.
+struct RefusedRowsCase {
+    const char* name;
+    Winding winding;
+    double wireMm;
+    std::optional<ModelRefusal> helix, rosa;
+};
+void PrintTo(const RefusedRowsCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedRows : public testing::TestWithParam<RefusedRowsCase> {};
+
+TEST_P(RefusedRows, OnlyTheMeaninglessModelsWithTheirReasons) {
+    const RefusedRowsCase& c = GetParam();
+    const Outcome<InductanceResult> outcome = ComputeInductance({c.winding, c.wireMm});
+    ASSERT_TRUE(outcome.IsFinished());
+    const InductanceResult& r = outcome.Value();
+    EXPECT_EQ(r.Row(InductanceModel::Helix).refusal, c.helix);
+    EXPECT_EQ(r.Row(InductanceModel::Rosa).refusal, c.rosa);
+    EXPECT_EQ(r.HasHelix(), !c.helix);
+    for (const InductanceRow& row : r.rows) {
+        SCOPED_TRACE(NamesOf(row.model).id);
+        if (row.refusal) {
+            const std::string english = RefusalText(*row.refusal, Language::English);
+            EXPECT_FALSE(english.empty());
+            EXPECT_FALSE(RefusalText(*row.refusal, Language::Spanish).empty());
+            // A CSV cell with either separator.
+            EXPECT_EQ(english.find_first_of(",;"), std::string::npos) << english;
+            continue;
+        }
+        EXPECT_GT(row.henries, 0);
+        if (r.HasHelix())
+            EXPECT_NEAR(row.relativeToHelixPct, (row.henries / r.Row(InductanceModel::Helix).henries - 1) * 100,
+                        1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windings, RefusedRows,
+    testing::Values(
+        RefusedRowsCase{"the calculators winding", {3420, 8, 60, 1.67, 0.01}, 0.9 / 3.42, {}, {}},
+        RefusedRowsCase{"a thin coil of 1 mm", {3420, 0.1, 60, 1.67, 0.01}, 0.9 / 3.42, {}, {}},
+        // 1e-3 turns a metre: a pitch of 1 km, its default wire of 900 m on a radius of 8 cm.
+        RefusedRowsCase{"a thousandth of a turn a metre", {1e-3, 8, 60, 1.67, 0.01}, 9e5,
+                        ModelRefusal::HelixWireNotBelowRadius, ModelRefusal::RosaBelowOneTurn},
+        RefusedRowsCase{"a coil 1e-12 cm long", {3420, 8, 1e-12, 1.67, 0.01}, 0.9 / 3.42,
+                        ModelRefusal::HelixWireNotLongerThanThick, ModelRefusal::RosaBelowOneTurn},
+        RefusedRowsCase{"half a turn", {1000, 1, 0.05, 1, 0.01}, 0.9, {}, ModelRefusal::RosaBelowOneTurn},
+        RefusedRowsCase{"two million turns", {100000, 8, 2000, 1, 0.01}, 0.005, ModelRefusal::HelixBeyondTimeBudget,
+                        {}},
+        // One turn of a pitch ten times the radius, of a wire nearly as thick:
+        // the sheet's bands are no circles, and the wire fills the bore.
+        RefusedRowsCase{"an open pitch", {10, 1, 10, 1, 0.01}, 99, ModelRefusal::HelixWireNotBelowRadius,
+                        ModelRefusal::RosaNotPositive}),
+    [](const testing::TestParamInfo<RefusedRowsCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 
 }  // namespace
 }  // namespace trazemo::models

@@ -29,9 +29,9 @@ const FitChoice kAll{true, true, true};
 
 FitResult Fit(const MeasurementTable& table, FitChoice free, const Winding& start, Model model = Model::Sheet,
               const FitControl& control = {}) {
-    const FitOutcome outcome = FitMeasurements(table, {start, model, free}, control);
-    EXPECT_FALSE(outcome.error) << FitErrorText(*outcome.error, Language::English);
-    return outcome.result.value_or(FitResult{});
+    const Outcome<FitResult> outcome = FitMeasurements(table, {start, model, free}, control);
+    EXPECT_TRUE(outcome.IsFinished()) << (outcome.IsFailed() ? outcome.Why().Text(Language::English) : "stopped");
+    return outcome.IsFinished() ? outcome.Value() : FitResult{};
 }
 
 // The fit starts from another current than the true one.
@@ -55,6 +55,35 @@ double TrueValue(const SyntheticLab& lab, FitParameter parameter) {
 
 double Pull(const SyntheticLab& lab, const FittedParameter& fitted) {
     return (fitted.value - TrueValue(lab, fitted.parameter)) / fitted.uncertainty;
+}
+
+// Every fitted parameter within four of its uncertainties of the lab's truth.
+void ExpectPullsWithinFour(const SyntheticLab& lab, const FitResult& result) {
+    for (const FittedParameter& fitted : result.parameters)
+        EXPECT_LT(std::fabs(Pull(lab, fitted)), 4) << NamesOf(fitted.parameter).id << " " << fitted.value;
+}
+
+// The lab's truth fitted back: with noise within four uncertainties, without
+// it to `exact` of each value (or of 1 for a small one).
+void ExpectFittedBack(const SyntheticLab& lab, const FitResult& result, double exact) {
+    if (lab.noiseMilliTesla > 0) {
+        ExpectPullsWithinFour(lab, result);
+        return;
+    }
+    for (const FittedParameter& fitted : result.parameters)
+        EXPECT_NEAR(fitted.value, TrueValue(lab, fitted.parameter), exact * std::max(1.0, std::fabs(fitted.value)))
+            << NamesOf(fitted.parameter).id;
+}
+
+// Twelve points of Bz at Ro = 1 cm along the coil, as its own helix gives
+// them, each with its line in the file.
+MeasurementTable HelixOwnPoints(const Winding& coil) {
+    MeasurementTable table;
+    for (int i = 0; i < 12; ++i) {
+        const double zo = -9 + 1.5 * i;
+        table.points.push_back({zo, 1, *HelixAt(coil, zo, 1).Value().field.bz.value * 1000, 0, i + 2});
+    }
+    return table;
 }
 
 // A preset's coils (cm, A), at its own spacing or at `spacingCm`.
@@ -82,10 +111,8 @@ TEST(MeasurementFit, RecoversTheCurrentOffsetAndBackground) {
     EXPECT_EQ(result.parameters[0].parameter, FitParameter::Current);
     EXPECT_EQ(result.parameters[1].parameter, FitParameter::Offset);
     EXPECT_EQ(result.parameters[2].parameter, FitParameter::Background);
-    for (const FittedParameter& fitted : result.parameters) {
-        EXPECT_LT(std::fabs(Pull(lab, fitted)), 4) << NamesOf(fitted.parameter).id << " " << fitted.value;
-        EXPECT_GT(fitted.uncertainty, 0);
-    }
+    ExpectPullsWithinFour(lab, result);
+    for (const FittedParameter& fitted : result.parameters) EXPECT_GT(fitted.uncertainty, 0);
     // The noise is the uncertainty given: χ²/ν near 1 for 58 degrees of freedom.
     EXPECT_NEAR(result.chi2PerDof, 1, 0.6);
     EXPECT_EQ(result.points, 61);
@@ -204,11 +231,7 @@ TEST(MeasurementFit, ADecimalCommaFileAndAPlainCsvGiveTheSameFit) {
 // back; the fit tells its passes over the points, and a stop ends it.
 TEST(MeasurementFit, TheHelixFitsWithProgressAndStops) {
     const Winding coil{200, 2, 10, 0.8, 0.05};
-    MeasurementTable table;
-    for (int i = 0; i < 12; ++i) {
-        const double zo = -9 + 1.5 * i;
-        table.points.push_back({zo, 1, *HelixAt(coil, zo, 1).field.bz.value * 1000, 0, i + 2});
-    }
+    const MeasurementTable table = HelixOwnPoints(coil);
     Winding start = coil;
     start.current = 0.5;
     int passes = 0;
@@ -233,9 +256,7 @@ TEST(MeasurementFit, TheHelixFitsWithProgressAndStops) {
     control.onProgress = [&](int, std::int64_t done, std::int64_t) {
         if (done == 3) stop.request_stop();
     };
-    const FitOutcome stopped = FitMeasurements(table, {start, Model::Helix, kAll}, control);
-    ASSERT_TRUE(stopped.error);
-    EXPECT_EQ(stopped.error->problem, FitProblem::Stopped);
+    EXPECT_TRUE(FitMeasurements(table, {start, Model::Helix, kAll}, control).IsStopped());
 }
 
 // The geometry fitted back: points made from a winding of known length and
@@ -266,14 +287,7 @@ TEST_P(GeometryFit, GivesTheWindingBack) {
     start.turns = totalTurns * 100 / start.lengthCm;  // the turns counted, the length measured
     const FitResult result = Fit(SyntheticTable(lab, 5), c.free, start);
     ASSERT_EQ(result.parameters.size(), std::size_t(c.free.Count()));
-    for (const FittedParameter& fitted : result.parameters) {
-        if (c.noiseMilliTesla > 0) {
-            EXPECT_LT(std::fabs(Pull(lab, fitted)), 4) << NamesOf(fitted.parameter).id << " " << fitted.value;
-        } else {
-            EXPECT_NEAR(fitted.value, TrueValue(lab, fitted.parameter), 1e-6 * std::max(1.0, std::fabs(fitted.value)))
-                << NamesOf(fitted.parameter).id;
-        }
-    }
+    ExpectFittedBack(lab, result, 1e-6);
     EXPECT_NEAR(result.winding.lengthCm, lab.truth.lengthCm, c.noiseMilliTesla > 0 ? 0.05 : 1e-6);
     EXPECT_NEAR(result.winding.radiusCm, lab.truth.radiusCm, c.noiseMilliTesla > 0 ? 0.05 : 1e-6);
     // The turns counted stay: the turns per metre follow the fitted length.
@@ -322,26 +336,27 @@ TEST_P(CorrelatedFit, NamesThePair) {
         lab.system = HelmholtzPair(9);
         request.system = HelmholtzPair(std::nullopt, request.winding.current);
     }
-    const FitOutcome outcome = FitMeasurements(SyntheticTable(lab, 9), request);
-    EXPECT_FALSE(outcome.result);
-    ASSERT_TRUE(outcome.error);
-    ASSERT_EQ(outcome.error->problem, FitProblem::Correlated)
-        << FitErrorText(*outcome.error, Language::English);
-    EXPECT_EQ(outcome.error->first, c.first);
-    EXPECT_EQ(outcome.error->second, c.second);
-    EXPECT_GT(std::fabs(outcome.error->correlation), kMaxCorrelation);
-    EXPECT_LE(std::fabs(outcome.error->correlation), 1 + 1e-12);
-    const std::string english = FitErrorText(*outcome.error, Language::English);
-    const std::string spanish = FitErrorText(*outcome.error, Language::Spanish);
+    const Outcome<FitResult> outcome = FitMeasurements(SyntheticTable(lab, 9), request);
+    ASSERT_TRUE(outcome.IsFailed());
+    const FitError* error = outcome.Why().As<FitError>();
+    ASSERT_TRUE(error);
+    ASSERT_EQ(error->problem, FitProblem::Correlated) << FitErrorText(*error, Language::English);
+    EXPECT_EQ(outcome.Why().Text(Language::English), FitErrorText(*error, Language::English));
+    EXPECT_EQ(error->first, c.first);
+    EXPECT_EQ(error->second, c.second);
+    EXPECT_GT(std::fabs(error->correlation), kMaxCorrelation);
+    EXPECT_LE(std::fabs(error->correlation), 1 + 1e-12);
+    const std::string english = FitErrorText(*error, Language::English);
+    const std::string spanish = FitErrorText(*error, Language::Spanish);
     EXPECT_NE(english.find(c.englishNames), std::string::npos) << english;
     EXPECT_NE(spanish.find(c.spanishNames), std::string::npos) << spanish;
     // The correlation with the language's decimal mark, or the one asked for.
-    const std::string correlation = SignificantText(outcome.error->correlation, 4, '.');
+    const std::string correlation = SignificantText(error->correlation, 4, '.');
     EXPECT_NE(english.find("(correlation " + correlation + "): fix one of them"), std::string::npos) << english;
     std::string comma = correlation;
     std::replace(comma.begin(), comma.end(), '.', ',');
     EXPECT_NE(spanish.find("(correlación " + comma + "): deje fijo uno de los dos"), std::string::npos) << spanish;
-    EXPECT_NE(FitErrorText(*outcome.error, Language::Spanish, '.').find("(correlación " + correlation + ")"),
+    EXPECT_NE(FitErrorText(*error, Language::Spanish, '.').find("(correlación " + correlation + ")"),
               std::string::npos);
 }
 
@@ -369,11 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
 // moves (the turns, 2π·N of angle, are kept), so its field is smooth in both.
 TEST(MeasurementFit, TheHelixFitsItsLengthAndRadius) {
     const Winding coil{200, 2, 10, 0.8, 0.05};
-    MeasurementTable table;
-    for (int i = 0; i < 12; ++i) {
-        const double zo = -9 + 1.5 * i;
-        table.points.push_back({zo, 1, *HelixAt(coil, zo, 1).field.bz.value * 1000, 0, i + 2});
-    }
+    const MeasurementTable table = HelixOwnPoints(coil);
     Winding start = coil;
     start.current = 0.7;
     start.lengthCm = 10.5;
@@ -423,20 +434,14 @@ TEST_P(SpacingFit, GivesTheCoilsPlacesBack) {
     lab.toCm = 30;
     Winding start = DefaultWinding();
     start.current = 1;
-    const FitOutcome outcome = FitMeasurements(SyntheticTable(lab, 13), {start, Model::Sheet, c.free, c.start});
-    ASSERT_TRUE(outcome.result) << FitErrorText(*outcome.error, Language::English);
-    const FitResult& result = *outcome.result;
+    const Outcome<FitResult> outcome = FitMeasurements(SyntheticTable(lab, 13), {start, Model::Sheet, c.free, c.start});
+    ASSERT_TRUE(outcome.IsFinished()) << (outcome.IsFailed() ? outcome.Why().Text(Language::English) : "stopped");
+    const FitResult& result = outcome.Value();
     ASSERT_EQ(result.parameters.size(), std::size_t(c.free.Count()));
     EXPECT_EQ(result.parameters.back().parameter, FitParameter::Spacing);
-    for (const FittedParameter& fitted : result.parameters) {
+    for (const FittedParameter& fitted : result.parameters)
         EXPECT_GT(fitted.uncertainty, 0) << NamesOf(fitted.parameter).id;
-        if (c.noiseMilliTesla > 0) {
-            EXPECT_LT(std::fabs(Pull(lab, fitted)), 4) << NamesOf(fitted.parameter).id << " " << fitted.value;
-        } else {
-            EXPECT_NEAR(fitted.value, TrueValue(lab, fitted.parameter), 1e-7 * std::max(1.0, std::fabs(fitted.value)))
-                << NamesOf(fitted.parameter).id;
-        }
-    }
+    ExpectFittedBack(lab, result, 1e-7);
     // The fitted system is the true one: each coil at its place, with its current.
     ASSERT_TRUE(result.system);
     ASSERT_EQ(result.system->coils.size(), c.truth.coils.size());
@@ -500,12 +505,13 @@ TEST(MeasurementFit, TheSpacingsPullsHaveUnitSpread) {
     constexpr FitParameter kFitted[] = {FitParameter::Current, FitParameter::Offset, FitParameter::Spacing};
     std::vector<double> pulls[3];
     for (unsigned seed = 1; seed <= 200; ++seed) {
-        const FitOutcome outcome = FitMeasurements(SyntheticTable(lab, seed), request);
-        ASSERT_TRUE(outcome.result) << seed;
-        ASSERT_EQ(outcome.result->parameters.size(), 3u);
+        const Outcome<FitResult> outcome = FitMeasurements(SyntheticTable(lab, seed), request);
+        ASSERT_TRUE(outcome.IsFinished()) << seed;
+        const FitResult& result = outcome.Value();
+        ASSERT_EQ(result.parameters.size(), 3u);
         for (std::size_t k = 0; k < 3; ++k) {
-            ASSERT_EQ(outcome.result->parameters[k].parameter, kFitted[k]);
-            pulls[k].push_back(Pull(lab, outcome.result->parameters[k]));
+            ASSERT_EQ(result.parameters[k].parameter, kFitted[k]);
+            pulls[k].push_back(Pull(lab, result.parameters[k]));
         }
     }
     for (std::size_t k = 0; k < 3; ++k) {
@@ -532,13 +538,14 @@ class SpacingRefused : public testing::TestWithParam<SpacingRefusal> {};
 
 TEST_P(SpacingRefused, SaysWhy) {
     const SpacingRefusal& c = GetParam();
-    const FitOutcome outcome = FitMeasurements(SyntheticTable(SyntheticLab{}, 3),
-                                               {DefaultWinding(), Model::Sheet, kAll.With(FitParameter::Spacing), c.system});
-    EXPECT_FALSE(outcome.result);
-    ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(outcome.error->problem, c.problem);
-    EXPECT_EQ(FitErrorText(*outcome.error, Language::English), c.english);
-    EXPECT_EQ(FitErrorText(*outcome.error, Language::Spanish), c.spanish);
+    const Outcome<FitResult> outcome = FitMeasurements(
+        SyntheticTable(SyntheticLab{}, 3), {DefaultWinding(), Model::Sheet, kAll.With(FitParameter::Spacing), c.system});
+    ASSERT_TRUE(outcome.IsFailed());
+    const FitError* error = outcome.Why().As<FitError>();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->problem, c.problem);
+    EXPECT_EQ(FitErrorText(*error, Language::English), c.english);
+    EXPECT_EQ(FitErrorText(*error, Language::Spanish), c.spanish);
 }
 
 CoilSystem WithAProbeLoop(CoilSystem system, double zCm) {
@@ -594,12 +601,14 @@ TEST_P(FitRefused, SaysWhy) {
     MeasurementTable table;
     table.points = c.points;
     table.hasUncertainty = c.points.front().uncertaintyMilliTesla > 0;
-    const FitOutcome outcome = FitMeasurements(table, {DefaultWinding(), c.model, c.free});
-    EXPECT_FALSE(outcome.result);
-    ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(outcome.error->problem, c.problem);
-    EXPECT_EQ(FitErrorText(*outcome.error, Language::English), c.english);
-    EXPECT_FALSE(FitErrorText(*outcome.error, Language::Spanish).empty());
+    const Outcome<FitResult> outcome = FitMeasurements(table, {DefaultWinding(), c.model, c.free});
+    ASSERT_TRUE(outcome.IsFailed());
+    const FitError* error = outcome.Why().As<FitError>();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->problem, c.problem);
+    EXPECT_EQ(FitErrorText(*error, Language::English), c.english);
+    EXPECT_EQ(outcome.Why().Text(Language::English), c.english);
+    EXPECT_FALSE(FitErrorText(*error, Language::Spanish).empty());
 }
 
 const std::vector<Measurement> kThree{{0, 0, 7, 0, 2}, {10, 0, 6.5, 0, 3}, {20, 0, 5, 0, 4}};
@@ -651,9 +660,10 @@ TEST(MeasurementFit, AWindingTheModelCannotBuildIsRefused) {
     flat.radiusCm = 0;
     MeasurementTable table;
     table.points = kThree;
-    const FitOutcome outcome = FitMeasurements(table, {flat, Model::Sheet, FitChoice{}.With(FitParameter::Current)});
-    ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(FitErrorText(*outcome.error, Language::English), "the model cannot be built: the radius must be above 0");
+    const Outcome<FitResult> outcome =
+        FitMeasurements(table, {flat, Model::Sheet, FitChoice{}.With(FitParameter::Current)});
+    ASSERT_TRUE(outcome.IsFailed());
+    EXPECT_EQ(outcome.Why().Text(Language::English), "the model cannot be built: the radius must be above 0");
 }
 
 // The models beside the points: each model's own field (the background is
@@ -665,7 +675,7 @@ TEST(MeasurementCompare, ResidualsAreFromTheFirstModelWithTheAdjustment) {
     const Comparison comparison{DefaultWinding(), ModelSet::All(), {2.5, 0.1}};
     std::vector<ComparedPoint> compared;
     ASSERT_TRUE(CompareWithMeasurements(table, comparison, {},
-                                        [&](std::int64_t, const ComparedPoint& p) { compared.push_back(p); }));
+                                        [&](std::int64_t, const ComparedPoint& p) { compared.push_back(p); }).IsFinished());
     ASSERT_EQ(compared.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         const ComparedPoint& p = compared[i];
@@ -674,7 +684,7 @@ TEST(MeasurementCompare, ResidualsAreFromTheFirstModelWithTheAdjustment) {
         const Field sheet = SheetAt(DefaultWinding(), kThree[i].zoCm - 2.5, 0);
         EXPECT_EQ(*p.fields.sheet.bz.value, *sheet.bz.value);
         EXPECT_EQ(*p.fields.sheet.b.value, *sheet.b.value);
-        const Field helix = HelixAt(DefaultWinding(), kThree[i].zoCm - 2.5, 0).field;
+        const Field helix = HelixAt(DefaultWinding(), kThree[i].zoCm - 2.5, 0).Value().field;
         EXPECT_EQ(*p.fields.helix.bz.value, *helix.bz.value);
         // The helix is the first model asked for.
         EXPECT_NEAR(*p.residual.value, kThree[i].milliTesla / 1000 - (*helix.bz.value + 1e-4), 1e-15);

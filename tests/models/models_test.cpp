@@ -154,7 +154,7 @@ TEST(Models, EachModelAtAPointThroughTheOneInterface) {
     const Winding w = CoarseWinding(kStep);
     for (const double ro : {0.0, 4.0, -12.0}) {
         SCOPED_TRACE(::testing::Message() << "Ro = " << ro);
-        const HelixPoint helix = HelixAt(w, 10, ro);
+        const HelixPoint helix = HelixAt(w, 10, ro).Value();
         const Cylindrical oracle = OracleHelix(10, ro);
         ASSERT_TRUE(helix.field.Whole());
         EXPECT_NEAR(*helix.field.bt.value * 1000, oracle.bt, kTolerance);

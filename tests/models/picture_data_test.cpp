@@ -66,8 +66,9 @@ INSTANTIATE_TEST_SUITE_P(PictureData, MeasuredLines,
 TEST(PictureData, TheMeasuredCurveIsTheAdjustedModelAlongTheLine) {
     const Winding w = DefaultWinding();
     const Comparison comparison{w, ModelSet::Only(Model::Sheet), Adjustment{2, 0.05}};
-    const std::vector<FieldPoint> curve =
-        MeasuredCurve(TableOf({{-10, 1}, {10, 1}, {0, 1}}), comparison, 5);
+    const Outcome<std::vector<FieldPoint>> outcome = MeasuredCurve(TableOf({{-10, 1}, {10, 1}, {0, 1}}), comparison, 5);
+    ASSERT_TRUE(outcome.IsFinished());
+    const std::vector<FieldPoint>& curve = outcome.Value();
     ASSERT_EQ(curve.size(), 5u);
     for (int i = 0; i < 5; ++i) {
         const double zo = -10 + 5.0 * i;
@@ -76,8 +77,11 @@ TEST(PictureData, TheMeasuredCurveIsTheAdjustedModelAlongTheLine) {
         const double expected = *SheetAt(w, zo - 2, 1).bz.value + 0.05e-3;
         EXPECT_NEAR(*curve[std::size_t(i)].sheet.bz.value, expected, 1e-15) << zo;
     }
-    EXPECT_TRUE(MeasuredCurve(TableOf({{0, 0}, {2, 1}}), comparison, 5).empty());
-    EXPECT_TRUE(MeasuredCurve(TableOf({{3, 1}}), comparison, 5).empty());  // no line to run along
+    EXPECT_TRUE(MeasuredCurve(TableOf({{0, 0}, {2, 1}}), comparison, 5).Value().empty());
+    EXPECT_TRUE(MeasuredCurve(TableOf({{3, 1}}), comparison, 5).Value().empty());  // no line to run along
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_TRUE(MeasuredCurve(TableOf({{-10, 1}, {10, 1}}), comparison, 5, stop.get_token()).IsStopped());
 }
 
 TEST(PictureData, ThePointsTakeTheBackgroundInTheMeasuredQuantityOnly) {
@@ -117,8 +121,8 @@ TEST(PictureData, TheIdealCurveFollowsALineOnTheAxis) {
 // what is not asked for.
 TEST(PictureData, TheMapLinesAreTheMappedSourcesAndOnlyThoseAskedFor) {
     const PointSet grid{Axis::Range(-30, 30, 31), Axis::Range(-20, 20, 21)};
-    FieldMap winding = ComputeFieldMap(DefaultWinding(), grid, Model::Sheet, {});
-    AddCentre(winding);
+    FieldMap winding = ComputeFieldMap(DefaultWinding(), grid, Model::Sheet, {}).Value();
+    ASSERT_TRUE(AddCentre(winding).IsFinished());
     const PlaneRegion region{-20, 20, -30, 30, 120, 180};
     const MapLines lines = MapLinesOf(winding, {region, 12, 1.0});
     EXPECT_EQ(lines.fieldLines.size(), FieldLines(winding.winding, region, 12).size());

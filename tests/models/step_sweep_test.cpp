@@ -44,9 +44,10 @@ double Cell(const std::string& cell) {
 // settle where the pitch, not the step, sets them.
 TEST(StepSweep, TheTableShowsTheSumConvergingToItsPitchsDifferenceFromTheSheet) {
     constexpr double n = 200, lengthCm = 20, radiusCm = 5, current = 2, zoCm = 3, roCm = 2;
-    const std::optional<ConvergenceResult> result =
+    const Outcome<ConvergenceResult> sweep =
         ComputeConvergence({Winding{n, radiusCm, lengthCm, current, 0.01}, zoCm, roCm, StepSweep{0.4, 0.003125, 8}}, {});
-    ASSERT_TRUE(result);
+    ASSERT_TRUE(sweep.IsFinished());
+    const ConvergenceResult* result = &sweep.Value();
     EXPECT_EQ(ConvergenceCsvHeader(), kHeader);
     const std::vector<std::string> lines = ConvergenceCsvLines(*result, true);
     ASSERT_EQ(lines.size(), 8u);
@@ -110,9 +111,10 @@ TEST(StepSweep, TheTableShowsTheSumConvergingToItsPitchsDifferenceFromTheSheet) 
 
 // The finest step need not be the last: a sweep from fine to coarse.
 TEST(StepSweep, TheFinestStepMayComeFirst) {
-    const std::optional<ConvergenceResult> result =
+    const Outcome<ConvergenceResult> sweep =
         ComputeConvergence({DefaultWinding(), 5, 4, StepSweep{0.0125, 0.05, 3}}, {});
-    ASSERT_TRUE(result);
+    ASSERT_TRUE(sweep.IsFinished());
+    const ConvergenceResult* result = &sweep.Value();
     EXPECT_EQ(result->finest, 0);
     const std::vector<std::string> lines = ConvergenceCsvLines(*result, true);
     ASSERT_EQ(lines.size(), 3u);
@@ -124,7 +126,7 @@ TEST(StepSweep, TheFinestStepMayComeFirst) {
 TEST(StepSweep, ProgressCountsTheSamplesToTheTotal) {
     std::int64_t last = 0, total = 0;
     int calls = 0;
-    const std::optional<ConvergenceResult> result =
+    const Outcome<ConvergenceResult> sweep =
         ComputeConvergence({DefaultWinding(), 5, 0, StepSweep{0.05, 0.0125, 3}}, {},
                            [&](std::int64_t done, std::int64_t all) {
                                EXPECT_GE(done, last);
@@ -132,7 +134,8 @@ TEST(StepSweep, ProgressCountsTheSamplesToTheTotal) {
                                total = all;
                                ++calls;
                            });
-    ASSERT_TRUE(result);
+    ASSERT_TRUE(sweep.IsFinished());
+    const ConvergenceResult* result = &sweep.Value();
     ASSERT_EQ(result->steps.size(), 3u);
     EXPECT_EQ(result->finest, 2);
     EXPECT_EQ(result->zoCm, 5);
@@ -147,9 +150,10 @@ TEST(StepSweep, ProgressCountsTheSamplesToTheTotal) {
 // A winding whose current sheet cannot be built still sums its helix; the
 // differences from the sheet are empty cells.
 TEST(StepSweep, NoSheetLeavesItsDifferencesEmpty) {
-    const std::optional<ConvergenceResult> result =
+    const Outcome<ConvergenceResult> sweep =
         ComputeConvergence({Winding{3420, 0, 60, 1.67, 0.01}, 5, 2, StepSweep{0.1, 0.05, 2}}, {});
-    ASSERT_TRUE(result);
+    ASSERT_TRUE(sweep.IsFinished());
+    const ConvergenceResult* result = &sweep.Value();
     EXPECT_FALSE(result->sheet.br.value);
     for (const std::string& line : ConvergenceCsvLines(*result, false)) {
         const std::vector<std::string> cells = SplitCsv(line);
@@ -164,12 +168,12 @@ TEST(StepSweep, NoSheetLeavesItsDifferencesEmpty) {
 TEST(StepSweep, AStopEndsItWithNothing) {
     std::stop_source before;
     before.request_stop();
-    EXPECT_FALSE(ComputeConvergence({DefaultWinding(), 0, 0, StepSweep{0.1, 0.05, 2}}, before.get_token()));
+    EXPECT_TRUE(ComputeConvergence({DefaultWinding(), 0, 0, StepSweep{0.1, 0.05, 2}}, before.get_token()).IsStopped());
 
     std::stop_source source;
     std::jthread stopper([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         source.request_stop();
     });
-    EXPECT_FALSE(ComputeConvergence({DefaultWinding(), 0, 0, StepSweep{1e-3, 1e-6, 4}}, source.get_token()));
+    EXPECT_TRUE(ComputeConvergence({DefaultWinding(), 0, 0, StepSweep{1e-3, 1e-5, 4}}, source.get_token()).IsStopped());
 }

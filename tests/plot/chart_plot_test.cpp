@@ -38,14 +38,14 @@ std::vector<FieldPoint> PointsOf(const FieldRequest& request) {
     std::vector<FieldPoint> points;
     FieldRequest run = request;
     if (!run.models.Any()) run.models.helix = true;
-    EXPECT_TRUE(ComputeFields(run, {}, [&](std::int64_t, const FieldPoint& point) { points.push_back(point); }));
+    EXPECT_TRUE(ComputeFields(run, {}, [&](std::int64_t, const FieldPoint& point) { points.push_back(point); }).IsFinished());
     return points;
 }
 
 ConvergenceResult Convergence() {
-    const std::optional<ConvergenceResult> result = ComputeConvergence({Coarse(), 5, 4, StepSweep{0.2, 0.025, 4}}, {});
-    EXPECT_TRUE(result);
-    return result.value_or(ConvergenceResult{});
+    const Outcome<ConvergenceResult> result = ComputeConvergence({Coarse(), 5, 4, StepSweep{0.2, 0.025, 4}}, {});
+    EXPECT_TRUE(result.IsFinished());
+    return result.IsFinished() ? result.Value() : ConvergenceResult{};
 }
 
 // The texts of a chart written as SVG.

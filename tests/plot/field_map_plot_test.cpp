@@ -45,7 +45,7 @@ PointSet Grid(double zFrom, double zTo, int zCount, double rFrom, double rTo, in
 
 // The default winding's map, Zo −45..45 and Ro −20..20 every half cm: Ro = ±8 is on the grid.
 const FieldMap& DefaultMap() {
-    static const FieldMap map = ComputeFieldMap(kDefault, Grid(-45, 45, 181, -20, 20, 81), Model::Sheet, {});
+    static const FieldMap map = ComputeFieldMap(kDefault, Grid(-45, 45, 181, -20, 20, 81), Model::Sheet, {}).Value();
     return map;
 }
 
@@ -54,7 +54,7 @@ const FieldMap& HelixMap() {
     static const FieldMap map = [] {
         Winding w = kDefault;
         w.step = 0.05;
-        return ComputeFieldMap(w, Grid(-45, 45, 7, -20, 20, 5), Model::Helix, {});
+        return ComputeFieldMap(w, Grid(-45, 45, 7, -20, 20, 5), Model::Helix, {}).Value();
     }();
     return map;
 }
@@ -332,7 +332,7 @@ TEST(FieldMapPlot, ReversedRangesDrawTheSameMap) {
     MapPlotOptions options;
     options.fluxTubes = 0;
     options.size = QSize(500, 800);
-    const FieldMap reversed = ComputeFieldMap(kDefault, Grid(45, -45, 181, 20, -20, 81), Model::Sheet, {});
+    const FieldMap reversed = ComputeFieldMap(kDefault, Grid(45, -45, 181, 20, -20, 81), Model::Sheet, {}).Value();
     const QImage a = MapImage(DefaultMap(), options), b = MapImage(reversed, options);
     const MapLayout layout = FieldMapLayout(DefaultMap().grid, options.size);
     int compared = 0;

@@ -33,10 +33,10 @@ MeasuredPlotData DataOf(const MeasurementTable& table, const FitResult* fit) {
                        fit ? fit->adjustment : Adjustment{}};
     data.fit = fit;
     EXPECT_TRUE(CompareWithMeasurements(table, data.comparison, {},
-                                        [&](std::int64_t, const ComparedPoint& p) { data.points.push_back(p); }));
+                                        [&](std::int64_t, const ComparedPoint& p) { data.points.push_back(p); }).IsFinished());
     EXPECT_TRUE(AdjustedFields(
         data.comparison, table.quantity, 50, [](std::int64_t i) { return std::pair(-40 + 80.0 * double(i) / 49, 0.0); },
-        {}, [&](std::int64_t, const FieldPoint& p) { data.curve.push_back(p); }));
+        {}, [&](std::int64_t, const FieldPoint& p) { data.curve.push_back(p); }).IsFinished());
     data.line = LineOf(table);
     data.atPoints = FieldsWithBackground(data.points, table.quantity, data.comparison.adjustment);
     return data;
@@ -74,10 +74,10 @@ TEST(MeasuredPlot, SaysWhatItShowsInSpanish) {
 
 // The fit's values to their uncertainty's second digit, with a decimal comma.
 TEST(MeasuredPlot, ShowsTheFitsValuesWithTheirUncertainties) {
-    const FitOutcome fit = FitMeasurements(
+    const Outcome<FitResult> fit = FitMeasurements(
         kAxial, {DefaultWinding(), Model::Sheet, FitChoice{}.With(FitParameter::Current).With(FitParameter::Offset)});
-    ASSERT_TRUE(fit.result);
-    FitResult shown = *fit.result;
+    ASSERT_TRUE(fit.IsFinished());
+    FitResult shown = fit.Value();
     shown.parameters[0].value = 1.6712345;
     shown.parameters[0].uncertainty = 0.00043;
     shown.parameters[1].value = 1.999;  // its zeros kept to the uncertainty's place

@@ -420,7 +420,7 @@ TEST_F(Measured, TheHelixFitsItsOwnField) {
     std::string text = "zo_cm,ro_cm,bz_mT\n";
     for (const double zo : {-6.0, -2.0, 0.0, 3.0, 7.0})
         text +=
-            FloatToText(zo, '.') + ",1," + FloatToText(*models::HelixAt(coil, zo, 1).field.bz.value * 1000, '.') + "\n";
+            FloatToText(zo, '.') + ",1," + FloatToText(*models::HelixAt(coil, zo, 1).Value().field.bz.value * 1000, '.') + "\n";
     const QString lab = Write("lab.csv", text);
     const ToolRun run = RunTool({"--measured", lab, "--models", "helix", "--turns", "200", "--length", "10", "--radius",
                                  "2", "--step", "0.01", "--fit", "current", "--fit-report", Path("report.csv")});

@@ -224,7 +224,7 @@ TEST(ProfileOutput, AGridsPlotDrawsTheMap) {
             // The sheet's map of the grid, as the plot layer draws it with these options.
             trazemo::models::FieldMap map = trazemo::models::ComputeFieldMap(
                 trazemo::models::DefaultWinding(), trazemo::models::PointSet{parse(zo), parse(ro)},
-                trazemo::models::Model::Sheet, {});
+                trazemo::models::Model::Sheet, {}).Value();
             trazemo::plot::MapPlotOptions options;
             options.size = expected;
             options.quantity = c.options.contains("bz") ? trazemo::plot::MapQuantity::Bz : trazemo::plot::MapQuantity::B;
@@ -249,9 +249,10 @@ TEST(ProfileOutput, AGridsPlotDrawsTheMap) {
 // point, all digits or three decimals.
 TEST(ProfileOutput, TheStepSweepIsTheModelsConvergenceTable) {
     const trazemo::models::Winding winding{200, 5, 20, 2, 0.01};
-    const std::optional<trazemo::models::ConvergenceResult> result =
+    const trazemo::models::Outcome<trazemo::models::ConvergenceResult> sweep =
         trazemo::models::ComputeConvergence({winding, 3, 2, trazemo::models::StepSweep{0.4, 0.05, 4}}, {});
-    ASSERT_TRUE(result);
+    ASSERT_TRUE(sweep.IsFinished());
+    const trazemo::models::ConvergenceResult* result = &sweep.Value();
     for (const bool full : {false, true}) {
         SCOPED_TRACE(full ? "all digits" : "three decimals");
         QStringList arguments{"--turns", "200", "--length", "20", "--radius", "5", "--current", "2",
