@@ -16,6 +16,7 @@
 #include "explorer/map_view.h"
 #include "explorer/probe_fields.h"
 #include "explorer/spanish_text.h"
+#include "models/map_lines.h"
 
 namespace trazemo::explorer {
 
@@ -262,7 +263,8 @@ bool MapTab::WritePicture(const QString& file, QString& error) const {
     plot::MapPlotOptions options = view_->Options();
     options.size = QSize();  // the map's own size, as trazemo-profile draws it
     if (const std::optional<PlanePoint>& probe = view_->Probe()) options.probe = *probe;
-    if (plot::WriteFieldMap(*map, options, file, error)) return true;
+    if (plot::WriteFieldMap(*map, models::MapLinesOf(*map, plot::LinesToCompute(*map, options)), options, file, error))
+        return true;
     error = tr("No se puede escribir «%1».").arg(file);
     return false;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/map_lines.h"
 #include "plot/map_layout.h"
 
 namespace trazemo::explorer {
@@ -94,7 +95,8 @@ void MapView::paintEvent(QPaintEvent*) {
         QPainter onPicture(&picture_);
         plot::MapPlotOptions options = options_;
         options.size = size();
-        plot::PaintFieldMap(onPicture, *map_, options);
+        // The lines follow the picture's size: ψ is sampled at its pixels.
+        plot::PaintFieldMap(onPicture, *map_, models::MapLinesOf(*map_, plot::LinesToCompute(*map_, options)), options);
     }
     if (dragging_) {
         // While dragged the map's part slides; its new region is computed on release.

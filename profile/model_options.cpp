@@ -1,20 +1,12 @@
 #include "profile/option_readers.h"
 
 #include "models/system_helix.h"
+#include "options/comma_list.h"
 
 namespace trazemo::profile {
 
 std::optional<models::ModelSet> ParseModels(std::string_view text) {
-    models::ModelSet set;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = std::min(text.find(',', start), text.size());
-        const std::optional<models::Model> model = models::ModelById(text.substr(start, comma - start));
-        if (!model) return std::nullopt;
-        set = set.With(*model);
-        start = comma + 1;
-    }
-    return set;
+    return options::ParseCommaList<models::ModelSet>(text, models::ModelById);
 }
 
 namespace {

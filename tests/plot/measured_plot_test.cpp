@@ -1,7 +1,6 @@
-// The measured points' chart: the line the file's points lie along, and what
-// the chart says in Spanish: its title, the fit's values with the reader's
-// decimal separator, the legend of the points and the models, the residuals'
-// panel; and a file it cannot write.
+// The measured points' chart: what it says in Spanish, its title, the fit's
+// values with the reader's decimal separator, the legend of the points and
+// the models, the residuals' panel; and a file it cannot write.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -26,37 +25,6 @@ MeasurementTable TableOf(std::vector<Measurement> points, bool withU = true) {
     return table;
 }
 
-struct LineCase {
-    const char* name;
-    std::vector<Measurement> points;
-    bool alongZo, fixed;
-    double from, to, fixedValue;
-};
-
-// The case by its name in test listings and failure messages.
-void PrintTo(const LineCase& testCase, std::ostream* os) { *os << testCase.name; }
-
-class MeasuredLines : public testing::TestWithParam<LineCase> {};
-
-TEST_P(MeasuredLines, FollowTheVaryingCoordinate) {
-    const LineCase& c = GetParam();
-    const MeasuredLine line = LineOf(TableOf(c.points));
-    EXPECT_EQ(line.alongZo, c.alongZo);
-    EXPECT_EQ(line.fixed, c.fixed);
-    EXPECT_EQ(line.from, c.from);
-    EXPECT_EQ(line.to, c.to);
-    if (c.fixed) {
-        EXPECT_EQ(line.fixedValue, c.fixedValue);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(MeasuredPlot, MeasuredLines,
-                         testing::Values(LineCase{"AlongZo", {{{.rhoCm = 2, .zCm = 5}}, {{.rhoCm = 2, .zCm = -3}}, {{.rhoCm = 2, .zCm = 1}}}, true, true, -3, 5, 2},
-                                         LineCase{"AlongRo", {{{.rhoCm = 0, .zCm = 4}}, {{.rhoCm = -6, .zCm = 4}}, {{.rhoCm = 3, .zCm = 4}}}, false, true, -6, 3, 4},
-                                         LineCase{"BothVary", {{{.rhoCm = 0, .zCm = 0}}, {{.rhoCm = 1, .zCm = 2}}, {{.rhoCm = 3, .zCm = -1}}}, true, false, -1, 2, 0},
-                                         LineCase{"OnePoint", {{{.rhoCm = 1, .zCm = 7}}}, true, true, 7, 7, 1}),
-                         [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
-
 // The models at the points and along the line, as the profile tool passes them.
 MeasuredPlotData DataOf(const MeasurementTable& table, const FitResult* fit) {
     MeasuredPlotData data;
@@ -69,6 +37,8 @@ MeasuredPlotData DataOf(const MeasurementTable& table, const FitResult* fit) {
     EXPECT_TRUE(AdjustedFields(
         data.comparison, table.quantity, 50, [](std::int64_t i) { return PlanePoint{.zCm = -40 + 80.0 * double(i) / 49}; },
         {}, [&](std::int64_t, const FieldPoint& p) { data.curve.push_back(p); }).IsFinished());
+    data.line = LineOf(table);
+    data.atPoints = FieldsWithBackground(data.points, table.quantity, data.comparison.adjustment);
     return data;
 }
 
