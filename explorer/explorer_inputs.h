@@ -1,29 +1,26 @@
 #pragma once
 // What the explorer computes with: the winding and the angle step of the sum
 // (models::Winding, as the calculator's fields take them), or a coaxial coil
-// system, the point where the probe stands and the wire of the inductance;
-// all of it in the one record every view is handed.
+// system, the point where the probe stands (a models::PlanePoint) and the wire
+// of the inductance; all of it in the one record every view is handed.
 
 #include <QString>
 #include <optional>
 
 #include "models/coil.h"
+#include "models/plane_point.h"
 #include "models/winding.h"
 
 namespace trazemo::explorer {
 
-// The probe: a point of the R–Z plane (cm), Ro negative on the T = 180° side.
-struct ProbePoint {
-    double zoCm = 0, roCm = 0;
-    bool operator==(const ProbePoint&) const = default;
-};
+using models::PlanePoint;
 
 // The inputs every view answers, as the window holds them once.
 struct Inputs {
     models::Winding winding;  // the solenoid of the fields, and the helix's angle step for any system
     // A coil system instead of the winding's solenoid (the winding's step kept).
     std::optional<models::CoilSystem> system;
-    ProbePoint probe;
+    PlanePoint probe;
     double wireMm = 0;  // the winding's wire, for its inductance
 
     bool operator==(const Inputs&) const = default;

@@ -118,7 +118,7 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
         probeProblem_ = problem;
         ShowProblems();
     });
-    connect(probe_, &ProbePanel::ProbeMoved, this, [this](const ProbePoint& probe) {
+    connect(probe_, &ProbePanel::ProbeMoved, this, [this](const PlanePoint& probe) {
         given_.probe = probe;
         HandInputs();
     });

@@ -15,6 +15,7 @@
 #include "models/coil_inductance_csv.h"
 #include "explorer/csv_comments.h"
 #include "models/inductance_csv.h"
+#include "models/nagaoka_curve.h"
 #include "plot/nagaoka_plot.h"
 
 namespace trazemo::explorer {
@@ -165,7 +166,7 @@ void InductanceTab::Show(const models::Outcome<models::InductanceResult>& outcom
            "son la lámina de corriente y sus aproximaciones.")
             .arg(Significant(result.turns, 6, separator_), Significant(result.diameterOverLength, 4, separator_)));
     auto* chart = new QChart;
-    plot::BuildNagaokaChart(*chart, result.diameterOverLength, separator_);
+    plot::BuildNagaokaChart(*chart, models::NagaokaCurveAround(result.diameterOverLength), separator_);
     ReplaceChart(*chartView_, chart);
 }
 
@@ -181,7 +182,9 @@ bool InductanceTab::WritePicture(const QString& file, QString& error) const {
         error = NothingToExport();
         return false;
     }
-    if (plot::WriteNagaokaPlot(result_->diameterOverLength, {file, QSize(900, 600), separator_}, error)) return true;
+    if (plot::WriteNagaokaPlot(models::NagaokaCurveAround(result_->diameterOverLength), {file, QSize(900, 600), separator_},
+                               error))
+        return true;
     error = tr("No se puede escribir «%1».").arg(file);
     return false;
 }

@@ -113,9 +113,9 @@ void InputsPanel::Choose(SystemChoice choice) {
                                     std::pair{length_, &winding.lengthCm}, std::pair{current_, &winding.current}})
             if (const std::optional<double> typed = field->Value()) *value = *typed;
         if (winding.turns > 0 && std::isfinite(winding.turns) && !models::ProblemFor(winding, models::Model::Sheet))
-            coils_->ShowCoils(models::SystemOfWinding(winding).coils);
+            coils_->ShowCoils(models::SystemOf(winding).coils);
         else
-            coils_->ShowCoils(models::SystemOfWinding(models::DefaultWinding()).coils);
+            coils_->ShowCoils(models::SystemOf(models::DefaultWinding()).coils);
     }
     chooser_->setCurrentIndex(int(choice));
     ShowRowsOf(choice);
@@ -132,7 +132,7 @@ std::vector<models::CoilSpec> InputsPanel::SystemSpecs() const {
     if (Choice() == SystemChoice::Solenoid) {
         // The winding as the system of one solenoid.
         const models::Winding winding{*turns_->Value(), *radius_->Value(), *length_->Value(), *current_->Value(), 0};
-        specs = {SpecOfCoil(models::SystemOfWinding(winding).coils.front())};
+        specs = {SpecOfCoil(models::SystemOf(winding).coils.front())};
     }
     for (models::CoilSpec& spec : specs)
         if (spec.kind != models::SpecKind::Thick) spec.wire = wire_->Value();

@@ -49,7 +49,7 @@ public:
     QFutureWatcher<models::Outcome<models::FieldMap>>& helixJob() { return helixJob_.Watcher(); }
 
 signals:
-    void ProbeChosen(const trazemo::explorer::ProbePoint& point);
+    void ProbeChosen(const trazemo::models::PlanePoint& point);
 
 private:
     // The sheet's map is drawn at once, shown or not; the probe is a mark on it.
@@ -69,14 +69,14 @@ private:
     void ShowRegion(const plot::MapRegion& region);
     // Whether the sheet's map stands in for the helix's, and why; the zoom.
     void ShowNote();
-    QString PointText(const ProbePoint& point) const;
-    void ShowPointer(const ProbePoint& point);
+    QString PointText(const PlanePoint& point) const;
+    void ShowPointer(const PlanePoint& point);
 
     QThreadPool& pool_;
     char separator_;
     plot::MapRegion region_;
     bool whole_ = true;
-    std::optional<ProbePoint> readAt_;  // the point the readout names, read again from each new map
+    std::optional<PlanePoint> readAt_;  // the point the readout names, read again from each new map
     std::optional<models::FieldMap> sheetMap_, helixMap_;  // of the inputs shown
     QComboBox *quantity_, *model_, *scale_;
     QPushButton* showAll_;

@@ -10,29 +10,21 @@
 
 namespace trazemo::explorer {
 
-models::Field SheetAt(const models::Winding& inputs, const ProbePoint& probe) {
-    return models::SheetAt(inputs, probe.zoCm, probe.roCm);
-}
-
-models::Field IdealAt(const models::Winding& inputs, const ProbePoint& probe) {
-    return models::IdealAt(inputs, probe.zoCm, probe.roCm);
-}
-
-models::Outcome<models::Field> HelixAt(const models::Winding& inputs, const ProbePoint& probe,
+models::Outcome<models::Field> HelixAt(const models::Winding& inputs, const PlanePoint& probe,
                                        const std::stop_token& stop) {
     models::SumControl control;
     control.threads = 0;
     control.stop = stop;
-    const models::Outcome<models::HelixPoint> sum = models::HelixAt(inputs, probe.zoCm, probe.roCm, control);
+    const models::Outcome<models::HelixPoint> sum = models::HelixAt(inputs, probe, control);
     if (!sum.IsFinished()) return sum.Forward<models::Field>();
     return models::Outcome<models::Field>::Finished(sum.Value().field);
 }
 
-models::Outcome<models::Field> SystemFieldAt(const models::CoilSystem& system, double step, const ProbePoint& probe,
+models::Outcome<models::Field> SystemFieldAt(const models::CoilSystem& system, double step, const PlanePoint& probe,
                                              models::Model model, const std::stop_token& stop) {
     models::Winding winding = models::DefaultWinding();
     winding.step = step;
-    const models::FieldRequest request{winding, models::PointSet::Point(probe.zoCm, probe.roCm),
+    const models::FieldRequest request{winding, models::PointSet::Point(probe.zCm, probe.rhoCm),
                                        models::ModelSet::Only(model), system};
     std::optional<models::Field> field;
     const models::Outcome<> computed =
@@ -41,9 +33,10 @@ models::Outcome<models::Field> SystemFieldAt(const models::CoilSystem& system, d
     return models::Outcome<models::Field>::Finished(*field);
 }
 
-ProbePoint RoundedProbe(const ProbePoint& point) {
+PlanePoint RoundedProbe(const PlanePoint& point) {
     // +0.0 turns a rounded −0 into 0, which the field shows as "0".
-    return ProbePoint{std::round(point.zoCm * 100) / 100 + 0.0, std::round(point.roCm * 100) / 100 + 0.0};
+    return PlanePoint{.rhoCm = std::round(point.rhoCm * 100) / 100 + 0.0,
+                      .zCm = std::round(point.zCm * 100) / 100 + 0.0};
 }
 
 }  // namespace trazemo::explorer

@@ -11,6 +11,7 @@
 #include "explorer/probe_fields.h"
 #include "explorer/spanish_text.h"
 #include "models/model.h"
+#include "models/model_field.h"
 
 namespace trazemo::explorer {
 
@@ -118,10 +119,10 @@ void ProbePanel::SetInputs(const models::Winding& inputs, const std::optional<mo
     Recompute();
 }
 
-void ProbePanel::MoveProbe(const ProbePoint& point) {
+void ProbePanel::MoveProbe(const PlanePoint& point) {
     probe_ = RoundedProbe(point);
-    zo_->ShowValue(probe_.zoCm, separator_);
-    ro_->ShowValue(probe_.roCm, separator_);
+    zo_->ShowValue(probe_.zCm, separator_);
+    ro_->ShowValue(probe_.rhoCm, separator_);
     if (!problem_.isEmpty()) emit ProblemChanged(problem_ = QString());
     Recompute();
     emit ProbeMoved(probe_);
@@ -131,7 +132,7 @@ void ProbePanel::FieldEdited() {
     const QString problem = !zo_->ProblemText().isEmpty() ? zo_->ProblemText() : ro_->ProblemText();
     if (problem != problem_) emit ProblemChanged(problem_ = problem);
     if (!problem.isEmpty()) return;
-    probe_ = ProbePoint{*zo_->Value(), *ro_->Value()};
+    probe_ = PlanePoint{.rhoCm = *ro_->Value(), .zCm = *zo_->Value()};
     Recompute();
     emit ProbeMoved(probe_);
 }
@@ -177,8 +178,8 @@ void ProbePanel::Recompute() {
         fields_[kSheetColumn] = SystemFieldAt(*system_, inputs_.step, probe_, models::Model::Sheet).Value();
         fields_[kIdealColumn] = SystemFieldAt(*system_, inputs_.step, probe_, models::Model::Ideal).Value();
     } else {
-        fields_[kSheetColumn] = SheetAt(inputs_, probe_);
-        fields_[kIdealColumn] = IdealAt(inputs_, probe_);
+        fields_[kSheetColumn] = models::SheetAt(inputs_, probe_);
+        fields_[kIdealColumn] = models::IdealAt(inputs_, probe_);
     }
     // The helix's values and reasons belong to the point it was summed at.
     fields_[kHelixColumn].reset();

@@ -30,8 +30,8 @@ public:
     // The winding, or the system instead of it (the winding's step kept).
     void SetInputs(const models::Winding& inputs, const std::optional<models::CoilSystem>& system = std::nullopt);
     // Moves the probe (to the hundredth of a cm), shows it and announces it.
-    void MoveProbe(const ProbePoint& point);
-    ProbePoint Probe() const { return probe_; }
+    void MoveProbe(const PlanePoint& point);
+    PlanePoint Probe() const { return probe_; }
 
     QTableWidget* table() const { return table_; }
     QLabel* reasons() const { return reasons_; }
@@ -41,7 +41,7 @@ public:
     QFutureWatcher<models::Outcome<models::Field>>& helixJob() { return helixJob_.Watcher(); }
 
 signals:
-    void ProbeMoved(const trazemo::explorer::ProbePoint& probe);
+    void ProbeMoved(const trazemo::models::PlanePoint& probe);
     // What is wrong with the probe's fields; empty once they are valid.
     void ProblemChanged(const QString& problem);
 
@@ -56,7 +56,7 @@ private:
     char separator_;
     models::Winding inputs_;
     std::optional<models::CoilSystem> system_;
-    ProbePoint probe_;
+    PlanePoint probe_;
     NumberField *zo_, *ro_;
     QTableWidget* table_;
     QLabel* reasons_;

@@ -29,9 +29,9 @@ constexpr int kLinePoints = 121;
 
 }  // namespace
 
-models::FieldRequest LineThroughProbe(const models::Winding& inputs, const ProbePoint& probe, bool alongZo,
+models::FieldRequest LineThroughProbe(const models::Winding& inputs, const PlanePoint& probe, bool alongZo,
                                       int count) {
-    models::FieldRequest request{inputs, models::PointSet::Point(probe.zoCm, probe.roCm), models::ModelSet::All()};
+    models::FieldRequest request{inputs, models::PointSet::Point(probe.zCm, probe.rhoCm), models::ModelSet::All()};
     const MapExtent extent = MapExtentOf(inputs);
     if (alongZo) request.points.zo = models::Axis::Range(-extent.z, extent.z, count);
     else request.points.ro = models::Axis::Range(-extent.r, extent.r, count);
@@ -40,7 +40,7 @@ models::FieldRequest LineThroughProbe(const models::Winding& inputs, const Probe
 
 models::FieldRequest LineThroughProbe(const Inputs& inputs, bool alongZo, int count) {
     if (!inputs.system) return LineThroughProbe(inputs.winding, inputs.probe, alongZo, count);
-    models::FieldRequest request{inputs.winding, models::PointSet::Point(inputs.probe.zoCm, inputs.probe.roCm),
+    models::FieldRequest request{inputs.winding, models::PointSet::Point(inputs.probe.zCm, inputs.probe.rhoCm),
                                  models::ModelSet::All(), inputs.system};
     const MapRegion whole = WholeRegion(*inputs.system);
     if (alongZo) request.points.zo = models::Axis::Range(whole.zFrom, whole.zTo, count);

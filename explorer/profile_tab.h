@@ -62,7 +62,7 @@ private:
 
 // The line through the probe across the mapped region (MapExtentOf), `count`
 // points, along Zo or along Ro, with the three models.
-models::FieldRequest LineThroughProbe(const models::Winding& inputs, const ProbePoint& probe, bool alongZo,
+models::FieldRequest LineThroughProbe(const models::Winding& inputs, const PlanePoint& probe, bool alongZo,
                                       int count);
 // The same for the inputs' system (across its whole region), or their winding.
 models::FieldRequest LineThroughProbe(const Inputs& inputs, bool alongZo, int count);

@@ -27,7 +27,7 @@ std::vector<QPointF> UniformityPoints(const models::FieldRequest& line, const st
         const std::optional<double>& b = point.sheet.b.value;
         if (!b) continue;
         const double percent = 100 * (*b - *centre) / *centre;
-        if (std::isfinite(percent)) deviation.emplace_back(alongZo ? point.zoCm : point.roCm, percent);
+        if (std::isfinite(percent)) deviation.emplace_back(alongZo ? point.at.zCm : point.at.rhoCm, percent);
     }
     return deviation;
 }

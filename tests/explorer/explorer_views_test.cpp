@@ -28,11 +28,11 @@ protected:
 
 TEST_F(ExplorerViews, EveryTabIsHandedTheSameInputs) {
     Type(window->inputs()->radius(), QStringLiteral("9"));
-    window->probe()->MoveProbe({1.5, 2});
+    window->probe()->MoveProbe({.rhoCm = 2, .zCm = 1.5});
     for (ExplorerView* view : Views()) {
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->Given().winding.radiusCm, 9);
-        EXPECT_EQ(view->Given().probe, (ProbePoint{1.5, 2}));
+        EXPECT_EQ(view->Given().probe, (PlanePoint{.rhoCm = 2, .zCm = 1.5}));
         EXPECT_EQ(view->Given(), Views().front()->Given());
     }
 }
@@ -67,7 +67,7 @@ TEST_F(ExplorerViews, StaleIsAComparisonOfTheInputsThatMatterToTheView) {
     window->tabs()->setCurrentWidget(window->inductanceTab());
     ASSERT_TRUE(WaitUntil([&] { return !window->inductanceTab()->Pending(); }));
     EXPECT_EQ(window->inductanceTab()->Request().wireDiameterMm, 0.5);
-    window->probe()->MoveProbe({3, 1});
+    window->probe()->MoveProbe({.rhoCm = 1, .zCm = 3});
     EXPECT_FALSE(window->inductanceTab()->Pending());
     EXPECT_TRUE(convergence.Stale());
 }

@@ -53,7 +53,7 @@ TEST_P(Uniformity, IsTheDeviationFromTheCentreOnASecondAxis) {
     ASSERT_GT(series->count(), 50);
     bool sawCentre = false;
     for (const QPointF& point : series->points()) {
-        const double b = *SystemFieldAt(system, 0.01, {point.x(), 0}, models::Model::Sheet).Value().b.value;
+        const double b = *SystemFieldAt(system, 0.01, {.rhoCm = 0, .zCm = point.x()}, models::Model::Sheet).Value().b.value;
         EXPECT_NEAR(point.y(), 100 * (b - centre) / centre, 1e-9) << "Zo = " << point.x();
         if (point.x() == 0) sawCentre = true;
     }
