@@ -20,6 +20,7 @@
 #include "models/csv.h"
 #include "models/system_helix.h"
 #include "plot/model_plot.h"
+#include "plot/profile_plot.h"
 
 namespace trazemo::explorer {
 
@@ -173,7 +174,9 @@ bool ProfileTab::WriteData(const QString& file, QString& error) const {
     std::string csv = CommentLine("Trazemo, explorador del campo: perfil del campo") +
                       ModelsComment(request_.models.Any() ? request_.models : models::ModelSet::Only(models::Model::Helix),
                                     request_.winding, separator_) +
-                      WindingComment(request_.winding, separator_) +
+                      (request_.system ? CommentLine("sistema: " +
+                                                     plot::SystemSubtitle(*request_.system, separator_).toStdString())
+                                       : WindingComment(request_.winding, separator_)) +
                       CommentLine(std::string("línea: ") + (alongZo ? "Zo" : "Ro") + " de " + text(along.from) +
                                   " a " + text(along.to) + " cm, con " + (alongZo ? "Ro" : "Zo") + " = " +
                                   text(across.from) + " cm") +

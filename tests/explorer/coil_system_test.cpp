@@ -4,6 +4,9 @@
 // and veils the views until it is mended.
 
 #include <QComboBox>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QLabel>
 #include <QTableWidget>
@@ -130,6 +133,20 @@ TEST_F(CoilSystemInputs, AScreenReaderHearsEachCellByItsRowAndColumn) {
     Table().addButton()->click();
     EXPECT_EQ(Table().Rows(), 3);
     EXPECT_EQ(window->mapTab()->Given().system->coils.size(), 3u);
+}
+
+TEST_F(CoilSystemInputs, TheProfilesDataNamesTheSystemNotTheWinding) {
+    Panel().Choose(SystemChoice::Helmholtz);
+    window->tabs()->setCurrentWidget(window->profileTab());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("perfil.csv"));
+    QString error;
+    ASSERT_TRUE(window->ExportDataTo(file, error)) << error.toStdString();
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(csv.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("# sistema: espira"))) << text.left(400).toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("# bobinado:"))) << text.left(400).toStdString();
 }
 
 }  // namespace
