@@ -124,6 +124,7 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     });
     connect(mapTab_, &MapTab::ProbeChosen, probe_, &ProbePanel::MoveProbe);
     connect(profileTab_->measurements(), &MeasurementPanel::UseWinding, inputs_, &InputsPanel::ShowWinding);
+    connect(profileTab_->measurements(), &MeasurementPanel::UseSystem, inputs_, &InputsPanel::ShowSystem);
     connect(exportPicture, &QPushButton::clicked, this, [this] { AskAndExport(true); });
     connect(exportData, &QPushButton::clicked, this, [this] { AskAndExport(false); });
 

@@ -8,6 +8,7 @@
 #include "models/measured_curve.h"
 #include "models/measurement_csv.h"
 #include "plot/picture_text.h"
+#include "plot/profile_plot.h"
 
 namespace trazemo::explorer {
 
@@ -28,7 +29,7 @@ models::FieldRequest LineOfPoints(const models::MeasurementTable& table, const m
                                                    : models::Axis::At(line.from);
     const models::Axis across = models::Axis::At(line.fixedValue);
     return {comparison.winding, line.alongZo ? models::PointSet{along, across} : models::PointSet{across, along},
-            comparison.models};
+            comparison.models, comparison.system};
 }
 
 }  // namespace
@@ -53,10 +54,18 @@ models::Outcome<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const mo
                                                       const models::Winding& winding,
                                                       std::optional<models::FitResult> fit, models::Model compared,
                                                       const std::stop_token& stop) {
+    return ComputeMeasuredProfile(std::move(table), winding, std::nullopt, std::move(fit), compared, stop);
+}
+
+models::Outcome<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const models::MeasurementTable> table,
+                                                      const models::Winding& winding,
+                                                      const std::optional<models::CoilSystem>& system,
+                                                      std::optional<models::FitResult> fit, models::Model compared,
+                                                      const std::stop_token& stop) {
     MeasuredProfile profile;
     profile.table = std::move(table);
     profile.comparison = {fit ? fit->winding : winding, MeasuredModels(compared),
-                          fit ? fit->adjustment : models::Adjustment{}};
+                          fit ? fit->adjustment : models::Adjustment{}, fit ? fit->system : system};
     profile.fit = std::move(fit);
     profile.points.reserve(profile.table->points.size());
     const models::Outcome<> withPoints = models::CompareWithMeasurements(
@@ -90,7 +99,9 @@ std::string MeasuredCsv(const MeasuredProfile& profile, const MeasuredSource& so
                   " cm: cada Zo es el del archivo menos el origen";
     csv += CommentLine(points);
     csv += ModelsComment(profile.comparison.models, profile.comparison.winding, separator);
-    csv += WindingComment(profile.comparison.winding, separator);
+    csv += profile.comparison.system
+               ? CommentLine("sistema: " + plot::SystemSubtitle(*profile.comparison.system, separator).toStdString())
+               : WindingComment(profile.comparison.winding, separator);
     if (profile.fit) {
         // The summary names the model fitted.
         csv += CommentLine(FitSummary(*profile.fit, table.hasUncertainty, separator)

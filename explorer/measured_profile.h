@@ -41,6 +41,14 @@ models::Outcome<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const mo
                                                       std::optional<models::FitResult> fit,
                                                       models::Model compared = models::Model::Sheet,
                                                       const std::stop_token& stop = {});
+// The same for a coil system instead of the winding (none: the winding's),
+// at its fitted currents and spacing where the fit has them.
+models::Outcome<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const models::MeasurementTable> table,
+                                                      const models::Winding& winding,
+                                                      const std::optional<models::CoilSystem>& system,
+                                                      std::optional<models::FitResult> fit,
+                                                      models::Model compared = models::Model::Sheet,
+                                                      const std::stop_token& stop = {});
 
 // Where the points came from and how they were fitted, for the export's comments.
 struct MeasuredSource {

@@ -28,10 +28,6 @@ namespace trazemo::explorer {
 namespace {
 
 constexpr auto kSpanish = models::Language::Spanish;
-bool SameWinding(const models::Winding& a, const models::Winding& b) {
-    return a.turns == b.turns && a.radiusCm == b.radiusCm && a.lengthCm == b.lengthCm && a.current == b.current &&
-           a.step == b.step;
-}
 
 // A chart flush with its view: no padding and no rounded frame around its
 // white background, whose height goes to the plot.
@@ -54,7 +50,7 @@ QCheckBox* FitBox(const QString& text, const QString& tip, bool checked = true) 
 }  // namespace
 
 MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* parent)
-    : QWidget(parent), pool_(pool), separator_(separator), inputs_(models::DefaultWinding()) {
+    : QWidget(parent), pool_(pool), separator_(separator), inputs_{models::DefaultWinding(), std::nullopt} {
     load_ = new QPushButton(tr("Cargar medidas…"));
     load_->setToolTip(tr("Lee una tabla de medidas (CSV o TXT): la posición (z, zo, x, posición), el radio (r, ro, "
                          "radio) en m, cm o mm; un campo (bz, br, b, campo) en T, mT, µT o G; y su incertidumbre "
@@ -167,12 +163,13 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     connect(origin_, &NumberField::Edited, this, &MeasurementPanel::OriginEdited);
     connect(fitButton_, &QPushButton::clicked, this, &MeasurementPanel::StartFit);
     connect(use_, &QPushButton::clicked, this, [this] {
-        if (fit_) emit UseWinding(fit_->winding);
+        if (fit_ && fit_->system) emit UseSystem(*fit_->system);
+        else if (fit_) emit UseWinding(fit_->winding);
     });
     connect(model_, &QComboBox::currentIndexChanged, this, &MeasurementPanel::ModelChosen);
     connect(fitProgress_, &JobProgress::Recalculate, this, &MeasurementPanel::StartFit);
     connect(helixProgress_, &JobProgress::Recalculate, this, [this] {
-        if (view_) Show(inputs_, *view_);
+        if (view_) Show(inputs_.winding, inputs_.system, *view_);
     });
     for (QCheckBox* box : {current_, offset_, background_, length_, radius_})
         connect(box, &QCheckBox::toggled, this, &MeasurementPanel::UpdateControls);
@@ -267,9 +264,16 @@ void MeasurementPanel::Clear() {
 }
 
 const MeasuredProfile& MeasurementPanel::Show(const models::Winding& inputs, QChartView& view) {
+    return Show(inputs, std::nullopt, view);
+}
+
+const MeasuredProfile& MeasurementPanel::Show(const models::Winding& winding,
+                                              const std::optional<models::CoilSystem>& system, QChartView& view) {
+    const Compared inputs{winding, system};
     // A fit made or running for other inputs says nothing about these; the
-    // fitted winding itself ("Usar estos valores") keeps it.
-    if (fitStart_ && !SameWinding(*fitStart_, inputs) && !(fit_ && SameWinding(fit_->winding, inputs))) {
+    // fitted winding or system itself ("Usar estos valores") keeps it.
+    const bool fitted = fit_ && (system ? fit_->system == system : fit_->winding == winding);
+    if (fitStart_ && !(*fitStart_ == inputs) && !fitted) {
         DropFit();
         resultLabel_->clear();
     }
@@ -280,12 +284,12 @@ const MeasuredProfile& MeasurementPanel::Show(const models::Winding& inputs, QCh
     // The sheet at once; with the helix chosen, the helix joins it and gives
     // the residuals when its sums are done.
     // The sheet of valid inputs, which nothing stops: it finishes.
-    profile_ = ComputeMeasuredProfile(table_, inputs, fit_).Value();
+    profile_ = ComputeMeasuredProfile(table_, winding, system, fit_).Value();
     Draw();
     if (ChosenModel() == models::Model::Helix)
         helixJob_.Start(pool_, [table = table_, inputs, fit = fit_](
                                    const std::stop_token& stop, const BackgroundJob<MeasuredProfile>::Progress&) {
-            return ComputeMeasuredProfile(table, inputs, fit, models::Model::Helix, stop);
+            return ComputeMeasuredProfile(table, inputs.winding, inputs.system, fit, models::Model::Helix, stop);
         });
     UpdateControls();
     return *profile_;
@@ -316,7 +320,9 @@ void MeasurementPanel::StartFit() {
     if (!table_) return;
     const models::FitChoice choice = Choice();
     if (!choice.Count()) return;
-    const models::FitRequest request{inputs_, ChosenModel(), choice};
+    models::FitRequest request{inputs_.winding, ChosenModel(), choice, inputs_.system};
+    // A system's fitted current is its first coil's, the others' scaled with it.
+    if (inputs_.system) request.winding.current = inputs_.system->coils.front().current;
     fit_.reset();
     fitStart_ = inputs_;
     fitPending_ = true;

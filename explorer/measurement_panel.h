@@ -52,6 +52,9 @@ public:
     // dropped), draws them in `view` and the residuals in the panel's chart;
     // the profile drawn.
     const MeasuredProfile& Show(const models::Winding& inputs, QChartView& view);
+    // The same for a coil system instead of the winding (none: the winding's).
+    const MeasuredProfile& Show(const models::Winding& inputs, const std::optional<models::CoilSystem>& system,
+                                QChartView& view);
     // Fits the checked parameters on the pool, from the last inputs shown.
     void StartFit();
 
@@ -93,6 +96,8 @@ signals:
     // "Usar estos valores": the fitted winding (current, and the length,
     // turns per metre and radius when fitted) for Bobinado.
     void UseWinding(const trazemo::models::Winding& winding);
+    // The same for a coil system: its coils at the fitted current and spacing.
+    void UseSystem(const trazemo::models::CoilSystem& system);
 
 private:
     void ChooseFile();
@@ -114,8 +119,14 @@ private:
     double originCm_ = 0;                                // the last origin taken
     std::shared_ptr<const models::MeasurementTable> table_;  // counted from the origin
     QString fileName_;
-    models::Winding inputs_;  // the inputs last shown, from which a fit starts
-    std::optional<models::Winding> fitStart_;  // the inputs of the fit in hand or running
+    // What the points are compared with: the winding, or the system instead of it.
+    struct Compared {
+        models::Winding winding;
+        std::optional<models::CoilSystem> system;
+        bool operator==(const Compared&) const = default;
+    };
+    Compared inputs_;  // the inputs last shown, from which a fit starts
+    std::optional<Compared> fitStart_;  // the inputs of the fit in hand or running
     std::optional<models::FitResult> fit_;
     bool fitPending_ = false;
     std::optional<MeasuredProfile> profile_;

@@ -119,19 +119,13 @@ bool ProfileTab::SameAnswer(const Inputs& answered, const Inputs& given) const {
 }
 
 void ProfileTab::Compute() {
-    // Measured points are compared with the solenoid of the fields: a coil
-    // system draws its own line, the points set aside until the solenoid is back.
-    const bool measured = measurements_->Loaded() && !Given().system;
-    measurements_->setEnabled(!Given().system);
-    measurements_->setToolTip(Given().system ? tr("Las medidas se comparan con el solenoide: elija «Solenoide» "
-                                                  "en Sistema para cargarlas o verlas.")
-                                             : QString());
+    const bool measured = measurements_->Loaded();
     direction_->setEnabled(!measured);
     directionRow_->setVisible(!measured);
     // The profile's own helix strip has no job with points: its room goes to the charts.
     progress_->KeepRoomWhenHidden(!measured);
     if (measured) {  // the line along the file's points
-        const MeasuredProfile& profile = measurements_->Show(Given().winding, *chartView_);
+        const MeasuredProfile& profile = measurements_->Show(Given().winding, Given().system, *chartView_);
         request_ = profile.line;
         points_ = profile.curve;
         return;
@@ -164,14 +158,14 @@ void ProfileTab::ShowPoints(const models::FieldRequest& request, std::vector<mod
 QString ProfileTab::ExportBaseName() const { return QStringLiteral("perfil-del-campo"); }
 
 bool ProfileTab::WritePicture(const QString& file, QString& error) const {
-    if (measurements_->Loaded() && !Given().system) return measurements_->WritePicture(file, error);
+    if (measurements_->Loaded()) return measurements_->WritePicture(file, error);
     if (plot::WriteModelPlot(request_, points_, {file, QSize(900, 600), separator_}, error)) return true;
     error = tr("No se puede escribir «%1».").arg(file);
     return false;
 }
 
 bool ProfileTab::WriteData(const QString& file, QString& error) const {
-    if (measurements_->Loaded() && !Given().system) return measurements_->WriteData(file, error);
+    if (measurements_->Loaded()) return measurements_->WriteData(file, error);
     const models::CsvColumns columns{request_.models, false, false, models::CsvFormatFor(separator_)};
     const models::PointSet& line = request_.points;
     const bool alongZo = line.zo.swept;

@@ -12,8 +12,6 @@
 #include <QTableWidget>
 
 #include "explorer/coil_table.h"
-#include "explorer/measurement_panel.h"
-#include "explorer/profile_tab.h"
 #include "explorer/stale_cover.h"
 #include "explorer_fixture.h"
 #include "models/coil_spec.h"
@@ -135,16 +133,6 @@ TEST_F(CoilSystemInputs, AScreenReaderHearsEachCellByItsRowAndColumn) {
     Table().addButton()->click();
     EXPECT_EQ(Table().Rows(), 3);
     EXPECT_EQ(window->mapTab()->Given().system->coils.size(), 3u);
-}
-
-TEST_F(CoilSystemInputs, MeasuredPointsWaitForTheSolenoid) {
-    window->tabs()->setCurrentWidget(window->profileTab());
-    EXPECT_TRUE(window->profileTab()->measurements()->isEnabled());
-    Panel().Choose(SystemChoice::Maxwell);
-    EXPECT_FALSE(window->profileTab()->measurements()->isEnabled());
-    EXPECT_FALSE(window->profileTab()->measurements()->toolTip().isEmpty());
-    Panel().Choose(SystemChoice::Solenoid);
-    EXPECT_TRUE(window->profileTab()->measurements()->isEnabled());
 }
 
 TEST_F(CoilSystemInputs, TheProfilesDataNamesTheSystemNotTheWinding) {

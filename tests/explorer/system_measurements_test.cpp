@@ -1,0 +1,54 @@
+// A lab's points measured on a coil system, on Perfil: compared with the
+// system's own field and fitted for its current, offset and background; the
+// fitted coils taken into the table by "Usar estos valores".
+
+#include <QPushButton>
+
+#include "explorer/coil_table.h"
+#include "measurements_fixture.h"
+
+namespace {
+
+using namespace trazemo;
+using namespace trazemo::explorer;
+using trazemo::explorer_test::Measurements;
+
+TEST_F(Measurements, APairsPointsAreFittedForItsCurrentOffsetAndBackground) {
+    window->inputs()->Choose(SystemChoice::Helmholtz);
+    ASSERT_TRUE(window->profileTab()->Given().system);
+    // The lab's pair carries 2 A where the window's carries 1.67 A.
+    models::CoilSystem truth = *window->profileTab()->Given().system;
+    for (models::Coil& coil : truth.coils) coil.current = 2;
+    test_support::SyntheticLab lab;
+    lab.system = truth;
+    lab.adjustment = {1.2, 0.02};
+    lab.noiseMilliTesla = 0.001;
+    lab.fromCm = -15;
+    lab.toCm = 15;
+    ASSERT_TRUE(Panel().LoadFile(LabFile(lab, 3)));
+    // Compared with the system's field, not the winding's.
+    ASSERT_TRUE(Panel().Profile()->comparison.system);
+    EXPECT_EQ(window->profileTab()->LineRequest().system, Panel().Profile()->comparison.system);
+
+    QTest::mouseClick(Panel().fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitForFit());
+    ASSERT_TRUE(Panel().Fit().has_value()) << Panel().resultLabel()->text().toStdString();
+    const models::FitResult& fit = *Panel().Fit();
+    ASSERT_EQ(fit.parameters.size(), 3u);
+    const double truths[] = {2, 1.2, 0.02};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(fit.parameters[i].value, truths[i], 5 * fit.parameters[i].uncertainty + 1e-9)
+            << "parameter " << i;
+    ASSERT_TRUE(fit.system);
+    EXPECT_EQ(Panel().Profile()->comparison.system, fit.system);
+
+    QTest::mouseClick(Panel().useButton(), Qt::LeftButton);
+    EXPECT_EQ(window->inputs()->Choice(), SystemChoice::Custom);
+    ASSERT_TRUE(window->profileTab()->Given().system);
+    for (const models::Coil& coil : window->profileTab()->Given().system->coils)
+        EXPECT_NEAR(coil.current, fit.parameters[0].value, 1e-12);
+    // The fit stays: the window now holds the fitted system itself.
+    EXPECT_TRUE(Panel().Fit().has_value());
+}
+
+}  // namespace
