@@ -71,15 +71,17 @@ void ConvergenceTab::Compute() {
     // The chart of another probe or winding says nothing of this one.
     result_.reset();
     ReplaceChart(*chartView_, new QChart);
+    noSum_.clear();
     models::Winding winding = Given().winding;
     PlanePoint probe = Given().probe;
     if (const std::optional<models::CoilSystem>& system = Given().system) {
         const bool oneSolenoid = system->coils.size() == 1 && system->coils[0].kind == models::CoilKind::Solenoid;
         if (!oneSolenoid) {
-            note_->setText(tr("La convergencia es la de la suma de la hélice de un solenoide al afinar el paso: "
+            noSum_ = tr("La convergencia es la de la suma de la hélice de un solenoide al afinar el paso: "
                               "este sistema tiene %1, y no hay una sola hélice que sumar.")
                                .arg(system->coils.size() == 1 ? tr("una bobina que no es un solenoide")
-                                                              : tr("%1 bobinas").arg(system->coils.size())));
+                                                              : tr("%1 bobinas").arg(system->coils.size()));
+            note_->setText(noSum_);
             return;
         }
         // The solenoid as the calculator's winding, the probe from its middle.
@@ -98,6 +100,7 @@ QString ConvergenceTab::ExportBaseName() const { return QStringLiteral("converge
 
 QString ConvergenceTab::NothingToExport() const {
     if (result_) return {};
+    if (!noSum_.isEmpty()) return noSum_;
     return job_.Running() ? tr("La convergencia aún no está calculada.")
                           : tr("La convergencia no está calculada: pulse Recalcular.");
 }

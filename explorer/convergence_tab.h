@@ -32,6 +32,7 @@ public:
 
     const std::optional<models::ConvergenceResult>& Result() const { return result_; }
     QChartView* chartView() const { return chartView_; }
+    QLabel* note() const { return note_; }
     JobProgress* progress() const { return progress_; }
     QFutureWatcher<models::Outcome<models::ConvergenceResult>>& job() { return job_.Watcher(); }
 
@@ -44,6 +45,7 @@ private:
     char separator_;
     models::ConvergenceRequest request_;
     std::optional<models::ConvergenceResult> result_;
+    QString noSum_;  // why a coil system has no sum to converge; empty otherwise
     QLabel* note_;
     QChartView* chartView_;
     BackgroundJob<models::ConvergenceResult> job_;

@@ -12,6 +12,8 @@
 #include <QTableWidget>
 
 #include "explorer/coil_table.h"
+#include "explorer/convergence_tab.h"
+#include "explorer/map_view.h"
 #include "explorer/stale_cover.h"
 #include "explorer_fixture.h"
 #include "models/coil_spec.h"
@@ -133,6 +135,37 @@ TEST_F(CoilSystemInputs, AScreenReaderHearsEachCellByItsRowAndColumn) {
     Table().addButton()->click();
     EXPECT_EQ(Table().Rows(), 3);
     EXPECT_EQ(window->mapTab()->Given().system->coils.size(), 3u);
+}
+
+TEST_F(CoilSystemInputs, TheMapShowsTheWholeSystemWithItsCoils) {
+    Panel().Choose(SystemChoice::Maxwell);
+    const models::CoilSystem& system = *window->mapTab()->Given().system;
+    const std::optional<models::FieldMap>& map = window->mapTab()->view()->Map();
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->system, system);  // drawn with its coils' sections and field lines
+    EXPECT_TRUE(window->mapTab()->ShowsWhole());
+    const trazemo::plot::MapRegion& region = window->mapTab()->Region();
+    for (const models::Coil& coil : system.coils) {
+        EXPECT_LT(region.zFrom, coil.Bottom() * 100);
+        EXPECT_GT(region.zTo, coil.Top() * 100);
+        EXPECT_GT(region.rTo, coil.radius * 100);
+        EXPECT_LT(region.rFrom, -coil.radius * 100);
+    }
+}
+
+TEST_F(CoilSystemInputs, ConvergenceIsALoneSolenoidsOrSaysWhyThereIsNone) {
+    Panel().Choose(SystemChoice::Helmholtz);
+    ConvergenceTab& tab = *window->convergenceTab();
+    window->tabs()->setCurrentWidget(&tab);
+    EXPECT_FALSE(tab.job().isRunning());
+    EXPECT_FALSE(tab.Result());
+    EXPECT_TRUE(tab.note()->text().contains(QStringLiteral("2 bobinas"))) << tab.note()->text().toStdString();
+    EXPECT_FALSE(tab.NothingToExport().isEmpty());
+    // A system of one solenoid is the calculator's winding: its sum converges.
+    models::Coil solenoid = models::SolenoidOf(models::DefaultWinding());
+    solenoid.centre = 0.05;
+    Panel().ShowSystem({{solenoid}});
+    EXPECT_TRUE(tab.job().isRunning() || tab.Result());
 }
 
 TEST_F(CoilSystemInputs, TheProfilesDataNamesTheSystemNotTheWinding) {
