@@ -109,6 +109,20 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
         ShowProblems();
     });
     connect(probe_, &ProbePanel::ProbeMoved, this, &ExplorerWindow::ProbeMoved);
+    // A key in a field stops what the field's old value feeds: the value typed
+    // is taken once its typing settles.
+    connect(inputs_, &InputsPanel::Typing, this, [this](bool wireOnly) {
+        inductanceTab_->StopStale();
+        if (wireOnly) return;
+        mapTab_->StopStale();
+        probe_->StopStale();
+        profileTab_->StopStale();
+        convergenceTab_->StopStale();
+    });
+    connect(probe_, &ProbePanel::Typing, this, [this] {
+        profileTab_->StopStale();
+        convergenceTab_->StopStale();
+    });
     connect(mapTab_, &MapTab::ProbeChosen, probe_, &ProbePanel::MoveProbe);
     connect(profileTab_->measurements(), &MeasurementPanel::UseWinding, inputs_, &InputsPanel::ShowWinding);
     connect(exportPicture, &QPushButton::clicked, this, [this] { AskAndExport(true); });

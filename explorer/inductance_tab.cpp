@@ -94,6 +94,13 @@ void InductanceTab::SetRequest(const models::InductanceRequest& request) {
     if (isVisible()) Compute();
 }
 
+void InductanceTab::StopStale() {
+    if (!job_.Running()) return;
+    job_.Cancel();
+    stale_ = true;
+    note_->setText(tr("La inductancia se calculará cuando los campos estén escritos."));
+}
+
 void InductanceTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (stale_) Compute();

@@ -29,6 +29,9 @@ public:
 
     // Cancels the computation in hand, which the change makes stale.
     void SetRequest(const models::InductanceRequest& request);
+    // Stops the computation in hand, which the fields being typed make stale;
+    // the next SetRequest computes again.
+    void StopStale();
 
     QString ExportBaseName() const override;
     QString NothingToExport() const override;

@@ -26,7 +26,10 @@ InputsPanel::InputsPanel(char separator, QWidget* parent) : QGroupBox(tr("Bobina
         auto* field = new NumberField(label, name, QString(), this);
         field->setToolTip(tip);
         form->addRow(text, field);
-        connect(field, &NumberField::Edited, this, edited);
+        // At every key the field's problem shows, and what runs for the old value stops;
+        // the new value is taken once the typing settles.
+        connect(field, &NumberField::Edited, this, &InputsPanel::FieldTyped);
+        connect(field, &NumberField::Settled, this, edited);
         return field;
     };
     turns_ = add(tr("&Vueltas por metro:"), tr("Vueltas por metro"), QStringLiteral("Vueltas por metro"),
@@ -113,6 +116,11 @@ std::optional<models::Winding> InputsPanel::ValidInputs() {
     ShowProblem(fault.text);
     if (!fault.text.isEmpty()) return std::nullopt;
     return inputs;
+}
+
+void InputsPanel::FieldTyped() {
+    ValidInputs();
+    emit Typing(sender() == wire_);
 }
 
 void InputsPanel::FieldEdited() {

@@ -85,7 +85,11 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     // Two lines always: the map keeps its size as the note comes and goes.
     note_->setFixedHeight(2 * note_->fontMetrics().lineSpacing() + 2);
     progress_ = new JobProgress(helixJob_.Watcher(), [this] { helixJob_.Cancel(); }, tr("Mapa de la hélice:"));
-    connect(progress_, &JobProgress::Recalculate, this, [this] { StartHelixMap(); ShowNote(); });
+    connect(progress_, &JobProgress::Recalculate, this, [this] {
+        stopped_ = false;
+        StartHelixMap();
+        ShowNote();
+    });
 
     auto* viewChoices = new QHBoxLayout;
     viewChoices->addWidget(scaleLabel);
@@ -170,6 +174,7 @@ void MapTab::ShowRegion(const MapRegion& region) {
 
 void MapTab::ComputeMaps() {
     helixJob_.Cancel();
+    stopped_ = false;
     helixMap_.reset();
     // The inputs can build the sheet (the inputs panel passes no others) and nothing stops it: it finishes.
     sheetMap_ = models::ComputeFieldMap(inputs_, MapGridFor(inputs_, region_, kSheetPointsAlongLonger),
@@ -177,6 +182,13 @@ void MapTab::ComputeMaps() {
                     .Value();
     if (HelixChosen()) StartHelixMap();
     ShowMap();
+}
+
+void MapTab::StopStale() {
+    if (!helixJob_.Running()) return;
+    helixJob_.Cancel();
+    stopped_ = true;
+    ShowNote();
 }
 
 void MapTab::SetProbe(const ProbePoint& probe) { view_->SetProbe(probe); }
@@ -215,6 +227,8 @@ void MapTab::ShowNote() {
     QStringList lines;
     if (HelixChosen() && !helixMap_)
         lines << (helixJob_.Running() ? tr("Se muestra la lámina de corriente mientras se suma la hélice.")
+                  : stopped_ ? tr("La hélice se sumará cuando los campos estén escritos: se muestra la lámina de "
+                                  "corriente.")
                   : helixJob_.Outcome().IsFailed()
                       ? tr("El cálculo de la hélice falló (%1): se muestra la lámina de corriente.")
                             .arg(SpanishFailure(helixJob_.Outcome().Why(), separator_))

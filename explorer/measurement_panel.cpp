@@ -164,7 +164,7 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
 
     connect(load_, &QPushButton::clicked, this, &MeasurementPanel::ChooseFile);
     connect(clear_, &QPushButton::clicked, this, &MeasurementPanel::Clear);
-    connect(origin_, &NumberField::Edited, this, &MeasurementPanel::OriginEdited);
+    connect(origin_, &NumberField::Settled, this, &MeasurementPanel::OriginEdited);
     connect(fitButton_, &QPushButton::clicked, this, &MeasurementPanel::StartFit);
     connect(use_, &QPushButton::clicked, this, [this] {
         if (fit_) emit UseWinding(fit_->winding);

@@ -41,8 +41,12 @@ ProbePanel::ProbePanel(QThreadPool& pool, char separator, QWidget* parent)
                        "Un clic en el mapa también fija la sonda."));
     form->addRow(tr("&Zo (cm):"), zo_);
     form->addRow(tr("R&o (cm):"), ro_);
-    connect(zo_, &NumberField::Edited, this, &ProbePanel::FieldEdited);
-    connect(ro_, &NumberField::Edited, this, &ProbePanel::FieldEdited);
+    // At every key the problem shows and the sums for the old point stop; the
+    // point is taken once the typing settles.
+    for (NumberField* field : {zo_, ro_}) {
+        connect(field, &NumberField::Edited, this, &ProbePanel::FieldTyped);
+        connect(field, &NumberField::Settled, this, &ProbePanel::FieldEdited);
+    }
 
     // One column per model, one row per component: the numbers are short,
     // the models' names long.
@@ -126,10 +130,20 @@ void ProbePanel::MoveProbe(const ProbePoint& point) {
     emit ProbeMoved(probe_);
 }
 
-void ProbePanel::FieldEdited() {
+QString ProbePanel::ShowFieldsProblem() {
     const QString problem = !zo_->ProblemText().isEmpty() ? zo_->ProblemText() : ro_->ProblemText();
     if (problem != problem_) emit ProblemChanged(problem_ = problem);
-    if (!problem.isEmpty()) return;
+    return problem;
+}
+
+void ProbePanel::FieldTyped() {
+    ShowFieldsProblem();
+    helixJob_.Cancel();
+    emit Typing();
+}
+
+void ProbePanel::FieldEdited() {
+    if (!ShowFieldsProblem().isEmpty()) return;
     probe_ = ProbePoint{*zo_->Value(), *ro_->Value()};
     Recompute();
     emit ProbeMoved(probe_);

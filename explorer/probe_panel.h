@@ -30,6 +30,9 @@ public:
     // Moves the probe (to the hundredth of a cm), shows it and announces it.
     void MoveProbe(const ProbePoint& point);
     ProbePoint Probe() const { return probe_; }
+    // Stops the helix's sum, which the winding being typed makes stale; the
+    // next SetInputs sums again.
+    void StopStale() { helixJob_.Cancel(); }
 
     QTableWidget* table() const { return table_; }
     QLabel* reasons() const { return reasons_; }
@@ -42,9 +45,15 @@ signals:
     void ProbeMoved(const trazemo::explorer::ProbePoint& probe);
     // What is wrong with the probe's fields; empty once they are valid.
     void ProblemChanged(const QString& problem);
+    // A key changed Zo or Ro: what is computed at the probe is about to be
+    // stale. ProbeMoved follows once the typing settles on a valid point.
+    void Typing();
 
 private:
+    void FieldTyped();
     void FieldEdited();
+    // Announces the fields' problem when it changed; the problem.
+    QString ShowFieldsProblem();
     void Recompute();
     // Every cell and the notes, from fields_ (the helix's missing while it is summed).
     void ShowTable();

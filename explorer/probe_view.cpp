@@ -17,6 +17,11 @@ void ProbeView::SetInputs(const models::Winding& inputs, const ProbePoint& probe
     if (isVisible()) ComputeNow();
 }
 
+void ProbeView::StopStale() {
+    CancelJob();
+    stale_ = true;
+}
+
 void ProbeView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (stale_) ComputeNow();

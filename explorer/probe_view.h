@@ -18,6 +18,9 @@ class ProbeView : public QWidget, public ExportableView {
 public:
     // Cancels the computation in hand, which the change makes stale.
     void SetInputs(const models::Winding& inputs, const ProbePoint& probe);
+    // Stops the computation in hand, which the fields being typed make stale;
+    // the next SetInputs, or showing the view, computes again.
+    void StopStale();
 
 protected:
     explicit ProbeView(QWidget* parent);
