@@ -50,8 +50,9 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     tabs_->setTabToolTip(1, tr("Br, Bz y |B| por los tres modelos a lo largo de una recta por la sonda."));
     tabs_->setTabToolTip(2, tr("Cómo se acerca la suma de la hélice en la sonda a su límite al afinar el paso."));
     tabs_->setTabToolTip(3, tr("La inductancia del bobinado por seis modelos y el coeficiente de Nagaoka."));
-    viewsCover_ = new StaleCover(*tabs_->findChild<QStackedWidget*>());
-    tableCover_ = new StaleCover(*probe_->table());
+    // A veil on each view: the tab shown raises its view over a veil shared by all.
+    for (int tab = 0; tab < tabs_->count(); ++tab) viewCovers_ << new StaleCover(*tabs_->widget(tab));
+    tableCover_ = new StaleCover(*probe_->table(), probe_->veilNote());
 
     auto* exportPicture = new QPushButton(tr("Exportar &imagen…"));
     exportPicture->setAccessibleName(QStringLiteral("Exportar la imagen de la vista"));
@@ -153,12 +154,18 @@ void ExplorerWindow::ShowProblems() {
     for (const QString& problem : {inputsProblem_, probeProblem_})
         if (!problem.isEmpty()) problems << problem;
     const QString problem = problems.join(QLatin1Char(' '));
-    viewsCover_->SetNote(problem.isEmpty() ? QString()
-                                           : tr("Las vistas muestran los últimos datos válidos, no los de los "
-                                                "campos. %1")
-                                                 .arg(problem));
+    for (StaleCover* cover : viewCovers_)
+        cover->SetNote(problem.isEmpty() ? QString()
+                                         : tr("La vista muestra los últimos datos válidos, no los de los campos. %1")
+                                               .arg(problem));
     tableCover_->SetNote(problem.isEmpty() ? QString() : tr("La tabla no corresponde a los campos. %1").arg(problem));
 }
+
+StaleCover* ExplorerWindow::viewsCover(int tab) const {
+    return viewCovers_.value(tab < 0 ? tabs_->currentIndex() : tab);
+}
+
+QString ExplorerWindow::VeilNote() const { return viewsCover()->Note(); }
 
 void ExplorerWindow::ShowGuide() {
     auto* guide = findChild<GuideWindow*>();
@@ -193,17 +200,31 @@ const ExportableView& ExplorerWindow::CurrentView() const {
     return *mapTab_;
 }
 
+QString ExplorerWindow::NothingToExport() const {
+    // The view veiled shows other data than the fields': it is not exported as theirs.
+    if (const QString veiled = VeilNote(); !veiled.isEmpty()) return tr("No se exporta. %1").arg(veiled);
+    return CurrentView().NothingToExport();
+}
+
 bool ExplorerWindow::ExportPictureTo(const QString& file, QString& error) const {
+    if (const QString veiled = VeilNote(); !veiled.isEmpty()) {
+        error = NothingToExport();
+        return false;
+    }
     return CurrentView().WritePicture(file, error);
 }
 
 bool ExplorerWindow::ExportDataTo(const QString& file, QString& error) const {
+    if (const QString veiled = VeilNote(); !veiled.isEmpty()) {
+        error = NothingToExport();
+        return false;
+    }
     return CurrentView().WriteData(file, error);
 }
 
 void ExplorerWindow::AskAndExport(bool picture) {
     // Nothing to write is said before a file name is asked for.
-    if (const QString nothing = CurrentView().NothingToExport(); !nothing.isEmpty()) {
+    if (const QString nothing = NothingToExport(); !nothing.isEmpty()) {
         QMessageBox::information(this, tr("Exportar"), nothing);
         return;
     }

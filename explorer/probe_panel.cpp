@@ -78,6 +78,9 @@ ProbePanel::ProbePanel(QThreadPool& pool, char separator, QWidget* parent)
         }
     FitColumns();
     form->addRow(table_);
+    // While the table is veiled, why: under it, not over its rows.
+    veilNote_ = new QLabel(this);
+    form->addRow(veilNote_);
     // A reason is too long for a cell: the cell shows a note's number, the
     // whole text stands under the table.
     reasons_ = new QLabel(this);

@@ -36,6 +36,8 @@ public:
 
     QTableWidget* table() const { return table_; }
     QLabel* reasons() const { return reasons_; }
+    // Where the veil over the table says why (StaleCover's outside note).
+    QLabel* veilNote() const { return veilNote_; }
     NumberField* zo() const { return zo_; }
     NumberField* ro() const { return ro_; }
     // The helix's computation, for those that wait for it.
@@ -66,6 +68,7 @@ private:
     NumberField *zo_, *ro_;
     QTableWidget* table_;
     QLabel* reasons_;
+    QLabel* veilNote_;
     std::optional<models::Field> fields_[3];  // by column, of the point shown
     QString helixFailure_;                    // why the helix has no field, once its sum failed
     QString problem_;                         // of the fields, as last announced
