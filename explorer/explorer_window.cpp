@@ -158,7 +158,11 @@ void ExplorerWindow::ShowProblems() {
         cover->SetNote(problem.isEmpty() ? QString()
                                          : tr("La vista muestra los últimos datos válidos, no los de los campos. %1")
                                                .arg(problem));
-    tableCover_->SetNote(problem.isEmpty() ? QString() : tr("La tabla no corresponde a los campos. %1").arg(problem));
+    // Under the table, in the notes' two lines, where the problem is said;
+    // heard whole.
+    const QString where = inputsProblem_.isEmpty() ? tr("véase la sonda en rosa") : tr("véase el aviso bajo Bobinado");
+    tableCover_->SetNote(problem.isEmpty() ? QString() : tr("La tabla es de los últimos datos válidos: %1.").arg(where),
+                         tr("La tabla es de los últimos datos válidos, no de los campos. %1").arg(problem));
 }
 
 StaleCover* ExplorerWindow::viewsCover(int tab) const {

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "explorer/background_job.h"
@@ -78,17 +79,26 @@ ProbePanel::ProbePanel(QThreadPool& pool, char separator, QWidget* parent)
         }
     FitColumns();
     form->addRow(table_);
-    // While the table is veiled, why: under it, not over its rows.
-    veilNote_ = new QLabel(this);
-    form->addRow(veilNote_);
     // A reason is too long for a cell: the cell shows a note's number, the
     // whole text stands under the table.
     reasons_ = new QLabel(this);
     reasons_->setWordWrap(true);
     reasons_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    reasons_->setMinimumHeight(kNoteLines * reasons_->fontMetrics().lineSpacing());
+    // The room of the lines, and of the veil's note of as many lines in its
+    // frame (margin 3, border 1, and a pixel's rounding).
+    reasons_->setMinimumHeight(kNoteLines * reasons_->fontMetrics().lineSpacing() + 2 * (3 + 1) + 2);
     reasons_->setAccessibleDescription(QStringLiteral("Por qué falta un valor"));
-    form->addRow(reasons_);
+    // While the table is veiled, why, in the notes' place: under the rows,
+    // not over them, and the box keeps its height.
+    veilNote_ = new QLabel(this);
+    veilNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    veilNote_->setFixedHeight(reasons_->minimumHeight());
+    veilNote_->installEventFilter(this);
+    auto* notes = new QVBoxLayout;
+    notes->setContentsMargins(0, 0, 0, 0);
+    notes->addWidget(reasons_);
+    notes->addWidget(veilNote_);
+    form->addRow(notes);
 
     connect(&helixJob_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
         const models::Outcome<models::Field>& outcome = helixJob_.Outcome();
@@ -101,6 +111,12 @@ ProbePanel::ProbePanel(QThreadPool& pool, char separator, QWidget* parent)
 }
 
 ProbePanel::~ProbePanel() = default;
+
+bool ProbePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == veilNote_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        reasons_->setVisible(event->type() == QEvent::HideToParent);
+    return QGroupBox::eventFilter(watched, event);
+}
 
 void ProbePanel::FitColumns() {
     // Every column as wide as the widest text a cell or header can hold: the

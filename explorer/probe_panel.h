@@ -43,6 +43,9 @@ public:
     // The helix's computation, for those that wait for it.
     QFutureWatcher<models::Outcome<models::Field>>& helixJob() { return helixJob_.Watcher(); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void ProbeMoved(const trazemo::explorer::ProbePoint& probe);
     // What is wrong with the probe's fields; empty once they are valid.

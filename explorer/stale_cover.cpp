@@ -35,19 +35,20 @@ StaleCover::StaleCover(QWidget& view, QLabel* outsideNote)
 
 QString StaleCover::Note() const { return isHidden() ? QString() : note_->text(); }
 
-void StaleCover::SetNote(const QString& note) {
+void StaleCover::SetNote(const QString& note, const QString& spokenText) {
     const bool wasVeiled = !isHidden();
+    const QString spoken = note.isEmpty() || spokenText.isEmpty() ? note : spokenText;
     note_->setText(note);
-    note_->setAccessibleName(note);
+    note_->setAccessibleName(spoken);
     if (outside_) note_->setVisible(!note.isEmpty());
     Place();
     setVisible(!note.isEmpty());
     if (!note.isEmpty()) raise();
     // What a screen reader says of the view: the note first while it stands.
     if (!wasVeiled) viewDescription_ = view_.accessibleDescription();
-    view_.setAccessibleDescription(note.isEmpty() ? viewDescription_
-                                                  : viewDescription_.isEmpty() ? note
-                                                                               : note + QLatin1Char(' ') + viewDescription_);
+    view_.setAccessibleDescription(note.isEmpty()                ? viewDescription_
+                                   : viewDescription_.isEmpty() ? spoken
+                                                                : spoken + QLatin1Char(' ') + viewDescription_);
     SayDescriptionChanged(view_);
 }
 

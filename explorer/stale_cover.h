@@ -19,8 +19,9 @@ public:
     // `outsideNote` the note shows there, the veil itself is bare.
     explicit StaleCover(QWidget& view, QLabel* outsideNote = nullptr);
 
-    // Shows the cover with the note, or hides it for an empty note.
-    void SetNote(const QString& note);
+    // Shows the cover with the note, or hides it for an empty note; a screen
+    // reader hears `spoken` (the note itself when empty).
+    void SetNote(const QString& note, const QString& spoken = QString());
     QLabel* note() const { return note_; }
     // The note shown, or an empty text while the view is not veiled.
     QString Note() const;

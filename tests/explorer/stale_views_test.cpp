@@ -44,7 +44,7 @@ TEST_P(WrongField, IsMarkedAndNamedAndTheViewsSaySoUntilItIsValid) {
     // The views and the probe's table are veiled, the note naming the problem.
     for (StaleCover* cover : {window->viewsCover(), window->tableCover()}) {
         EXPECT_TRUE(cover->isVisible());
-        EXPECT_TRUE(cover->note()->text().contains(problem)) << cover->note()->text().toStdString();
+        EXPECT_TRUE(cover->note()->accessibleName().contains(problem)) << cover->note()->text().toStdString();
         EXPECT_EQ(cover->geometry(), cover->parentWidget()->rect());
     }
     // On every tab the note is seen, on top, and heard as the view's description.
