@@ -57,6 +57,8 @@ void AttachFieldAxes(QChart& chart, const QString& xTitle) {
         xAxis->setTickInterval(RoundTickInterval(xMax - xMin));
     }
     if (yMin < 0 && -yMin < 0.01 * (yMax - yMin)) yMin = 0;
+    // A field that is zero everywhere lies in the middle of a unit's span.
+    if (!(yMin < yMax)) yMin = -1, yMax = 1;
     yAxis->setRange(yMin, yMax);
     yAxis->applyNiceNumbers();
     // With an explicit precision: Qt Charts formats localised labels only then.
