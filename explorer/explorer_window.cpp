@@ -54,10 +54,10 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     for (int tab = 0; tab < tabs_->count(); ++tab) viewCovers_ << new StaleCover(*tabs_->widget(tab));
     tableCover_ = new StaleCover(*probe_->table(), probe_->veilNote());
 
-    auto* exportPicture = new QPushButton(tr("Exportar &imagen…"));
+    auto* exportPicture = new QPushButton(tr("Exportar imagen…"));
     exportPicture->setAccessibleName(QStringLiteral("Exportar la imagen de la vista"));
     exportPicture->setToolTip(tr("Guarda la imagen de la vista actual en PNG o SVG (Ctrl+E)."));
-    auto* exportData = new QPushButton(tr("Exportar &datos…"));
+    auto* exportData = new QPushButton(tr("Exportar datos…"));
     exportData->setAccessibleName(QStringLiteral("Exportar los datos de la vista en CSV"));
     exportData->setToolTip(tr("Guarda los datos de la vista actual en CSV (Ctrl+D)."));
     auto* exports = new QHBoxLayout;
@@ -91,7 +91,7 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     });
     file->addSeparator();
     file->addAction(tr("&Salir"), QKeySequence::Quit, this, &QWidget::close);
-    QMenu* help = menuBar()->addMenu(tr("Ay&uda"));
+    QMenu* help = menuBar()->addMenu(tr("A&yuda"));
     guide_ = help->addAction(tr("&Guía del explorador"), QKeySequence::HelpContents, this, &ExplorerWindow::ShowGuide);
     help->addAction(tr("&Acerca de…"), this, &ExplorerWindow::ShowAbout);
     // A text field would take Ctrl+E as "end of line": the window's shortcuts

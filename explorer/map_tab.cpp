@@ -53,15 +53,15 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     scale_->setAccessibleName(QStringLiteral("Escala de colores"));
     scale_->setToolTip(tr("Logarítmica: los colores siguen el logaritmo del tamaño |valor|, "
                           "de modo que se ven también los campos débiles lejos del bobinado."));
-    showAll_ = new QPushButton(tr("Ver &todo"));
+    showAll_ = new QPushButton(tr("Ver todo"));
     showAll_->setAccessibleName(QStringLiteral("Ver todo el mapa"));
     showAll_->setToolTip(tr("Vuelve a la región entera (tecla Inicio sobre el mapa). La rueda acerca y aleja, "
                             "arrastrar desplaza; en el mapa, + y − acercan y alejan, Control con las flechas desplaza."));
-    auto* magnitudeLabel = new QLabel(tr("&Magnitud:"));
+    auto* magnitudeLabel = new QLabel(tr("Magni&tud:"));
     magnitudeLabel->setBuddy(quantity_);
-    auto* modelLabel = new QLabel(tr("Mo&delo:"));
+    auto* modelLabel = new QLabel(tr("Mod&elo:"));
     modelLabel->setBuddy(model_);
-    auto* scaleLabel = new QLabel(tr("&Escala:"));
+    auto* scaleLabel = new QLabel(tr("E&scala:"));
     scaleLabel->setBuddy(scale_);
     auto* choices = new QHBoxLayout;
     choices->addWidget(magnitudeLabel);

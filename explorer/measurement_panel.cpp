@@ -98,7 +98,7 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     fitButton_ = new QPushButton(tr("A&justar"));
     fitButton_->setToolTip(tr("Ajuste por mínimos cuadrados ponderados del modelo a las medidas"));
     fitButton_->setAccessibleName(QStringLiteral("Ajustar"));
-    use_ = new QPushButton(tr("U&sar estos valores"));
+    use_ = new QPushButton(tr("&Usar estos valores"));
     use_->setToolTip(tr("Pone en Bobinado la corriente ajustada y, si se ajustaron, la longitud (con las vueltas "
                         "por metro que da) y el radio"));
     use_->setAccessibleName(QStringLiteral("Usar los valores ajustados en Bobinado"));
