@@ -1,7 +1,11 @@
 #include "explorer/inductance_tab.h"
 
+#include <QGraphicsScene>
+#include <QGridLayout>
+#include <QPainter>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -9,10 +13,12 @@
 #include <cmath>
 
 #include "explorer/chart_view.h"
+#include "explorer/job_progress.h"
 #include "explorer/probe_view.h"
 #include "explorer/spanish_text.h"
 #include "explorer/csv_comments.h"
 #include "models/inductance_csv.h"
+#include "plot/chart_file.h"
 #include "plot/nagaoka_plot.h"
 
 namespace trazemo::explorer {
@@ -71,14 +77,29 @@ InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
     chartView_ = new ChartView(QStringLiteral("Gráfica del coeficiente de Nagaoka"));
     // Its axes and curves readable under the table: the window's smallest height allows for it.
     chartView_->setMinimumHeight(300);
+    progress_ = new JobProgress(job_.Watcher(), [this] { job_.Cancel(); }, tr("Integral de la hélice:"));
+    progress_->ShowBusyOnly();  // one integral: no count of its part done
+    connect(progress_, &JobProgress::Recalculate, this, &InductanceTab::Compute);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note_);
     layout->addWidget(table_);
-    layout->addWidget(chartView_, 1);
+    // The strip lies over the chart's foot while the integral runs: the
+    // window's smallest height need not allow for it.
+    auto* chartArea = new QGridLayout;
+    chartArea->addWidget(chartView_, 0, 0);
+    chartArea->addWidget(progress_, 0, 0, Qt::AlignBottom);
+    progress_->setAutoFillBackground(true);
+    progress_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    layout->addLayout(chartArea, 1);
     ClearTable();
     connect(&job_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
         const models::Outcome<models::InductanceResult>& outcome = job_.Outcome();
-        if (outcome.IsStopped()) return;  // stale: the new request's job follows
+        if (outcome.IsStopped()) {
+            // Cancelar: the table stays empty and says so; a new request's job follows otherwise.
+            if (progress_->recalculateButton()->isVisibleTo(progress_))
+                note_->setText(tr("Cálculo cancelado: pulse Recalcular para calcular la inductancia."));
+            return;
+        }
         pending_ = false;
         Show(outcome);
     });
@@ -112,9 +133,14 @@ void InductanceTab::Compute() {
     result_.reset();
     ClearTable();
     note_->setText(tr("Calculando la integral de la hélice…"));
+    // The chart marks the coil being computed, whose shape is known already.
+    auto* chart = new QChart;
+    plot::BuildNagaokaChart(*chart, 2 * request_.winding.radiusCm / request_.winding.lengthCm, separator_);
+    ReplaceChart(*chartView_, chart);
     job_.Start(pool_, [request = request_](const std::stop_token& stop,
                                            const BackgroundJob<models::InductanceResult>::Progress&) {
-        return models::ComputeInductance(request, stop);
+        // A wire too thick leaves the four models of the sheet, which know no wire.
+        return models::ComputeInductance(request, stop, models::ThickWire::RefusesTheWiresModels);
     });
 }
 
@@ -188,7 +214,27 @@ bool InductanceTab::WritePicture(const QString& file, QString& error) const {
         error = NothingToExport();
         return false;
     }
-    if (plot::WriteNagaokaPlot(result_->diameterOverLength, {file, QSize(900, 600), separator_}, error)) return true;
+    // The table as it shows, and the chart under it at the pictures' size.
+    const QSize chartSize(900, 600);
+    const QSize tableSize = table_->size();
+    QChart chart;
+    plot::BuildNagaokaChart(chart, result_->diameterOverLength, separator_);
+    QGraphicsScene scene;
+    scene.addItem(&chart);
+    const QRectF chartArea(QPointF(0, 0), QSizeF(chartSize));
+    chart.setGeometry(chartArea);
+    chart.setMinimumSize(chartArea.size());
+    chart.setMaximumSize(chartArea.size());
+    const QSize size(std::max(chartSize.width(), tableSize.width()), tableSize.height() + chartSize.height());
+    const bool written = plot::WritePicture(file, size, plot::NagaokaPlotTitle(), [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        table_->render(&painter, QPoint((size.width() - tableSize.width()) / 2, 0), QRegion(),
+                       QWidget::DrawChildren);
+        painter.translate(0, tableSize.height());
+        scene.render(&painter, chartArea, chartArea);
+    });
+    scene.removeItem(&chart);
+    if (written) return true;
     error = tr("No se puede escribir «%1».").arg(file);
     return false;
 }

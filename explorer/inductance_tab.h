@@ -20,6 +20,8 @@ class QThreadPool;
 
 namespace trazemo::explorer {
 
+class JobProgress;
+
 class InductanceTab : public QWidget, public ExportableView {
     Q_OBJECT
 public:
@@ -47,6 +49,7 @@ public:
     QLabel* note() const { return note_; }
     QTableWidget* table() const { return table_; }
     QChartView* chartView() const { return chartView_; }
+    JobProgress* progress() const { return progress_; }
     QFutureWatcher<models::Outcome<models::InductanceResult>>& job() { return job_.Watcher(); }
 
 protected:
@@ -67,6 +70,7 @@ private:
     QTableWidget* table_;
     QChartView* chartView_;
     BackgroundJob<models::InductanceResult> job_;
+    JobProgress* progress_;
 };
 
 }  // namespace trazemo::explorer

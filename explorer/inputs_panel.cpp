@@ -110,6 +110,11 @@ std::optional<models::Winding> InputsPanel::ValidInputs() {
     }
     const models::Winding inputs{*turns_->Value(), *radius_->Value(), *length_->Value(), *current_->Value(),
                                  *step_->Value()};
+    // A wire whose turns would overlap leaves the helix and Rosa out of the inductance, not the rest.
+    wire_->SetCaution(models::InputProblem({inputs, *wire_->Value()}) == models::InductanceProblem::WireThickerThanPitch
+                          ? tr("Diámetro del hilo: más grueso que el paso 1/n; la inductancia de la hélice y la de "
+                               "Rosa no se calculan.")
+                          : QString());
     const InputsFault fault = InputsProblem(inputs);
     NumberField* const fields[] = {nullptr, turns_, radius_, length_, current_, step_};
     if (NumberField* field = fields[int(fault.field)]) field->SetFault(fault.text);

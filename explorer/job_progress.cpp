@@ -34,7 +34,8 @@ JobProgress::JobProgress(QFutureWatcherBase& watcher, std::function<void()> canc
     QSizePolicy policy = sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     setSizePolicy(policy);
-    connect(&watcher, &QFutureWatcherBase::progressRangeChanged, bar_, &QProgressBar::setRange);
+    connect(&watcher, &QFutureWatcherBase::progressRangeChanged, this,
+            [this](int from, int to) { busyOnly_ ? bar_->setRange(0, 0) : bar_->setRange(from, to); });
     connect(&watcher, &QFutureWatcherBase::progressValueChanged, bar_, &QProgressBar::setValue);
     connect(&watcher, &QFutureWatcherBase::started, this, [this, &watcher] {
         // The start of a job already cancelled may come after Cancelar.
@@ -62,6 +63,11 @@ void JobProgress::KeepRoomWhenHidden(bool keep) {
     QSizePolicy policy = sizePolicy();
     policy.setRetainSizeWhenHidden(keep);
     setSizePolicy(policy);
+}
+
+void JobProgress::ShowBusyOnly() {
+    busyOnly_ = true;
+    bar_->setRange(0, 0);
 }
 
 void JobProgress::ShowRunning() {

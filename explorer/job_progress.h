@@ -28,6 +28,8 @@ public:
     // Whether the strip keeps its room while hidden (it does unless told):
     // under a view whose height matters more than its stillness, it need not.
     void KeepRoomWhenHidden(bool keep);
+    // The job reports no progress (one long integral): the bar only says it runs.
+    void ShowBusyOnly();
     QPushButton* recalculateButton() const { return recalculate_; }
     // "cancelado…", while the cancelled state shows; "falló: …" once failed.
     QLabel* note() const { return note_; }
@@ -50,6 +52,7 @@ private:
     QLabel* note_;
     QPushButton* recalculate_;
     bool cancelled_ = false;  // Cancelar pressed on the job in hand
+    bool busyOnly_ = false;
 };
 
 }  // namespace trazemo::explorer

@@ -101,11 +101,20 @@ void NumberField::SetFault(const QString& problem) {
     MarkValidity();
 }
 
+void NumberField::SetCaution(const QString& caution) {
+    if (caution == caution_) return;
+    caution_ = caution;
+    MarkValidity();
+}
+
 void NumberField::MarkValidity() {
     const QString problem = ProblemText();
-    setStyleSheet(problem.isEmpty() ? QString() : QStringLiteral("background: #ffd6d6;"));
+    const QString said = problem.isEmpty() ? caution_ : problem;
+    setStyleSheet(!problem.isEmpty()   ? QStringLiteral("background: #ffd6d6;")
+                  : !said.isEmpty() ? QStringLiteral("background: #fff0b3;")
+                                    : QString());
     // What a screen reader says of the field besides its name: what is wrong with it.
-    setAccessibleDescription(problem);
+    setAccessibleDescription(said);
 }
 
 }  // namespace trazemo::explorer

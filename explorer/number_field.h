@@ -40,6 +40,10 @@ public:
     // Marks the field for a problem of its number beyond its text ("El radio
     // debe ser positivo."), or clears the mark with an empty text.
     void SetFault(const QString& problem);
+    // Marks the field, in yellow, for what its valid number means elsewhere
+    // ("the helix is not computed"), or clears the mark with an empty text.
+    void SetCaution(const QString& caution);
+    const QString& Caution() const { return caution_; }
 
     // The pause after the last key after which the typing counts as settled (ms).
     static constexpr int kSettleMs = 400;
@@ -58,6 +62,7 @@ private:
 
     QString label_;
     QString fault_;
+    QString caution_;
     // The whole value behind a rounded text (ShowRounded), kept while the text is not edited.
     std::optional<double> exact_;
     QTimer settle_;  // running from an edit until its typing settles

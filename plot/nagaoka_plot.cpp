@@ -31,9 +31,9 @@ struct Approximation {
 double LongSolenoidCoefficient(double) { return 1; }
 
 const Approximation kApproximations[] = {
-    {"Lundin", QColor(0x2c, 0xa0, 0x2c), &models::LundinCoefficient},
-    {"Wheeler", QColor(0xff, 0x7f, 0x0e), &models::WheelerCoefficient},
-    {"K = 1 (largo)", QColor(0xd6, 0x27, 0x28), &LongSolenoidCoefficient},
+    {"error de Lundin (%)", QColor(0x2c, 0xa0, 0x2c), &models::LundinCoefficient},
+    {"error de Wheeler (%)", QColor(0xff, 0x7f, 0x0e), &models::WheelerCoefficient},
+    {"error de K = 1, largo (%)", QColor(0xd6, 0x27, 0x28), &LongSolenoidCoefficient},
 };
 
 double DecadeBelow(double value) { return std::pow(10.0, std::floor(std::log10(value))); }
@@ -108,7 +108,9 @@ void BuildNagaokaChart(QChart& chart, double shape, char separator) {
     for (QLineSeries* series : errors) Attach(chart, series, xAxis, errorAxis);
 
     // The winding at hand: a dot on the curve and a line down to the axis.
-    const double kFloor = DecadeBelow(models::NagaokaCoefficient(to));
+    // Widened by a hair: the axis labels the decades within its range, and
+    // pow(10, −2) may lie just above the 10⁻² its logarithm rounds from.
+    const double kFloor = DecadeBelow(models::NagaokaCoefficient(to)) * (1 - 1e-9);
     auto* drop = new QLineSeries;
     drop->setPen(QPen(QColor(0x55, 0x55, 0x55), 1, Qt::DotLine));
     drop->append(shape, kFloor);

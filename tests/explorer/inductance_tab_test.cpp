@@ -4,13 +4,16 @@
 // in Spanish, with no number left standing.
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
 #include "explorer/inductance_tab.h"
+#include "explorer/job_progress.h"
 #include "explorer/spanish_text.h"
+#include "explorer/stale_cover.h"
 #include "explorer_fixture.h"
 #include "models/inductance_csv.h"
 
@@ -104,20 +107,52 @@ TEST_F(InductanceTabTest, TheWireFollowsTheTurnsUntilItIsTyped) {
     EXPECT_EQ(wire.text(), QStringLiteral("1"));
 }
 
-TEST_F(InductanceTabTest, AWireThickerThanThePitchIsSaidInSpanish) {
+// The four models of the sheet know no wire: a wire thicker than the pitch
+// refuses only the helix and Rosa, with the reason across their rows, and
+// marks the wire's field without veiling the views.
+TEST_F(InductanceTabTest, AWireThickerThanThePitchRefusesOnlyTheWiresModels) {
     ASSERT_TRUE(ShowAndWait());
     Type(window->inputs()->wire(), QStringLiteral("0.3"));  // the pitch is 0.2924 mm
     ASSERT_TRUE(WaitUntil([this] { return !Tab().Pending(); }));
-    EXPECT_EQ(Tab().note()->text(),
-              QStringLiteral("El hilo es más grueso que el paso 1/n: las vueltas se solaparían."));
-    EXPECT_FALSE(Tab().Result().has_value());
-    for (int row = 0; row < 6; ++row)
-        for (int column = 1; column < 4; ++column) EXPECT_EQ(Cell(row, column), QStringLiteral("—"));
-    QString error;
-    EXPECT_FALSE(window->ExportDataTo(QStringLiteral("/tmp/never-written.csv"), error));
-    EXPECT_EQ(error, QStringLiteral("La inductancia aún no está calculada."));
+    ASSERT_TRUE(Tab().Result().has_value());
+    const std::string reason =
+        models::RefusalText(models::ModelRefusal::WireThickerThanPitch, models::Language::Spanish);
+    for (const models::InductanceModel model : models::kInductanceModels) {
+        const int line = int(model);
+        SCOPED_TRACE(models::NamesOf(model).id);
+        if (model == models::InductanceModel::Helix || model == models::InductanceModel::Rosa) {
+            EXPECT_EQ(Cell(line, 1).toStdString(), reason);
+            EXPECT_EQ(Tab().table()->columnSpan(line, 1), 3);
+        } else {
+            EXPECT_NE(Cell(line, 1), QStringLiteral("—"));
+            EXPECT_EQ(Cell(line, 1).toStdString(),
+                      models::SignificantText(Tab().Result()->Row(model).henries * 1000, 6, '.'));
+        }
+    }
+    NumberField& wire = *window->inputs()->wire();
+    EXPECT_FALSE(wire.Caution().isEmpty());
+    EXPECT_EQ(wire.accessibleDescription(), wire.Caution());
+    EXPECT_FALSE(wire.styleSheet().isEmpty());
     // The other views keep the winding, which is still valid.
     EXPECT_EQ(window->inputs()->problem()->text(), QString());
+    EXPECT_FALSE(window->viewsCover()->isVisible());
+    Type(&wire, QStringLiteral("0.2"));
+    EXPECT_TRUE(wire.Caution().isEmpty());
+    EXPECT_TRUE(wire.styleSheet().isEmpty());
+}
+
+// The helix's integral runs under a strip with Cancelar (its bar only says
+// that it runs: the integral counts no part done), and the chart marks the
+// coil being computed, not the one before.
+TEST_F(InductanceTabTest, TheChartMarksTheCoilBeingComputed) {
+    ASSERT_TRUE(ShowAndWait());
+    Type(window->inputs()->length(), QStringLiteral("30"));
+    EXPECT_TRUE(Tab().Pending());
+    const QString subtitle = Tab().chartView()->chart()->title();
+    EXPECT_TRUE(subtitle.contains(QStringLiteral("2a/l = 0.5333"))) << subtitle.toStdString();
+    EXPECT_EQ(Tab().progress()->bar()->maximum(), 0);
+    ASSERT_TRUE(WaitUntil([this] { return !Tab().Pending(); }));
+    EXPECT_TRUE(Tab().chartView()->chart()->title().contains(QStringLiteral("2a/l = 0.5333")));
 }
 
 TEST_F(InductanceTabTest, ARefusedModelShowsItsReasonAcrossItsRowTheOthersTheirValues) {
