@@ -44,6 +44,7 @@ const std::set<std::string> kSpanishNames = {
     "Ro de la sonda en centímetros", "Campo en la sonda en militesla, por modelo", "Mapa", "Perfil", "Convergencia",
     "Mapa del campo", "|B|: módulo", "lámina de corriente (exacta)", "a lo largo de Zo, con el Ro de la sonda",
     "Cancelar: Mapa de la hélice:", "Cancelar: Perfil de la hélice:", "Cancelar: Sumas de la hélice:",
+    "Cancelar: Integral de la hélice:",
     "Exportar la imagen de la vista", "Exportar los datos de la vista en CSV", "Diámetro del hilo en milímetros",
     "Inductancia", "Inductancia del bobinado por modelo", "lineal", "Ver todo el mapa",
 };
