@@ -40,6 +40,13 @@ Unit ReadableUnit(double largest, const QString& base) {
     return {1e-6, QStringLiteral("µ") + base};
 }
 
+// A cell's text, and what its tip and a screen reader say (the text itself unless told).
+void SetCell(QTableWidgetItem& item, const QString& text, const QString& said = QString()) {
+    item.setText(text);
+    item.setToolTip(said);
+    item.setData(Qt::AccessibleTextRole, said.isEmpty() ? text : said);
+}
+
 QString Significant(double value, int digits, char separator) {
     return QString::fromStdString(models::SignificantText(value, digits, separator));
 }
@@ -153,7 +160,7 @@ void InductanceTab::ClearTable() {
             table_->item(row, kInductance)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         for (int column = kInductance; column < kColumns; ++column)
-            table_->item(row, column)->setText(QStringLiteral("—"));
+            SetCell(*table_->item(row, column), QStringLiteral("—"), tr("—: aún no calculado"));
     }
 }
 
@@ -183,16 +190,16 @@ void InductanceTab::Show(const models::Outcome<models::InductanceResult>& outcom
             // The reason across the row's three values, which it has none of.
             table_->setSpan(line, kInductance, 1, kColumns - kInductance);
             QTableWidgetItem& reason = *table_->item(line, kInductance);
-            reason.setText(QString::fromStdString(models::RefusalText(*row.refusal, models::Language::Spanish)));
+            SetCell(reason, QString::fromStdString(models::RefusalText(*row.refusal, models::Language::Spanish)));
             reason.setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             continue;
         }
-        table_->item(line, kInductance)->setText(Significant(row.henries / henry.scale, 6, separator_));
-        table_->item(line, kRelative)
-            ->setText(row.model == models::InductanceModel::Helix ? tr("referencia")
-                      : result.HasHelix()                         ? Significant(row.relativeToHelixPct, 3, separator_)
-                                                                  : QStringLiteral("—"));
-        table_->item(line, kEnergy)->setText(Significant(row.joules / joule.scale, 6, separator_));
+        SetCell(*table_->item(line, kInductance), Significant(row.henries / henry.scale, 6, separator_));
+        if (row.model == models::InductanceModel::Helix) SetCell(*table_->item(line, kRelative), tr("referencia"));
+        else if (result.HasHelix())
+            SetCell(*table_->item(line, kRelative), Significant(row.relativeToHelixPct, 3, separator_));
+        else SetCell(*table_->item(line, kRelative), QStringLiteral("—"), tr("—: sin la hélice no hay referencia"));
+        SetCell(*table_->item(line, kEnergy), Significant(row.joules / joule.scale, 6, separator_));
     }
     note_->setText(
         tr("%1 vueltas, 2a/l = %2. La hélice es el hilo mismo (la integral doble de Neumann); las demás "

@@ -191,6 +191,11 @@ void ProbePanel::ShowTable() {
                                                               : mark(ShortName(column) + QStringLiteral(": ") + whole);
             }
             item.setText(shown);
+            // A dash where the model says nothing: the tip and a screen reader say why.
+            if (shown == QStringLiteral("—"))
+                whole = column == kSheetColumn ? tr("—: la lámina de corriente no tiene componente azimutal")
+                        : column == kIdealColumn ? tr("—: la fórmula ideal solo da el campo en el eje")
+                                                 : tr("—: el modelo no da este valor");
             // The whole value or reason: the tip, and what a screen reader says.
             item.setToolTip(whole);
             item.setData(Qt::AccessibleTextRole, whole);
