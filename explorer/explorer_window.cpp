@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "explorer/convergence_tab.h"
 #include "explorer/guide.h"
@@ -235,6 +236,8 @@ void ExplorerWindow::AskAndExport(bool picture) {
     QFileDialog dialog(this, picture ? tr("Exportar la imagen") : tr("Exportar los datos"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setObjectName(QStringLiteral("exportDialog"));
+    // Room for the folder's names and the file's: Qt's own dialog opens small.
+    dialog.resize(std::min(840, width()), std::min(520, height()));
     if (picture) {
         dialog.setNameFilters({tr("Imagen PNG (*.png)"), tr("Imagen SVG (*.svg)")});
         dialog.setDefaultSuffix(QStringLiteral("png"));

@@ -42,6 +42,7 @@ const Component kComponents[] = {
 void AddModel(QChart& chart, bool alongZo, const std::vector<FieldPoint>& points, models::Model model,
               bool zeroField, bool (&shown)[std::size(kComponents)]) {
     const Qt::PenStyle style = ModelLineStyle(model);
+    bool drawn = false;
     for (const Component& component : kComponents) {
         QList<QPointF> values;
         bool nonZero = false;
@@ -68,8 +69,10 @@ void AddModel(QChart& chart, bool alongZo, const std::vector<FieldPoint>& points
         chart.addSeries(series);
         LeaveOutOfLegend(chart, series);
         shown[&component - kComponents] = true;
+        drawn = true;
     }
-    AddLegendEntry(chart, QString::fromUtf8(models::NamesOf(model).spanish), QPen(Qt::black, 2, style));
+    // The legend names only the models drawn: not the formula off the axis.
+    if (drawn) AddLegendEntry(chart, QString::fromUtf8(models::NamesOf(model).spanish), QPen(Qt::black, 2, style));
 }
 
 }  // namespace
