@@ -51,6 +51,23 @@ QString Significant(double value, int digits, char separator) {
     return QString::fromStdString(models::SignificantText(value, digits, separator));
 }
 
+// The value to `digits` significant digits with the trailing zeros kept, so
+// that a column reads alike: "221,450" beside "221,451", not "221,45".
+QString AllDigits(double value, int digits, char separator) {
+    QString text = Significant(value, digits, separator);
+    if (text.contains(QLatin1Char('E'))) return text;
+    int significant = 0;
+    bool leading = true;
+    for (const QChar c : text) {
+        if (!c.isDigit()) continue;
+        if (c != QLatin1Char('0')) leading = false;
+        if (!leading) ++significant;
+    }
+    if (significant == 0 || significant >= digits) return text;
+    if (!text.contains(QLatin1Char(separator))) text += QLatin1Char(separator);
+    return text + QString(digits - significant, QLatin1Char('0'));
+}
+
 }  // namespace
 
 InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
@@ -194,12 +211,12 @@ void InductanceTab::Show(const models::Outcome<models::InductanceResult>& outcom
             reason.setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             continue;
         }
-        SetCell(*table_->item(line, kInductance), Significant(row.henries / henry.scale, 6, separator_));
+        SetCell(*table_->item(line, kInductance), AllDigits(row.henries / henry.scale, 6, separator_));
         if (row.model == models::InductanceModel::Helix) SetCell(*table_->item(line, kRelative), tr("referencia"));
         else if (result.HasHelix())
             SetCell(*table_->item(line, kRelative), Significant(row.relativeToHelixPct, 3, separator_));
         else SetCell(*table_->item(line, kRelative), QStringLiteral("—"), tr("—: sin la hélice no hay referencia"));
-        SetCell(*table_->item(line, kEnergy), Significant(row.joules / joule.scale, 6, separator_));
+        SetCell(*table_->item(line, kEnergy), AllDigits(row.joules / joule.scale, 6, separator_));
     }
     note_->setText(
         tr("%1 vueltas, 2a/l = %2. La hélice es el hilo mismo (la integral doble de Neumann); las demás "

@@ -4,6 +4,7 @@
 // in Spanish, with no number left standing.
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -23,6 +24,15 @@ using namespace trazemo;
 using namespace trazemo::explorer;
 using trazemo::explorer_test::ExplorerFixture;
 using trazemo::explorer_test::WaitUntil;
+
+// Six significant digits, the trailing zeros written (no exponent in these cases).
+QString SixDigits(double value) {
+    QString text = QString::fromStdString(models::SignificantText(value, 6, '.'));
+    const qsizetype digits = text.count(QRegularExpression(QStringLiteral("[0-9]"))) -
+                             QRegularExpression(QStringLiteral("^-?[0.]*")).match(text).captured().count(QLatin1Char('0'));
+    if (digits < 6 && !text.contains(QLatin1Char('.'))) text += QLatin1Char('.');
+    return text + QString(std::max<qsizetype>(0, 6 - digits), QLatin1Char('0'));
+}
 
 class InductanceTabTest : public ExplorerFixture {
 protected:
@@ -50,13 +60,15 @@ TEST_F(InductanceTabTest, ShowsTheSixModelsOfTheWindingAndItsWire) {
         const int line = int(row.model);
         SCOPED_TRACE(models::NamesOf(row.model).id);
         EXPECT_EQ(Cell(line, 0), QString::fromUtf8(models::NamesOf(row.model).spanish));
-        EXPECT_EQ(Cell(line, 1).toStdString(), models::SignificantText(row.henries * 1000, 6, '.'));
-        EXPECT_EQ(Cell(line, 3).toStdString(), models::SignificantText(row.joules * 1000, 6, '.'));
+        EXPECT_EQ(Cell(line, 1), SixDigits(row.henries * 1000));
+        EXPECT_EQ(Cell(line, 3), SixDigits(row.joules * 1000));
         if (row.model != models::InductanceModel::Helix) {
             EXPECT_EQ(Cell(line, 2).toStdString(), models::SignificantText(row.relativeToHelixPct, 3, '.'));
         }
     }
     EXPECT_EQ(Cell(0, 1), QStringLiteral("158.646"));
+    // Six digits each, the trailing zeros kept: the column reads alike.
+    EXPECT_EQ(Cell(int(models::InductanceModel::Lundin), 3), QStringLiteral("221.450"));
     EXPECT_EQ(Cell(0, 2), QStringLiteral("referencia"));
     EXPECT_TRUE(Tab().note()->text().startsWith(QStringLiteral("2052 vueltas, 2a/l = 0.2667.")))
         << Tab().note()->text().toStdString();
@@ -125,8 +137,7 @@ TEST_F(InductanceTabTest, AWireThickerThanThePitchRefusesOnlyTheWiresModels) {
             EXPECT_EQ(Tab().table()->columnSpan(line, 1), 3);
         } else {
             EXPECT_NE(Cell(line, 1), QStringLiteral("—"));
-            EXPECT_EQ(Cell(line, 1).toStdString(),
-                      models::SignificantText(Tab().Result()->Row(model).henries * 1000, 6, '.'));
+            EXPECT_EQ(Cell(line, 1), SixDigits(Tab().Result()->Row(model).henries * 1000));
         }
     }
     NumberField& wire = *window->inputs()->wire();
@@ -172,8 +183,7 @@ TEST_F(InductanceTabTest, ARefusedModelShowsItsReasonAcrossItsRowTheOthersTheirV
     }
     const int nagaoka = int(models::InductanceModel::Nagaoka);
     EXPECT_EQ(Tab().table()->columnSpan(nagaoka, 1), 1);
-    EXPECT_EQ(Cell(nagaoka, 1).toStdString(),
-              models::SignificantText(Tab().Result()->Row(models::InductanceModel::Nagaoka).henries * 1e6, 6, '.'));
+    EXPECT_EQ(Cell(nagaoka, 1), SixDigits(Tab().Result()->Row(models::InductanceModel::Nagaoka).henries * 1e6));
     EXPECT_EQ(Cell(nagaoka, 2), QStringLiteral("—"));  // no helix to compare with
     // A winding that takes every model again shows every value in its own cell.
     Type(window->inputs()->turns(), QStringLiteral("3420"));
