@@ -18,8 +18,12 @@
 #include "models/field_map.h"
 #include "models/field_run.h"
 #include "plot/field_map_plot.h"
+#include "tests/plot/map_picture.h"
 
 namespace {
+
+using trazemo::plot::tests::MapImage;
+using trazemo::plot::tests::WriteMap;
 
 using namespace trazemo::plot;
 namespace models = trazemo::models;
@@ -53,12 +57,12 @@ BENCHMARK(BM_ThickPairGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ThickPairPicture(benchmark::State& state) {
     const models::FieldMap map = PairMap();
-    for (auto _ : state) benchmark::DoNotOptimize(FieldMapImage(map, {}));
+    for (auto _ : state) benchmark::DoNotOptimize(MapImage(map, {}));
 }
 BENCHMARK(BM_ThickPairPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ThickPairMapAndPicture(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(FieldMapImage(PairMap(), {}));
+    for (auto _ : state) benchmark::DoNotOptimize(MapImage(PairMap(), {}));
 }
 BENCHMARK(BM_ThickPairMapAndPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -70,7 +74,7 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     if (const QString file = qEnvironmentVariable("TRAZEMO_MAP_PICTURE"); !file.isEmpty()) {
         QString error;
-        if (!WriteFieldMap(PairMap(), {}, file, error)) {
+        if (!WriteMap(PairMap(), {}, file, error)) {
             std::fputs((error + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
             return 1;
         }

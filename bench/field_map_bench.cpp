@@ -16,8 +16,12 @@
 
 #include "models/field_map.h"
 #include "plot/field_map_plot.h"
+#include "tests/plot/map_picture.h"
 
 namespace {
+
+using trazemo::plot::tests::MapImage;
+using trazemo::plot::tests::WriteMap;
 
 using namespace trazemo::plot;
 namespace models = trazemo::models;
@@ -41,12 +45,12 @@ BENCHMARK(BM_SheetGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Picture(benchmark::State& state) {
     const models::FieldMap map = SheetMap();
-    for (auto _ : state) benchmark::DoNotOptimize(FieldMapImage(map, Options()));
+    for (auto _ : state) benchmark::DoNotOptimize(MapImage(map, Options()));
 }
 BENCHMARK(BM_Picture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MapAndPicture(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(FieldMapImage(SheetMap(), Options()));
+    for (auto _ : state) benchmark::DoNotOptimize(MapImage(SheetMap(), Options()));
 }
 BENCHMARK(BM_MapAndPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -70,7 +74,7 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     if (const QString file = qEnvironmentVariable("TRAZEMO_MAP_PICTURE"); !file.isEmpty()) {
         QString error;
-        if (!WriteFieldMap(SheetMap(), Options(), file, error)) {
+        if (!WriteMap(SheetMap(), Options(), file, error)) {
             std::fputs((error + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
             return 1;
         }

@@ -38,7 +38,7 @@ models::MeasurementTable Points(int count, double fromCm, double toCm, double no
     const models::Axis zo = models::Axis::Range(fromCm, toCm, count);
     for (int i = 0; i < count; ++i) {
         const double z = zo.Value(i);
-        table.points.push_back({z, 0, bzMilliTesla(z - 1.7) + 0.045 + gauss(random), noise, i + 2});
+        table.points.push_back({{.zCm = z}, bzMilliTesla(z - 1.7) + 0.045 + gauss(random), noise, i + 2});
     }
     return table;
 }
@@ -47,7 +47,7 @@ models::MeasurementTable Points(int count, double fromCm, double toCm, double no
 models::MeasurementTable Lab(int count) {
     models::Winding truth = models::DefaultWinding();
     truth.current *= 1.03;
-    return Points(count, -45, 45, 0.01, [&](double z) { return *models::SheetAt(truth, z, 0).bz.value * 1000; });
+    return Points(count, -45, 45, 0.01, [&](double z) { return *models::SheetAt(truth, {.rhoCm = 0, .zCm = z}).bz.value * 1000; });
 }
 
 // A Helmholtz pair of 10 cm and 100 turns a coil at `current`, its coils
@@ -65,7 +65,7 @@ models::CoilSystem Helmholtz(double current, std::optional<double> spacingCm) {
 models::MeasurementTable PairLab(int count) {
     const models::CoilSystem truth = Helmholtz(1.3, 9);
     return Points(count, -30, 30, 0.002, [&](double z) {
-        return *models::SheetFieldOf(truth, models::AxialPoint{0, z / 100}).bz.value * 1000;
+        return *models::SheetFieldOf(truth, models::PlanePoint{.zCm = z}).bz.value * 1000;
     });
 }
 
@@ -123,7 +123,7 @@ void BM_SheetAtThePoints(benchmark::State& state) {
     for (auto _ : state)
         if (!models::ComputeFieldsAt(
             winding, models::ModelSet::Only(models::Model::Sheet), 1000,
-            [&](std::int64_t i) { return std::pair(table.points[std::size_t(i)].zoCm, ro); }, {},
+            [&](std::int64_t i) { return models::PlanePoint{.rhoCm = ro, .zCm = table.points[std::size_t(i)].at.zCm}; }, {},
             [&](std::int64_t, const models::FieldPoint& point) { benchmark::DoNotOptimize(point); }).IsFinished()) state.SkipWithError("the pass did not finish");
     state.SetItemsProcessed(state.iterations() * 1000);
 }

@@ -23,8 +23,8 @@ constexpr int kSteps = 12;
 
 }  // namespace
 
-models::ConvergenceRequest ConvergenceAt(const models::Winding& inputs, const ProbePoint& probe) {
-    return models::ConvergenceRequest{inputs, probe.zoCm, probe.roCm,
+models::ConvergenceRequest ConvergenceAt(const models::Winding& inputs, const PlanePoint& probe) {
+    return models::ConvergenceRequest{inputs, probe,
                                       models::StepSweep{std::max(1.0, 10 * inputs.step), inputs.step / 10, kSteps}};
 }
 
@@ -108,8 +108,8 @@ bool ConvergenceTab::WriteData(const QString& file, QString& error) const {
     std::string csv = CommentLine("Trazemo, explorador del campo: convergencia de la suma de la hélice") +
                       ModelsComment(models::ModelSet::Only(models::Model::Helix), request_.winding, separator_) +
                       WindingComment(request_.winding, separator_) +
-                      CommentLine("punto: Zo " + CommentNumber(result_->zoCm, separator_) + " cm, Ro " +
-                                  CommentNumber(result_->roCm, separator_) + " cm; " +
+                      CommentLine("punto: Zo " + CommentNumber(result_->at.zCm, separator_) + " cm, Ro " +
+                                  CommentNumber(result_->at.rhoCm, separator_) + " cm; " +
                                   std::to_string(result_->steps.size()) + " pasos angulares") +
                       models::ConvergenceCsvHeader(format) + '\n';
     for (const std::string& line : models::ConvergenceCsvLines(*result_, true, format)) csv += line + '\n';

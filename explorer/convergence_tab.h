@@ -51,6 +51,6 @@ private:
 
 // The sweep at the probe: 12 steps from max(1, 10·step) rad down to step/10,
 // so that the inputs' own step lies within it.
-models::ConvergenceRequest ConvergenceAt(const models::Winding& inputs, const ProbePoint& probe);
+models::ConvergenceRequest ConvergenceAt(const models::Winding& inputs, const PlanePoint& probe);
 
 }  // namespace trazemo::explorer

@@ -15,21 +15,19 @@ constexpr double kMaxSamplesPerPoint = 1e8;
 }  // namespace
 
 double SamplesPerPoint(const models::Winding& inputs) {
-    return 2 * std::numbers::pi * inputs.turns * (inputs.lengthCm / 100) / inputs.step;
+    const models::Coil solenoid = models::SolenoidOf(inputs);
+    return 2 * std::numbers::pi * solenoid.TurnsPerMetre() * solenoid.length / inputs.step;
 }
 
 namespace {
 
-InputField FieldOf(models::WindingProblem problem) {
-    switch (problem) {
-    case models::WindingProblem::RadiusNotPositive:
-    case models::WindingProblem::RadiusZeroInMetres: return InputField::Radius;
-    case models::WindingProblem::LengthNotPositive:
-    case models::WindingProblem::LengthZeroInMetres: return InputField::Length;
-    case models::WindingProblem::CurrentNotFinite:
-    case models::WindingProblem::SurfaceCurrentOverflows: return InputField::Current;
+InputField FieldOf(const models::SpecProblem& problem) {
+    switch (problem.key) {
+    case models::CoilKey::Radius: return InputField::Radius;
+    case models::CoilKey::Length: return InputField::Length;
+    case models::CoilKey::Current: return InputField::Current;
+    default: return InputField::None;
     }
-    return InputField::None;
 }
 
 }  // namespace
@@ -38,8 +36,9 @@ InputsFault InputsProblem(const models::Winding& w) {
     if (!(w.turns > 0) || !std::isfinite(w.turns))
         return {QStringLiteral("Las vueltas por metro deben ser positivas."), InputField::Turns};
     // The current sheet of the same winding, as the models check it.
-    if (const std::optional<models::WindingProblem> problem = models::ProblemFor(w, models::Model::Sheet))
-        return {QString::fromStdString(models::ProblemText(*problem, models::Language::Spanish)), FieldOf(*problem)};
+    if (const std::optional<models::SpecProblem> problem = models::ProblemFor(w, models::Model::Sheet))
+        return {QString::fromStdString(models::ProblemText(*problem, models::SpecKind::Solenoid, models::Language::Spanish)),
+                FieldOf(*problem)};
     if (!(w.step > 0) || !std::isfinite(w.step))
         return {QStringLiteral("El paso angular debe ser positivo."), InputField::Step};
     if (!(SamplesPerPoint(w) <= kMaxSamplesPerPoint))

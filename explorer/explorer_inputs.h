@@ -1,18 +1,16 @@
 #pragma once
 // What the explorer computes with: the winding and the angle step of the sum
-// (models::Winding, as the calculator's fields take them), and the point where
-// the probe stands.
+// (models::Winding, as the calculator's fields take them); the probe stands
+// at a models::PlanePoint.
 
 #include <QString>
 
+#include "models/plane_point.h"
 #include "models/winding.h"
 
 namespace trazemo::explorer {
 
-// The probe: a point of the R–Z plane (cm), Ro negative on the T = 180° side.
-struct ProbePoint {
-    double zoCm = 0, roCm = 0;
-};
+using models::PlanePoint;
 
 // The field of the winding a problem belongs to.
 enum class InputField { None, Turns, Radius, Length, Current, Step };

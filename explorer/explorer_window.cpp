@@ -192,7 +192,7 @@ void ExplorerWindow::InputsChanged(const models::Winding& inputs) {
     inductanceTab_->SetRequest({inputs, inputs_->WireDiameterMm().value_or(0)});
 }
 
-void ExplorerWindow::ProbeMoved(const ProbePoint& probe) {
+void ExplorerWindow::ProbeMoved(const PlanePoint& probe) {
     mapTab_->SetProbe(probe);
     profileTab_->SetInputs(current_, probe);
     convergenceTab_->SetInputs(current_, probe);

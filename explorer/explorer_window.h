@@ -56,7 +56,7 @@ protected:
 
 private:
     void InputsChanged(const models::Winding& inputs);
-    void ProbeMoved(const ProbePoint& probe);
+    void ProbeMoved(const PlanePoint& probe);
     const ExportableView& CurrentView() const;
     // Why the current view is not exported (veiled, or not computed), or an empty text.
     QString NothingToExport() const;

@@ -19,6 +19,7 @@
 #include "explorer/csv_comments.h"
 #include "models/inductance_csv.h"
 #include "plot/chart_file.h"
+#include "models/nagaoka_curve.h"
 #include "plot/nagaoka_plot.h"
 
 namespace trazemo::explorer {
@@ -159,7 +160,7 @@ void InductanceTab::Compute() {
     note_->setText(tr("Calculando la integral de la hélice…"));
     // The chart marks the coil being computed, whose shape is known already.
     auto* chart = new QChart;
-    plot::BuildNagaokaChart(*chart, 2 * request_.winding.radiusCm / request_.winding.lengthCm, separator_);
+    plot::BuildNagaokaChart(*chart, models::NagaokaCurveAround(2 * request_.winding.radiusCm / request_.winding.lengthCm), separator_);
     ReplaceChart(*chartView_, chart);
     job_.Start(pool_, [request = request_](const std::stop_token& stop,
                                            const BackgroundJob<models::InductanceResult>::Progress&) {
@@ -223,7 +224,7 @@ void InductanceTab::Show(const models::Outcome<models::InductanceResult>& outcom
            "son la lámina de corriente y sus aproximaciones.")
             .arg(Significant(result.turns, 6, separator_), Significant(result.diameterOverLength, 4, separator_)));
     auto* chart = new QChart;
-    plot::BuildNagaokaChart(*chart, result.diameterOverLength, separator_);
+    plot::BuildNagaokaChart(*chart, models::NagaokaCurveAround(result.diameterOverLength), separator_);
     ReplaceChart(*chartView_, chart);
 }
 
@@ -242,7 +243,7 @@ bool InductanceTab::WritePicture(const QString& file, QString& error) const {
     const QSize chartSize(900, 600);
     const QSize tableSize = table_->size();
     QChart chart;
-    plot::BuildNagaokaChart(chart, result_->diameterOverLength, separator_);
+    plot::BuildNagaokaChart(chart, models::NagaokaCurveAround(result_->diameterOverLength), separator_);
     QGraphicsScene scene;
     scene.addItem(&chart);
     const QRectF chartArea(QPointF(0, 0), QSizeF(chartSize));

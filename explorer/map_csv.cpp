@@ -50,8 +50,7 @@ std::string MapCsv(const models::FieldMap& map, char separator) {
     const double rStep = StepOf(map.grid.ro), zStep = StepOf(map.grid.zo);
     for (std::int64_t i = 0; i < static_cast<std::int64_t>(map.fields.size()); ++i) {
         models::FieldPoint point;
-        point.zoCm = RoundedToStep(map.grid.ZoAt(i), zStep);
-        point.roCm = RoundedToStep(map.grid.RoAt(i), rStep);
+        point.at = {.rhoCm = RoundedToStep(map.grid.RoAt(i), rStep), .zCm = RoundedToStep(map.grid.ZoAt(i), zStep)};
         (map.model == models::Model::Helix ? point.helix : point.sheet) = map.fields[std::size_t(i)];
         models::AppendCsvLine(csv, columns, point);
         csv += '\n';

@@ -16,6 +16,7 @@
 #include "explorer/map_view.h"
 #include "explorer/probe_fields.h"
 #include "explorer/spanish_text.h"
+#include "models/map_lines.h"
 
 namespace trazemo::explorer {
 
@@ -128,14 +129,14 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     });
     connect(showAll_, &QPushButton::clicked, this, [this] { ShowRegion(WholeRegion(inputs_)); });
     connect(view_, &MapView::PointerMoved, this, &MapTab::ShowPointer);
-    connect(view_, &MapView::CursorMoved, this, [this](const ProbePoint& point) {
+    connect(view_, &MapView::CursorMoved, this, [this](const PlanePoint& point) {
         ShowPointer(point);
         view_->setAccessibleDescription(PointText(point));
     });
     connect(view_, &MapView::ProbeChosen, this, &MapTab::ProbeChosen);
-    connect(view_, &MapView::ZoomRequested, this, [this](const ProbePoint& about, const MapRegion& region) {
+    connect(view_, &MapView::ZoomRequested, this, [this](const PlanePoint& about, const MapRegion& region) {
         // Within the bounds, the point about which it zooms kept in place.
-        ShowRegion(ZoomedRegion(region, about.roCm, about.zoCm, 1, WholeRegion(inputs_)));
+        ShowRegion(ZoomedRegion(region, about.rhoCm, about.zCm, 1, WholeRegion(inputs_)));
     });
     connect(view_, &MapView::PanRequested, this, [this](double dr, double dz) {
         ShowRegion(PannedRegion(region_, dr, dz, WholeRegion(inputs_)));
@@ -191,7 +192,7 @@ void MapTab::StopStale() {
     ShowNote();
 }
 
-void MapTab::SetProbe(const ProbePoint& probe) { view_->SetProbe(probe); }
+void MapTab::SetProbe(const PlanePoint& probe) { view_->SetProbe(probe); }
 
 void MapTab::StartHelixMap() {
     const models::Winding inputs = inputs_;
@@ -214,8 +215,8 @@ void MapTab::ShowMap() {
     // The readout follows the map it reads: new inputs, model or region.
     if (readAt_) {
         const MapRegion shown = region_;
-        if (readAt_->roCm >= shown.rFrom && readAt_->roCm <= shown.rTo && readAt_->zoCm >= shown.zFrom &&
-            readAt_->zoCm <= shown.zTo)
+        if (readAt_->rhoCm >= shown.rFrom && readAt_->rhoCm <= shown.rTo && readAt_->zCm >= shown.zFrom &&
+            readAt_->zCm <= shown.zTo)
             SetSpokenText(*pointer_, PointText(*readAt_));
         else
             SetSpokenText(*pointer_, tr("Pase el puntero sobre el mapa para leer el campo; un clic fija la sonda."));
@@ -235,21 +236,21 @@ void MapTab::ShowNote() {
                       : tr("Cálculo de la hélice cancelado: se muestra la lámina de corriente."));
     if (!whole_)
         lines << tr("Región mostrada: Ro de %1 a %2 cm, Zo de %3 a %4 cm («Ver todo» o Inicio: la región entera).")
-                     .arg(NumberText(RoundedProbe({0, region_.rFrom}).roCm, separator_),
-                          NumberText(RoundedProbe({0, region_.rTo}).roCm, separator_),
-                          NumberText(RoundedProbe({region_.zFrom, 0}).zoCm, separator_),
-                          NumberText(RoundedProbe({region_.zTo, 0}).zoCm, separator_));
+                     .arg(NumberText(RoundedProbe({.rhoCm = region_.rFrom}).rhoCm, separator_),
+                          NumberText(RoundedProbe({.rhoCm = region_.rTo}).rhoCm, separator_),
+                          NumberText(RoundedProbe({.zCm = region_.zFrom}).zCm, separator_),
+                          NumberText(RoundedProbe({.zCm = region_.zTo}).zCm, separator_));
     SetSpokenText(*note_, lines.join(QLatin1Char('\n')));
 }
 
-QString MapTab::PointText(const ProbePoint& point) const {
+QString MapTab::PointText(const PlanePoint& point) const {
     const std::optional<models::FieldMap>& map = view_->Map();
     if (!map) return {};
-    const int row = map->grid.zo.Nearest(point.zoCm), column = map->grid.ro.Nearest(point.roCm);
+    const int row = map->grid.zo.Nearest(point.zCm), column = map->grid.ro.Nearest(point.rhoCm);
     const models::Field& f = map->At(row, column);
     // The grid's coordinates to the hundredth of a cm, as the probe takes them.
-    const ProbePoint at = RoundedProbe({map->grid.zo.Value(row), map->grid.ro.Value(column)});
-    QString text = tr("Ro = %1 cm, Zo = %2 cm: ").arg(NumberText(at.roCm, separator_), NumberText(at.zoCm, separator_));
+    const PlanePoint at = RoundedProbe({.rhoCm = map->grid.ro.Value(column), .zCm = map->grid.zo.Value(row)});
+    QString text = tr("Ro = %1 cm, Zo = %2 cm: ").arg(NumberText(at.rhoCm, separator_), NumberText(at.zCm, separator_));
     if (!f.br.value || !f.bz.value || !f.b.value) return text + SpanishReason(f.FirstReason());
     // As the probe's table shows them: "—" where the model says nothing (the sheet's Bt).
     return text + tr("|B| = %1 mT, Bz = %2 mT, Br = %3 mT, Bt = %4")
@@ -259,7 +260,7 @@ QString MapTab::PointText(const ProbePoint& point) const {
                                       : CellText(f.bt, separator_));
 }
 
-void MapTab::ShowPointer(const ProbePoint& point) {
+void MapTab::ShowPointer(const PlanePoint& point) {
     if (!view_->Map()) return;
     readAt_ = point;
     SetSpokenText(*pointer_, PointText(point));
@@ -275,9 +276,9 @@ bool MapTab::WritePicture(const QString& file, QString& error) const {
     }
     plot::MapPlotOptions options = view_->Options();
     options.size = QSize();  // the map's own size, as trazemo-profile draws it
-    if (const std::optional<ProbePoint>& probe = view_->Probe())
-        options.probe = models::PlanePoint{probe->roCm, probe->zoCm};
-    if (plot::WriteFieldMap(*map, options, file, error)) return true;
+    if (const std::optional<PlanePoint>& probe = view_->Probe()) options.probe = *probe;
+    if (plot::WriteFieldMap(*map, models::MapLinesOf(*map, plot::LinesToCompute(*map, options)), options, file, error))
+        return true;
     error = tr("No se puede escribir «%1».").arg(file);
     return false;
 }

@@ -32,7 +32,7 @@ public:
     ~MapTab() override;
 
     void SetInputs(const models::Winding& inputs);
-    void SetProbe(const ProbePoint& probe);
+    void SetProbe(const PlanePoint& probe);
     // Stops the helix's sums, which the fields being typed make stale; the
     // next SetInputs starts them again.
     void StopStale();
@@ -55,7 +55,7 @@ public:
     QFutureWatcher<models::Outcome<models::FieldMap>>& helixJob() { return helixJob_.Watcher(); }
 
 signals:
-    void ProbeChosen(const trazemo::explorer::ProbePoint& point);
+    void ProbeChosen(const trazemo::models::PlanePoint& point);
 
 private:
     bool HelixChosen() const;
@@ -66,8 +66,8 @@ private:
     void ShowRegion(const plot::MapRegion& region);
     // Whether the sheet's map stands in for the helix's, and why; the zoom.
     void ShowNote();
-    QString PointText(const ProbePoint& point) const;
-    void ShowPointer(const ProbePoint& point);
+    QString PointText(const PlanePoint& point) const;
+    void ShowPointer(const PlanePoint& point);
 
     QThreadPool& pool_;
     char separator_;
@@ -75,7 +75,7 @@ private:
     plot::MapRegion region_;
     bool whole_ = true;
     bool stopped_ = false;  // the helix's sums stopped by typing, until the next inputs
-    std::optional<ProbePoint> readAt_;  // the point the readout names, read again from each new map
+    std::optional<PlanePoint> readAt_;  // the point the readout names, read again from each new map
     std::optional<models::FieldMap> sheetMap_, helixMap_;  // of the inputs shown
     QComboBox *quantity_, *model_, *scale_;
     QPushButton* showAll_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/map_lines.h"
 #include "plot/map_layout.h"
 
 namespace trazemo::explorer {
@@ -32,17 +33,17 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
 
 void MapView::SetMap(models::FieldMap map, const plot::MapPlotOptions& options) {
     // The cursor stays at its point of the plane while that is on the new grid.
-    const std::optional<ProbePoint> cursor = CursorPoint();
+    const std::optional<PlanePoint> cursor = CursorPoint();
     map_ = std::move(map);
     options_ = options;
     cursorRow_ = cursorColumn_ = -1;
     if (cursor) {
         const models::PointSet& g = map_->grid;
         const plot::MapRegion region = options_.region ? *options_.region : plot::RegionOf(g);
-        if (cursor->roCm >= region.rFrom && cursor->roCm <= region.rTo && cursor->zoCm >= region.zFrom &&
-            cursor->zoCm <= region.zTo) {
-            cursorRow_ = g.zo.Nearest(cursor->zoCm);
-            cursorColumn_ = g.ro.Nearest(cursor->roCm);
+        if (cursor->rhoCm >= region.rFrom && cursor->rhoCm <= region.rTo && cursor->zCm >= region.zFrom &&
+            cursor->zCm <= region.zTo) {
+            cursorRow_ = g.zo.Nearest(cursor->zCm);
+            cursorColumn_ = g.ro.Nearest(cursor->rhoCm);
         }
     }
     // While the map has the focus its cursor shows: in the middle of a map that lost it.
@@ -55,7 +56,7 @@ void MapView::SetMap(models::FieldMap map, const plot::MapPlotOptions& options) 
     update();
 }
 
-void MapView::SetProbe(const ProbePoint& probe) {
+void MapView::SetProbe(const PlanePoint& probe) {
     probe_ = probe;
     update();
 }
@@ -65,29 +66,29 @@ plot::MapLayout MapView::Layout() const {
     return plot::FieldMapLayout(region, size(), options_.separator);
 }
 
-std::optional<ProbePoint> MapView::PointAt(QPointF pixel) const {
+std::optional<PlanePoint> MapView::PointAt(QPointF pixel) const {
     if (!map_) return std::nullopt;
     const plot::MapLayout layout = Layout();
     if (!layout.map.contains(pixel)) return std::nullopt;
-    return ProbePoint{layout.zMin + (layout.map.bottom() - pixel.y()) / layout.pixelsPerCm,
-                      layout.rMin + (pixel.x() - layout.map.left()) / layout.pixelsPerCm};
+    return PlanePoint{.rhoCm = layout.rMin + (pixel.x() - layout.map.left()) / layout.pixelsPerCm,
+                      .zCm = layout.zMin + (layout.map.bottom() - pixel.y()) / layout.pixelsPerCm};
 }
 
-std::optional<ProbePoint> MapView::GridPointAt(QPointF pixel) const {
-    const std::optional<ProbePoint> point = PointAt(pixel);
+std::optional<PlanePoint> MapView::GridPointAt(QPointF pixel) const {
+    const std::optional<PlanePoint> point = PointAt(pixel);
     if (!point) return std::nullopt;
     const models::PointSet& g = map_->grid;
-    return ProbePoint{g.zo.Value(g.zo.Nearest(point->zoCm)), g.ro.Value(g.ro.Nearest(point->roCm))};
+    return PlanePoint{.rhoCm = g.ro.Value(g.ro.Nearest(point->rhoCm)), .zCm = g.zo.Value(g.zo.Nearest(point->zCm))};
 }
 
-QPointF MapView::PixelOf(const ProbePoint& point) const {
+QPointF MapView::PixelOf(const PlanePoint& point) const {
     if (!map_) return {};
-    return Layout().ToPixel(point.roCm, point.zoCm);
+    return Layout().ToPixel(point.rhoCm, point.zCm);
 }
 
-std::optional<ProbePoint> MapView::CursorPoint() const {
+std::optional<PlanePoint> MapView::CursorPoint() const {
     if (!map_ || cursorRow_ < 0) return std::nullopt;
-    return ProbePoint{map_->grid.zo.Value(cursorRow_), map_->grid.ro.Value(cursorColumn_)};
+    return PlanePoint{.rhoCm = map_->grid.ro.Value(cursorColumn_), .zCm = map_->grid.zo.Value(cursorRow_)};
 }
 
 void MapView::paintEvent(QPaintEvent*) {
@@ -99,7 +100,8 @@ void MapView::paintEvent(QPaintEvent*) {
         QPainter onPicture(&picture_);
         plot::MapPlotOptions options = options_;
         options.size = size();
-        plot::PaintFieldMap(onPicture, *map_, options);
+        // The lines follow the picture's size: ψ is sampled at its pixels.
+        plot::PaintFieldMap(onPicture, *map_, models::MapLinesOf(*map_, plot::LinesToCompute(*map_, options)), options);
     }
     if (dragging_) {
         // While dragged the map's part slides; its new region is computed on release.
@@ -115,7 +117,7 @@ void MapView::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, picture_);
     if (probe_ && Layout().map.adjusted(-1, -1, 1, 1).contains(PixelOf(*probe_)))
         plot::DrawProbeMark(painter, PixelOf(*probe_));
-    if (const std::optional<ProbePoint> cursor = CursorPoint(); cursor && hasFocus()) {
+    if (const std::optional<PlanePoint> cursor = CursorPoint(); cursor && hasFocus()) {
         const QPointF c = PixelOf(*cursor);
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
@@ -138,7 +140,7 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
             return;
         }
     }
-    if (const std::optional<ProbePoint> point = GridPointAt(event->position())) emit PointerMoved(*point);
+    if (const std::optional<PlanePoint> point = GridPointAt(event->position())) emit PointerMoved(*point);
     else emit PointerLeft();
 }
 
@@ -155,7 +157,7 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
         update();
         return;
     }
-    if (const std::optional<ProbePoint> point = GridPointAt(event->position())) emit ProbeChosen(*point);
+    if (const std::optional<PlanePoint> point = GridPointAt(event->position())) emit ProbeChosen(*point);
 }
 
 void MapView::wheelEvent(QWheelEvent* event) {
@@ -176,7 +178,7 @@ void MapView::ZoomAbout(QPointF pixel, double factor) {
     const plot::MapRegion shown = options_.region ? *options_.region : plot::RegionOf(map_->grid);
     const plot::MapRegion region{r + (shown.rFrom - r) / factor, r + (shown.rTo - r) / factor,
                                  z + (shown.zFrom - z) / factor, z + (shown.zTo - z) / factor};
-    emit ZoomRequested(ProbePoint{z, r}, region);
+    emit ZoomRequested(PlanePoint{.rhoCm = r, .zCm = z}, region);
 }
 
 void MapView::leaveEvent(QEvent*) { emit PointerLeft(); }
@@ -208,7 +210,7 @@ void MapView::MoveCursor(int rows, int columns) {
 
 void MapView::ZoomAboutCursor(double factor) {
     if (!map_) return;
-    const std::optional<ProbePoint> cursor = CursorPoint();
+    const std::optional<PlanePoint> cursor = CursorPoint();
     ZoomAbout(cursor ? PixelOf(*cursor) : Layout().map.center(), factor);
 }
 
@@ -236,7 +238,7 @@ void MapView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (const std::optional<ProbePoint> cursor = CursorPoint()) emit ProbeChosen(*cursor);
+        if (const std::optional<PlanePoint> cursor = CursorPoint()) emit ProbeChosen(*cursor);
         return;
     default: QWidget::keyPressEvent(event);
     }

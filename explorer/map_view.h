@@ -23,28 +23,28 @@ public:
 
     // The map and how to draw it; options.region is the part of the plane shown.
     void SetMap(models::FieldMap map, const plot::MapPlotOptions& options);
-    void SetProbe(const ProbePoint& probe);
-    const std::optional<ProbePoint>& Probe() const { return probe_; }
+    void SetProbe(const PlanePoint& probe);
+    const std::optional<PlanePoint>& Probe() const { return probe_; }
     const std::optional<models::FieldMap>& Map() const { return map_; }
     const plot::MapPlotOptions& Options() const { return options_; }
 
     // The point of the plane under a pixel of the widget, when it is on the map.
-    std::optional<ProbePoint> PointAt(QPointF pixel) const;
+    std::optional<PlanePoint> PointAt(QPointF pixel) const;
     // The grid point nearest that point: what the pointer reads and a click fixes.
-    std::optional<ProbePoint> GridPointAt(QPointF pixel) const;
+    std::optional<PlanePoint> GridPointAt(QPointF pixel) const;
     // Where a point of the plane is drawn in the widget.
-    QPointF PixelOf(const ProbePoint& point) const;
+    QPointF PixelOf(const PlanePoint& point) const;
     // The keyboard's grid point, once the arrows have moved it.
-    std::optional<ProbePoint> CursorPoint() const;
+    std::optional<PlanePoint> CursorPoint() const;
 
 signals:
-    void PointerMoved(const trazemo::explorer::ProbePoint& point);
-    void CursorMoved(const trazemo::explorer::ProbePoint& point);
+    void PointerMoved(const trazemo::models::PlanePoint& point);
+    void CursorMoved(const trazemo::models::PlanePoint& point);
     void PointerLeft();
-    void ProbeChosen(const trazemo::explorer::ProbePoint& point);
+    void ProbeChosen(const trazemo::models::PlanePoint& point);
     // A region zoomed about a point, which stays where it is drawn: the
     // whole room of the picture at the new scale (> 1: closer).
-    void ZoomRequested(const trazemo::explorer::ProbePoint& about, const trazemo::plot::MapRegion& region);
+    void ZoomRequested(const trazemo::models::PlanePoint& about, const trazemo::plot::MapRegion& region);
     void PanRequested(double drCm, double dzCm);
     void WholeRequested();
 
@@ -69,7 +69,7 @@ private:
     std::optional<models::FieldMap> map_;
     plot::MapPlotOptions options_;
     QImage picture_;  // the map at the widget's size; null when stale
-    std::optional<ProbePoint> probe_;
+    std::optional<PlanePoint> probe_;
     int cursorRow_ = -1, cursorColumn_ = -1;  // the keyboard's grid point
     std::optional<QPointF> pressedAt_;         // where the left button went down
     QPointF dragged_;                          // how far the picture is dragged, in pixels

@@ -4,6 +4,7 @@
 
 #include "explorer/csv_comments.h"
 #include "models/inductance_csv.h"
+#include "models/measured_curve.h"
 #include "models/measurement_csv.h"
 #include "plot/picture_text.h"
 
@@ -21,7 +22,7 @@ QString QuantityName(models::MeasuredQuantity quantity) {
 }
 
 models::FieldRequest LineOfPoints(const models::MeasurementTable& table, const models::Comparison& comparison) {
-    const plot::MeasuredLine line = plot::LineOf(table);
+    const models::MeasuredLine line = models::LineOf(table);
     const models::Axis along = line.from < line.to ? models::Axis::Range(line.from, line.to, kCurvePoints)
                                                    : models::Axis::At(line.from);
     const models::Axis across = models::Axis::At(line.fixedValue);
@@ -36,8 +37,10 @@ plot::MeasuredPlotData MeasuredProfile::PlotData() const {
     data.table = table.get();
     data.comparison = comparison;
     data.fit = fit ? &*fit : nullptr;
+    data.line = models::LineOf(*table);
     data.points = points;
     data.curve = curve;
+    data.atPoints = models::FieldsWithBackground(points, table->quantity, comparison.adjustment);
     return data;
 }
 
@@ -60,7 +63,7 @@ models::Outcome<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const mo
         [&](std::int64_t, const models::ComparedPoint& point) { profile.points.push_back(point); });
     if (!withPoints.IsFinished()) return withPoints.Forward<MeasuredProfile>();
     models::Outcome<std::vector<models::FieldPoint>> curve =
-        plot::MeasuredCurve(*profile.table, profile.comparison, kCurvePoints, stop);
+        models::MeasuredCurve(*profile.table, profile.comparison, kCurvePoints, stop);
     if (!curve.IsFinished()) return curve.Forward<MeasuredProfile>();
     profile.curve = std::move(curve).Value();
     profile.line = LineOfPoints(*profile.table, profile.comparison);
@@ -131,7 +134,7 @@ QString FitSummary(const models::FitResult& fit, bool withUncertainty, char sepa
 }
 
 QString TableSummary(const models::MeasurementTable& table, char separator) {
-    const plot::MeasuredLine line = plot::LineOf(table);
+    const models::MeasuredLine line = models::LineOf(table);
     const qsizetype count = qsizetype(table.points.size());
     QString text = QStringLiteral("%1 %2 de %3 a lo largo de %4")
                        .arg(plot::PictureNumber(double(count), separator),

@@ -12,6 +12,7 @@
 #include "explorer/probe_fields.h"
 #include "explorer/spanish_text.h"
 #include "models/model.h"
+#include "models/model_field.h"
 
 namespace trazemo::explorer {
 
@@ -140,10 +141,10 @@ void ProbePanel::SetInputs(const models::Winding& inputs) {
     Recompute();
 }
 
-void ProbePanel::MoveProbe(const ProbePoint& point) {
+void ProbePanel::MoveProbe(const PlanePoint& point) {
     probe_ = RoundedProbe(point);
-    zo_->ShowValue(probe_.zoCm, separator_);
-    ro_->ShowValue(probe_.roCm, separator_);
+    zo_->ShowValue(probe_.zCm, separator_);
+    ro_->ShowValue(probe_.rhoCm, separator_);
     if (!problem_.isEmpty()) emit ProblemChanged(problem_ = QString());
     Recompute();
     emit ProbeMoved(probe_);
@@ -163,7 +164,7 @@ void ProbePanel::FieldTyped() {
 
 void ProbePanel::FieldEdited() {
     if (!ShowFieldsProblem().isEmpty()) return;
-    probe_ = ProbePoint{*zo_->Value(), *ro_->Value()};
+    probe_ = PlanePoint{.rhoCm = *ro_->Value(), .zCm = *zo_->Value()};
     Recompute();
     emit ProbeMoved(probe_);
 }
@@ -209,8 +210,8 @@ void ProbePanel::ShowTable() {
 }
 
 void ProbePanel::Recompute() {
-    fields_[kSheetColumn] = SheetAt(inputs_, probe_);
-    fields_[kIdealColumn] = IdealAt(inputs_, probe_);
+    fields_[kSheetColumn] = models::SheetAt(inputs_, probe_);
+    fields_[kIdealColumn] = models::IdealAt(inputs_, probe_);
     // The helix's values and reasons belong to the point it was summed at.
     fields_[kHelixColumn].reset();
     helixFailure_.clear();

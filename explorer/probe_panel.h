@@ -28,8 +28,8 @@ public:
 
     void SetInputs(const models::Winding& inputs);
     // Moves the probe (to the hundredth of a cm), shows it and announces it.
-    void MoveProbe(const ProbePoint& point);
-    ProbePoint Probe() const { return probe_; }
+    void MoveProbe(const PlanePoint& point);
+    PlanePoint Probe() const { return probe_; }
     // Stops the helix's sum, which the winding being typed makes stale; the
     // next SetInputs sums again.
     void StopStale() { helixJob_.Cancel(); }
@@ -47,7 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
-    void ProbeMoved(const trazemo::explorer::ProbePoint& probe);
+    void ProbeMoved(const trazemo::models::PlanePoint& probe);
     // What is wrong with the probe's fields; empty once they are valid.
     void ProblemChanged(const QString& problem);
     // A key changed Zo or Ro: what is computed at the probe is about to be
@@ -67,7 +67,7 @@ private:
     QThreadPool& pool_;
     char separator_;
     models::Winding inputs_;
-    ProbePoint probe_;
+    PlanePoint probe_;
     NumberField *zo_, *ro_;
     QTableWidget* table_;
     QLabel* reasons_;

@@ -12,7 +12,7 @@ namespace trazemo::explorer {
 
 ProbeView::ProbeView(QWidget* parent) : QWidget(parent), inputs_(models::DefaultWinding()) {}
 
-void ProbeView::SetInputs(const models::Winding& inputs, const ProbePoint& probe) {
+void ProbeView::SetInputs(const models::Winding& inputs, const PlanePoint& probe) {
     inputs_ = inputs;
     probe_ = probe;
     CancelJob();

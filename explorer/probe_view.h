@@ -17,7 +17,7 @@ class ProbeView : public QWidget, public ExportableView {
     Q_OBJECT
 public:
     // Cancels the computation in hand, which the change makes stale.
-    void SetInputs(const models::Winding& inputs, const ProbePoint& probe);
+    void SetInputs(const models::Winding& inputs, const PlanePoint& probe);
     // Stops the computation in hand, which the fields being typed make stale;
     // the next SetInputs, or showing the view, computes again.
     void StopStale();
@@ -32,11 +32,11 @@ protected:
     virtual void CancelJob() = 0;
 
     const models::Winding& Inputs() const { return inputs_; }
-    const ProbePoint& Probe() const { return probe_; }
+    const PlanePoint& Probe() const { return probe_; }
 
 private:
     models::Winding inputs_;
-    ProbePoint probe_;
+    PlanePoint probe_;
     bool stale_ = true;
 };
 

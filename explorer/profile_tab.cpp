@@ -26,9 +26,9 @@ constexpr int kLinePoints = 121;
 
 }  // namespace
 
-models::FieldRequest LineThroughProbe(const models::Winding& inputs, const ProbePoint& probe, bool alongZo,
+models::FieldRequest LineThroughProbe(const models::Winding& inputs, const PlanePoint& probe, bool alongZo,
                                       int count) {
-    models::FieldRequest request{inputs, models::PointSet::Point(probe.zoCm, probe.roCm), models::ModelSet::All()};
+    models::FieldRequest request{inputs, models::PointSet::Point(probe.zCm, probe.rhoCm), models::ModelSet::All()};
     const MapExtent extent = MapExtentOf(inputs);
     if (alongZo) request.points.zo = models::Axis::Range(-extent.z, extent.z, count);
     else request.points.ro = models::Axis::Range(-extent.r, extent.r, count);

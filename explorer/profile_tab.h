@@ -61,7 +61,7 @@ private:
 
 // The line through the probe across the mapped region (MapExtentOf), `count`
 // points, along Zo or along Ro, with the three models.
-models::FieldRequest LineThroughProbe(const models::Winding& inputs, const ProbePoint& probe, bool alongZo,
+models::FieldRequest LineThroughProbe(const models::Winding& inputs, const PlanePoint& probe, bool alongZo,
                                       int count);
 
 // Every point of the line by the request's models, on every core, until

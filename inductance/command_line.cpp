@@ -1,8 +1,6 @@
-#include <QCommandLineParser>
-
 #include "inductance/inductance_options.h"
 #include "options/coil_options.h"
-#include "options/arguments.h"
+#include "options/command_line.h"
 #include "options/option_help.h"
 
 namespace trazemo::inductance {
@@ -11,8 +9,9 @@ namespace {
 
 using options::Arguments;
 
-void AddOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
+options::Program Program() {
+    return {
+        "trazemo-inductance",
         QStringLiteral("Computes the inductance of the finite solenoid's winding by six models and writes it as CSV\n"
                        "(model,inductance_H,rel_to_helix_pct,energy_J), one line a model: helix (the helical wire\n"
                        "itself, by Neumann's double integral regularised for a round wire), rosa (the current sheet\n"
@@ -23,46 +22,26 @@ void AddOptions(QCommandLineParser& parser) {
                        "With --coil (repeatable) or --coils, a system of coaxial coils instead, written as CSV\n"
                        "(quantity,coil,other,value,unit): a self line per coil (H), a mutual line per pair (H), total\n"
                        "(H, with the currents' signs), energy (J) and a force_z line per coil (N along +z; parallel\n"
-                       "currents attract). Coils are numbered from 1 in the order given, presets expanded in place.\n") +
-        options::CoilGrammarHelp());
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOptions(options::WindingOptions());
-    parser.addOptions({
-        options::ValueOption("wire-diameter",
-                             "Diameter of the round wire in mm, at most the pitch 1/n (default 90 % of the pitch: a "
-                             "close-wound insulated wire).",
-                             "MM"),
-        options::ValueOption("digits", "6 for six significant digits (default), or full for every digit.", "D"),
-        options::CsvDecimalCommaOption(),
-    });
-    parser.addOptions(options::CoilOptions());
+                       "currents attract). Coils are numbered from 1 in the order given, presets expanded in place.\n"),
+        {
+            options::ValueOption("wire-diameter",
+                                 "Diameter of the round wire in mm, at most the pitch 1/n (default 90 % of the pitch: "
+                                 "a close-wound insulated wire).",
+                                 "MM"),
+            options::ValueOption("digits", "6 for six significant digits (default), or full for every digit.", "D"),
+            options::CsvDecimalCommaOption(),
+        },
+    };
 }
 
 // The winding's sizes must be above 0 here (an inductance needs a coil), and
 // the wire is 90 % of the pitch of the turns read.
 bool ReadWinding(Arguments& arguments, InductanceOptions& options) {
     models::Winding& w = options.request.winding;
-    auto positive = [](double v) { return v > 0; };
-    if (!(arguments.Number("turns", w.turns, QStringLiteral("a positive number of turns per metre"), positive) &&
-          arguments.Number("radius", w.radiusCm, QStringLiteral("a radius in cm above 0"), positive) &&
-          arguments.Number("length", w.lengthCm, QStringLiteral("a length in cm above 0"), positive) &&
-          arguments.Number("current", w.current, QStringLiteral("a current in A"))))
-        return false;
+    if (!options::ReadWinding(arguments, w, options::WindingSizes::AboveZero)) return false;
     options.request.wireDiameterMm = models::DefaultWireDiameterMm(w.turns);
     return arguments.Number("wire-diameter", options.request.wireDiameterMm,
-                            QStringLiteral("a wire diameter in mm above 0"), positive);
-}
-
-bool ReadDigits(Arguments& arguments, InductanceOptions& options) {
-    options.decimalComma = arguments.IsSet("csv-decimal-comma");
-    if (!arguments.IsSet("digits")) return true;
-    const QString value = arguments.Value("digits");
-    if (value != QStringLiteral("6") && value != QStringLiteral("full"))
-        return arguments.Expected("digits", QStringLiteral("6 or full"));
-    options.fullDigits = value == QStringLiteral("full");
-    return true;
+                            QStringLiteral("a wire diameter in mm above 0"), [](double v) { return v > 0; });
 }
 
 // The coil system of --coil or --coils, which replace the winding's options.
@@ -74,17 +53,12 @@ bool ReadCoils(Arguments& arguments, InductanceOptions& options) {
 }  // namespace
 
 InductanceCommandLine ParseInductanceCommandLine(const QStringList& commandLine) {
-    QCommandLineParser parser;
-    AddOptions(parser);
-    InductanceCommandLine result;
-    if (!options::ParseCommon(parser, commandLine, "trazemo-inductance", result.print, result.error)) return result;
-    Arguments arguments(parser);
-    InductanceOptions options;
-    if (arguments.Once({QStringLiteral("coil")}) && ReadWinding(arguments, options) && ReadDigits(arguments, options) && ReadCoils(arguments, options))
-        result.options = options;
-    else
-        result.error = arguments.Error();
-    return result;
+    return options::ReadCommandLine<InductanceOptions>(
+        Program(), commandLine, [](Arguments& arguments, InductanceOptions& options) {
+            return ReadWinding(arguments, options) &&
+                   options::ReadCsvForm(arguments, "6", options.fullDigits, options.decimalComma) &&
+                   ReadCoils(arguments, options);
+        });
 }
 
 }  // namespace trazemo::inductance

@@ -10,6 +10,7 @@
 
 #include "models/coil_spec.h"
 #include "models/inductance.h"
+#include "options/command_line.h"
 
 namespace trazemo::inductance {
 
@@ -23,13 +24,7 @@ struct InductanceOptions {
     bool decimalComma = false;  // the CSV with ';' between cells and decimal commas
 };
 
-// Options to run with, or a text to print (help or version) and leave, or an
-// error line naming the option.
-struct InductanceCommandLine {
-    std::optional<InductanceOptions> options;
-    QString print;
-    QString error;
-};
+using InductanceCommandLine = options::CommandLine<InductanceOptions>;
 
 // `arguments` includes the program's name first, as QCoreApplication gives it.
 InductanceCommandLine ParseInductanceCommandLine(const QStringList& arguments);

@@ -32,14 +32,8 @@ const char* OptionsOf(InductanceProblem problem) {
 
 int RunInductanceTool(const QStringList& arguments, std::ostream& out, std::ostream& err) {
     const InductanceCommandLine commandLine = ParseInductanceCommandLine(arguments);
-    if (!commandLine.error.isEmpty()) {
-        err << kName << ": " << commandLine.error.toStdString() << " (see --help)\n";
-        return kRefused;
-    }
-    if (!commandLine.options) {
-        out << commandLine.print.toStdString();
-        return kSuccess;
-    }
+    if (const std::optional<int> answered = options::AnswerWithoutRunning(commandLine, kName, out, err, kRefused))
+        return *answered;
     const InductanceOptions& options = *commandLine.options;
     if (options.coils) {
         const models::CoilSystem system = models::SystemOf(*options.coils, options.request.winding.current);

@@ -1,12 +1,10 @@
 // trazemo-inductance: the winding's inductance by six models, as CSV.
 
-#include <QStringList>
 #include <iostream>
 
 #include "inductance/inductance_tool.h"
+#include "options/command_line.h"
 
 int main(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    return trazemo::inductance::RunInductanceTool(arguments, std::cout, std::cerr);
+    return trazemo::inductance::RunInductanceTool(trazemo::options::ArgumentsOf(argc, argv), std::cout, std::cerr);
 }

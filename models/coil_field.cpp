@@ -23,6 +23,9 @@ ThickCurrent ThickOf(const Coil& coil) {
     return ThickCurrent{coil.inner, coil.outer, coil.length, coil.AmpereTurns()};
 }
 
+// A solenoid's current sheet.
+CurrentSheet SheetOfCoil(const Coil& coil) { return CurrentSheet{coil.radius, coil.length, coil.SurfaceCurrent()}; }
+
 Part PartOf(const Coil& coil, double rho, double z) {
     const double zc = z - coil.centre;
     switch (coil.kind) {
@@ -33,8 +36,7 @@ Part PartOf(const Coil& coil, double rho, double z) {
         return Part{ampereTurns * loop.bRho, ampereTurns * loop.bZ};
     }
     case CoilKind::Solenoid: {
-        const SheetField sheet =
-            CurrentSheetField(CurrentSheet{coil.radius, coil.length, coil.AmpereTurns() / coil.length}, rho, zc);
+        const SheetField sheet = CurrentSheetField(SheetOfCoil(coil), rho, zc);
         switch (sheet.kind) {
         case SheetPointKind::OnEdge: return Part{0, 0, Reason::SheetEdge, Reason::SheetEdge};
         case SheetPointKind::OnSheet: return Part{sheet.bRho, 0, Reason::None, Reason::OnSheet};
@@ -55,9 +57,7 @@ Extended PsiPart(const Coil& coil, double rho, double z) {
     switch (coil.kind) {
     case CoilKind::Loop: return Extended(coil.AmpereTurns()) * CurrentLoopPsi(coil.radius, rho, zc);
     case CoilKind::Solenoid:
-        return CurrentSheetPotential(CurrentSheet{coil.radius, coil.length, coil.AmpereTurns() / coil.length}, rho,
-                                     zc)
-            .psi;
+        return CurrentSheetPotential(SheetOfCoil(coil), rho, zc).psi;
     case CoilKind::Thick: return ThickCurrentPsi(ThickOf(coil), rho, zc);
     }
     return 0;
@@ -68,10 +68,36 @@ Extended IdealPart(const Coil& coil, double z) {
     switch (coil.kind) {
     case CoilKind::Loop: return Extended(coil.AmpereTurns()) * LoopAxialField(coil.radius, zc);
     case CoilKind::Solenoid:
-        return IdealAxialField(coil.turns / coil.length, coil.current, coil.length, coil.radius, zc);
+        return IdealAxialField(coil.TurnsPerMetre(), coil.current, coil.length, coil.radius, zc);
     case CoilKind::Thick: return ThickAxialField(ThickOf(coil), zc);
     }
     return 0;
+}
+
+// ψ at ρ >= 0 and z in metres.
+Component PsiAt(const CoilSystem& system, double rho, double z) {
+    Extended psi = 0;
+    try {
+        for (const Coil& coil : system.coils) {
+            if (coil.kind == CoilKind::Loop && OnLoopWire(coil.radius, rho, z - coil.centre))
+                return Component::Missing(Reason::OnLoop);
+            psi += PsiPart(coil, rho, z);
+        }
+    } catch (const FloatingPointError& error) {
+        return Component::Missing(ReasonOf(error.Fault()));
+    }
+    return Component::Finite(double(psi));
+}
+
+// The radius at which a coil's own flux is taken: inside its winding, where
+// all the flux through it passes (a loop's ψ diverges on its wire).
+double FluxRadius(const Coil& coil) {
+    switch (coil.kind) {
+    case CoilKind::Loop: return 0.95 * coil.radius;
+    case CoilKind::Solenoid: return coil.radius;
+    case CoilKind::Thick: return coil.inner;
+    }
+    return coil.radius;
 }
 
 Component Summed(Extended value, Reason reason) {
@@ -80,13 +106,13 @@ Component Summed(Extended value, Reason reason) {
 
 }  // namespace
 
-Field SheetFieldOf(const CoilSystem& system, const AxialPoint& point) {
-    const double rho = std::fabs(point.rho);
+Field SheetFieldOf(const CoilSystem& system, const PlanePoint& point) {
+    const double rho = DistanceMetres(point), z = AxialMetres(point);
     Extended bRho = 0, bZ = 0;
     Reason rhoReason = Reason::None, zReason = Reason::None;
     try {
         for (const Coil& coil : system.coils) {
-            const Part part = PartOf(coil, rho, point.z);
+            const Part part = PartOf(coil, rho, z);
             bRho += part.bRho;
             bZ += part.bZ;
             if (rhoReason == Reason::None) rhoReason = part.rhoReason;
@@ -103,26 +129,20 @@ Field SheetFieldOf(const CoilSystem& system, const AxialPoint& point) {
     return field;
 }
 
-Component PsiOf(const CoilSystem& system, const AxialPoint& point) {
-    const double rho = std::fabs(point.rho);
-    Extended psi = 0;
-    try {
-        for (const Coil& coil : system.coils) {
-            if (coil.kind == CoilKind::Loop && OnLoopWire(coil.radius, rho, point.z - coil.centre))
-                return Component::Missing(Reason::OnLoop);
-            psi += PsiPart(coil, rho, point.z);
-        }
-    } catch (const FloatingPointError& error) {
-        return Component::Missing(ReasonOf(error.Fault()));
-    }
-    return Component::Finite(double(psi));
+Component PsiOf(const CoilSystem& system, const PlanePoint& point) {
+    return PsiAt(system, DistanceMetres(point), AxialMetres(point));
 }
 
-Field IdealFieldOf(const CoilSystem& system, const AxialPoint& point) {
-    if (point.rho != 0) return Field{};
+Component PsiThrough(const CoilSystem& system, const Coil& coil) {
+    return PsiAt(system, FluxRadius(coil), coil.centre);
+}
+
+Field IdealFieldOf(const CoilSystem& system, const PlanePoint& point) {
+    if (point.rhoCm != 0) return Field{};
+    const double z = AxialMetres(point);
     Extended bZ = 0;
     try {
-        for (const Coil& coil : system.coils) bZ += IdealPart(coil, point.z);
+        for (const Coil& coil : system.coils) bZ += IdealPart(coil, z);
     } catch (const FloatingPointError& error) {
         return Field{{}, Component::Of(0), Component::Missing(ReasonOf(error.Fault())), {}};
     }

@@ -7,24 +7,31 @@
 
 #include "models/coil.h"
 #include "models/field.h"
+#include "models/plane_point.h"
 
 namespace trazemo::models {
+
+// Points in cm (plane_point.h), converted to SI by its one conversion.
 
 // The sheet model's Br, Bz and |B| (bt says nothing: the system is
 // axisymmetric). On a solenoid's sheet Bz has no value (Reason::OnSheet), at
 // its edge neither component (Reason::SheetEdge), on a loop's wire neither
 // (Reason::OnLoop); a value beyond the double range is Reason::Overflow.
-Field SheetFieldOf(const CoilSystem& system, const AxialPoint& point);
+Field SheetFieldOf(const CoilSystem& system, const PlanePoint& point);
 
 // The flux function ψ = ρ·A_φ in T·m² (2π·ψ the flux through the circle of
 // radius ρ at z): finite everywhere but on a loop's wire (Reason::OnLoop).
-Component PsiOf(const CoilSystem& system, const AxialPoint& point);
+Component PsiOf(const CoilSystem& system, const PlanePoint& point);
+
+// ψ where all the flux through one coil of the system passes: at its middle,
+// on a solenoid's sheet, a thick coil's inner radius, 0.95 of a loop's.
+Component PsiThrough(const CoilSystem& system, const Coil& coil);
 
 // The coils' on-axis closed forms: on the axis (ρ = 0) Br = 0 and Bz, off it
 // nothing (every component says nothing).
 //   loop      μ0·N·I·a²/(2·(a² + z²)^(3/2))
 //   solenoid  the ideal finite solenoid's (compute/ideal_solenoid.h)
 //   thick     the logarithmic form (compute/thick_current.h)
-Field IdealFieldOf(const CoilSystem& system, const AxialPoint& point);
+Field IdealFieldOf(const CoilSystem& system, const PlanePoint& point);
 
 }  // namespace trazemo::models

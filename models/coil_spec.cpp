@@ -141,6 +141,12 @@ void CoilSpec::Set(CoilKey key, double value) {
     *slots[std::size_t(key)] = value;
 }
 
+std::optional<SpecFault> SizeFault(CoilKey key, double typed) {
+    if (!(typed > 0) || !std::isfinite(typed)) return SpecFault::NotPositive;
+    if (!(InSI(key, typed) > 0)) return SpecFault::ZeroInMetres;
+    return std::nullopt;
+}
+
 std::optional<SpecProblem> ProblemOf(const CoilSpec& spec, double current) {
     for (CoilKey key : kAllKeys) {
         const std::optional<double> value = spec.Value(key);
@@ -160,8 +166,7 @@ std::optional<SpecProblem> ProblemOf(const CoilSpec& spec, double current) {
     for (CoilKey key : kAllKeys) {
         const std::optional<double> value = spec.Value(key);
         if (!value || !IsSize(key)) continue;
-        if (!(*value > 0) || !std::isfinite(*value)) return SpecProblem{key, SpecFault::NotPositive};
-        if (!(InSI(key, *value) > 0)) return SpecProblem{key, SpecFault::ZeroInMetres};
+        if (const std::optional<SpecFault> fault = SizeFault(key, *value)) return SpecProblem{key, *fault};
     }
     if (spec.inner && spec.outer && !(SI(spec, CoilKey::Inner) < SI(spec, CoilKey::Outer)))
         return SpecProblem{CoilKey::Inner, SpecFault::InnerNotBelowOuter};
@@ -197,6 +202,9 @@ std::string ProblemText(const SpecProblem& problem, SpecKind kind, Language lang
     case SpecFault::Overflows:
         return english ? "the product of turns and current overflows"
                        : "El número de vueltas por la corriente se desborda.";
+    case SpecFault::SurfaceCurrentOverflows:
+        return english ? "the product of turns and current overflows"
+                       : "Las vueltas por metro por la corriente dan una corriente superficial que se desborda.";
     }
     return {};
 }
@@ -245,17 +253,6 @@ CoilSystem SystemOf(const std::vector<CoilSpec>& specs, double current) {
     for (const CoilSpec& spec : specs)
         for (const Coil& coil : CoilsOf(spec, current)) system.coils.push_back(coil);
     return system;
-}
-
-CoilSystem SystemOfWinding(const Winding& winding) {
-    const CurrentSheet sheet = SheetOf(winding);
-    Coil coil;
-    coil.kind = CoilKind::Solenoid;
-    coil.radius = sheet.radius;
-    coil.length = sheet.length;
-    coil.turns = winding.turns * sheet.length;
-    coil.current = winding.current;
-    return CoilSystem{{coil}};
 }
 
 }  // namespace trazemo::models

@@ -1,7 +1,8 @@
 #pragma once
 // A coil or a preset as its user types it (cm, mm, A), its one check with a
 // reason naming the key, and its one conversion to the coils of a system
-// (coil.h). Today's winding is the system of one solenoid.
+// (coil.h). The winding (winding.h) is checked by the same rules and named by
+// the same words.
 
 #include <optional>
 #include <string>
@@ -10,7 +11,6 @@
 
 #include "models/coil.h"
 #include "models/reason.h"
-#include "models/winding.h"
 
 namespace trazemo::models {
 
@@ -52,19 +52,32 @@ enum class SpecFault {
     InnerNotBelowOuter,
     NotAllThree,     // a preset's length, inner and outer come together or not at all
     Overflows,       // N·I beyond the double range
+    SurfaceCurrentOverflows,  // the winding's n·I beyond the double range
 };
 struct SpecProblem {
     CoilKey key = CoilKey::Radius;
     SpecFault fault = SpecFault::Missing;
+
+    bool operator==(const SpecProblem&) const = default;
 };
+
+// The one check of a size as typed (a length in cm, the wire in mm, the
+// turns): finite and above 0 (else NotPositive), and still above 0 in SI
+// units (else ZeroInMetres).
+std::optional<SpecFault> SizeFault(CoilKey key, double typed);
 
 // The one check: nothing when CoilsOf can convert the typed coil, with
 // `current` standing for a current it does not give.
 std::optional<SpecProblem> ProblemOf(const CoilSpec& spec, double current);
 
 // The problem's words, naming the key: English for the command lines
-// ("the radius must be above 0"), Spanish for the explorer.
+// ("the radius must be above 0"), Spanish for the explorer. The kind names the
+// coil where the words need it (the winding is a solenoid).
 std::string ProblemText(const SpecProblem& problem, SpecKind kind, Language language);
+// The words of a problem as an outcome's failure: the winding's (a solenoid).
+inline std::string FailureText(const SpecProblem& problem, Language language, char) {
+    return ProblemText(problem, SpecKind::Solenoid, language);
+}
 
 // The one conversion to SI: the coil, or a preset's coils in order. The typed
 // coil must pass ProblemOf.
@@ -79,9 +92,5 @@ std::vector<Coil> CoilsOf(const CoilSpec& spec, double current);
 // The system of the specs in order, presets expanded in place; each spec must
 // pass ProblemOf.
 CoilSystem SystemOf(const std::vector<CoilSpec>& specs, double current);
-
-// Today's winding as a system: one solenoid of N = n·l turns centred at 0. The
-// winding must pass ProblemFor(winding, Model::Sheet).
-CoilSystem SystemOfWinding(const Winding& winding);
 
 }  // namespace trazemo::models

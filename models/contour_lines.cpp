@@ -43,8 +43,8 @@ public:
         }
         const double v0 = grid_.At(row0, column0), v1 = grid_.At(row1, column1);
         const double t = (level_ - v0) / (v1 - v0);
-        return {grid_.R(column0) + t * (grid_.R(column1) - grid_.R(column0)),
-                grid_.Z(row0) + t * (grid_.Z(row1) - grid_.Z(row0))};
+        return {.rhoCm = grid_.R(column0) + t * (grid_.R(column1) - grid_.R(column0)),
+                .zCm = grid_.Z(row0) + t * (grid_.Z(row1) - grid_.Z(row0))};
     }
 
 private:

@@ -7,16 +7,13 @@
 
 #include <vector>
 
+#include "models/plane_point.h"
 #include "models/scalar_grid.h"
 
 namespace trazemo::models {
 
-struct PlanePoint {
-    double r = 0, z = 0;  // cm, in the grid's coordinates
-};
-
 struct ContourLine {
-    std::vector<PlanePoint> points;  // a closed line repeats its first point at the end
+    std::vector<PlanePoint> points;  // in the grid's coordinates; a closed line repeats its first point at the end
     bool closed = false;
 };
 

@@ -41,7 +41,7 @@ void AppendCalculatorColumns(std::string& out, const FieldPoint& point, const Cs
     }
     out += cell;
     out += columns.fullDigits ? std::string("0") : "0" + std::string(1, columns.format.decimal) + "000";
-    for (const double tesla : {AlongFixedAxis(*f.br.value, point.roCm), *f.bz.value, *f.b.value}) {
+    for (const double tesla : {AlongFixedAxis(*f.br.value, point.at.rhoCm), *f.bz.value, *f.b.value}) {
         out += cell;
         AppendMillitesla(out, tesla, columns);
     }
@@ -106,9 +106,9 @@ std::string CsvHeader(const CsvColumns& columns) {
 
 void AppendCsvLine(std::string& out, const CsvColumns& columns, const FieldPoint& point) {
     const char decimal = columns.format.decimal;
-    AppendCoordinate(out, point.zoCm, decimal);
+    AppendCoordinate(out, point.at.zCm, decimal);
     out += columns.format.cell;
-    AppendCoordinate(out, point.roCm, decimal);
+    AppendCoordinate(out, point.at.rhoCm, decimal);
     const ModelSet& models = columns.models;
     if (!models.Any()) {
         AppendCalculatorColumns(out, point, columns);
@@ -147,8 +147,8 @@ std::vector<std::string> ConvergenceCsvLines(const ConvergenceResult& result, bo
     std::vector<std::string> lines;
     for (const StepPoint& step : result.steps) {
         const Field& helix = step.helix;
-        std::string line = CoordinateText(result.zoCm, format.decimal) + cell +
-                           CoordinateText(result.roCm, format.decimal) + cell +
+        std::string line = CoordinateText(result.at.zCm, format.decimal) + cell +
+                           CoordinateText(result.at.rhoCm, format.decimal) + cell +
                            CoordinateText(step.step, format.decimal) + cell +
                            (helix.bt.value ? std::to_string(step.samples) : std::string());
         auto add = [&](const Component& c) {

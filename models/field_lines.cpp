@@ -3,75 +3,129 @@
 #include <algorithm>
 #include <cmath>
 
+#include <optional>
+#include <utility>
+
 #include "compute/current_sheet.h"
-#include "compute/errors.h"
-#include "compute/field_inputs.h"
+#include "models/coil_field.h"
 
 namespace trazemo::models {
 
-std::vector<ContourLine> FieldLines(const Winding& winding, const PlaneRegion& region, int tubes) {
+namespace {
+
+// The lines of ψ at the middles of `tubes` equal steps from 0 to each end of
+// the flux that is not 0, the largest first.
+std::vector<ContourLine> LinesOfLevels(const ScalarGrid& psi, double highest, double lowest, int tubes) {
     std::vector<ContourLine> lines;
-    if (tubes < 1 || ProblemFor(winding, Model::Sheet)) return lines;
-    double psiMax = 0;
-    try {
-        // ψ is largest on the winding at its middle: all the flux inside passes there.
-        psiMax = CurrentSheetPotential(SheetOf(winding), Metres(winding.radiusCm), 0).psi;
-    } catch (const Error&) {
-        return lines;
+    for (const double end : {highest, lowest}) {
+        if (end == 0) continue;
+        for (int k = 0; k < tubes; ++k) {
+            std::vector<ContourLine> level = ContourLines(psi, end * (k + 0.5) / tubes);
+            if (level.size() > std::size_t(kMostPiecesPerLevel)) continue;
+            for (ContourLine& line : level) lines.push_back(std::move(line));
+        }
     }
-    ScalarGrid psi = SheetFluxGrid(winding, region);
+    return lines;
+}
+
+// The largest flux through a coil of the system, and the smallest (each 0
+// when no coil's is of that sign).
+std::pair<double, double> FluxEnds(const CoilSystem& system) {
+    double highest = 0, lowest = 0;
+    for (const Coil& coil : system.coils) {
+        const Component psi = PsiThrough(system, coil);
+        if (!psi.value) continue;
+        highest = std::max(highest, *psi.value);
+        lowest = std::min(lowest, *psi.value);
+    }
+    return {highest, lowest};
+}
+
+// The sheet model's direction at a point of a line, when the field there has one.
+std::optional<FieldArrow> ArrowAt(const CoilSystem& system, const PlanePoint& at) {
+    const Field f = SheetFieldOf(system, at);
+    if (!f.br.value || !f.bz.value) return std::nullopt;
+    // Br points away from the axis: on the picture's left (R < 0) that is towards −R.
+    const double alongR = RadialAlongSignedAxis(*f.br.value, at.rhoCm), size = std::hypot(alongR, *f.bz.value);
+    if (!(size > 0)) return std::nullopt;
+    return FieldArrow{at, alongR / size, *f.bz.value / size};
+}
+
+// An arrow half-way along the line, or near there, at the first point `takes`
+// lets it go; none when there is no such point.
+template <typename Takes>
+std::optional<FieldArrow> HalfWayArrow(const CoilSystem& system, const ContourLine& line, const Takes& takes) {
+    std::vector<double> length{0};
+    for (std::size_t i = 1; i < line.points.size(); ++i)
+        length.push_back(length.back() + std::hypot(line.points[i].rhoCm - line.points[i - 1].rhoCm,
+                                                    line.points[i].zCm - line.points[i - 1].zCm));
+    for (const double fraction : {0.5, 0.35, 0.65, 0.2, 0.8}) {
+        const std::size_t i =
+            std::lower_bound(length.begin(), length.end(), fraction * length.back()) - length.begin();
+        const PlanePoint& p = line.points[std::min(i, line.points.size() - 1)];
+        if (!takes(p)) continue;
+        if (const std::optional<FieldArrow> arrow = ArrowAt(system, p)) return arrow;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<ContourLine> FieldLines(const CoilSystem& system, const PlaneRegion& region, int tubes) {
+    if (tubes < 1) return {};
+    const auto [highest, lowest] = FluxEnds(system);
+    return LinesOfLevels(FluxGrid(system, region), highest, lowest, tubes);
+}
+
+std::vector<ContourLine> FieldLines(const Winding& winding, const PlaneRegion& region, int tubes) {
+    if (tubes < 1 || ProblemFor(winding, Model::Sheet)) return {};
+    const CoilSystem system = SystemOf(winding);
+    // ψ is largest on the winding at its middle: all the flux inside passes there.
+    const Component through = PsiThrough(system, system.coils[0]);
+    if (!through.value) return {};
+    const double psiMax = *through.value;
+    ScalarGrid psi = FluxGrid(winding, region);
     // ψ lies between 0 on the axis and its value on the winding's middle;
     // far from a very thin coil its formula loses every digit to
     // cancellation and scatters around: those values draw no line.
     for (double& value : psi.values)
         if (!(value / psiMax >= -kFluxSlack && value / psiMax <= 1 + kFluxSlack)) value = std::nan("");
-    for (int k = 0; k < tubes; ++k) {
-        std::vector<ContourLine> level = ContourLines(psi, psiMax * (k + 0.5) / tubes);
-        // A level that breaks into many pieces follows noise, not the field.
-        if (level.size() > std::size_t(kMostPiecesPerLevel)) continue;
-        for (ContourLine& line : level) lines.push_back(std::move(line));
+    return LinesOfLevels(psi, std::max(psiMax, 0.0), std::min(psiMax, 0.0), tubes);
+}
+
+std::vector<FieldArrow> FieldLineArrows(const CoilSystem& system, const std::vector<ContourLine>& lines) {
+    std::vector<FieldArrow> arrows;
+    for (const ContourLine& line : lines) {
+        if (line.points.size() < 2) continue;
+        if (const std::optional<FieldArrow> arrow = HalfWayArrow(system, line, [](const PlanePoint&) { return true; }))
+            arrows.push_back(*arrow);
     }
-    return lines;
+    return arrows;
 }
 
 std::vector<FieldArrow> FieldLineArrows(const Winding& winding, const std::vector<ContourLine>& lines) {
     std::vector<FieldArrow> arrows;
     if (ProblemFor(winding, Model::Sheet)) return arrows;
-    const CurrentSheet sheet = SheetOf(winding);
-    // An arrow at a point of a line, when the sheet's field there has a direction.
-    auto arrowAt = [&](double r, double z) {
-        try {
-            const SheetField f = CurrentSheetField(sheet, Metres(std::abs(r)), Metres(z));
-            const double alongR = RadialAlongSignedAxis(f.bRho, r), size = std::hypot(alongR, f.bZ);
-            if (f.kind != SheetPointKind::Regular || !(size > 0)) return false;
-            arrows.push_back({r, z, alongR / size, f.bZ / size});
-            return true;
-        } catch (const Error&) {
-            return false;
-        }
-    };
+    const CoilSystem system = SystemOf(winding);
     for (const ContourLine& line : lines) {
         // Where the line crosses the middle plane: up inside the winding, down outside.
         bool placed = false;
         for (std::size_t i = 1; i < line.points.size(); ++i) {
             const PlanePoint &a = line.points[i - 1], &b = line.points[i];
-            if ((a.z < 0) == (b.z < 0)) continue;
-            const double t = a.z / (a.z - b.z);
-            placed |= arrowAt(a.r + t * (b.r - a.r), a.z + t * (b.z - a.z));
+            if ((a.zCm < 0) == (b.zCm < 0)) continue;
+            const double t = a.zCm / (a.zCm - b.zCm);
+            const std::optional<FieldArrow> arrow =
+                ArrowAt(system, {.rhoCm = a.rhoCm + t * (b.rhoCm - a.rhoCm), .zCm = a.zCm + t * (b.zCm - a.zCm)});
+            if (arrow) arrows.push_back(*arrow);
+            placed |= bool(arrow);
         }
         if (placed) continue;
         // A line that keeps to one side of the middle plane: half-way along it,
         // or near there, clear of the winding where the field turns sharply.
-        std::vector<double> length{0};
-        for (std::size_t i = 1; i < line.points.size(); ++i)
-            length.push_back(length.back() + std::hypot(line.points[i].r - line.points[i - 1].r,
-                                                        line.points[i].z - line.points[i - 1].z));
-        for (const double fraction : {0.5, 0.35, 0.65, 0.2, 0.8}) {
-            const std::size_t i =
-                std::lower_bound(length.begin(), length.end(), fraction * length.back()) - length.begin();
-            const PlanePoint& p = line.points[std::min(i, line.points.size() - 1)];
-            if (std::abs(std::abs(p.r) - winding.radiusCm) >= 0.05 * winding.radiusCm && arrowAt(p.r, p.z)) break;
-        }
+        const auto clear = [&](const PlanePoint& p) {
+            return std::abs(std::abs(p.rhoCm) - winding.radiusCm) >= 0.05 * winding.radiusCm;
+        };
+        if (const std::optional<FieldArrow> arrow = HalfWayArrow(system, line, clear)) arrows.push_back(*arrow);
     }
     return arrows;
 }

@@ -10,26 +10,35 @@
 
 namespace trazemo::models {
 
-// The field lines over the map: contours of ψ = ρ·A_φ of the winding's
-// current sheet, in cm, at the middles of `tubes` equal steps of flux from
-// the axis to the winding (both sides of the axis), over the region as
-// sampled there. None when the sheet cannot be built. Where ψ has no
-// resolvable structure (rounding noise, beyond its range by more than
-// kFluxSlack of it), no line is drawn, and a level that breaks into more than
-// kMostPiecesPerLevel pieces is left out: a smooth ψ gives each level a few
-// lines, one or two on each side of the axis, cut at most by the border.
-constexpr double kFluxSlack = 0.01;
+// The field lines over the map, in cm: contours of a system's ψ = ρ·A_φ
+// (flux_grid.h) over the region as sampled there, at the middles of `tubes`
+// equal steps of flux from 0 to the largest flux through a coil at its middle
+// (PsiThrough), each sign on its own (an anti-Helmholtz pair's flux turns
+// over at its middle plane): a coil's field lines keep their spacing however
+// near the map comes to its wires. A level that breaks into more than
+// kMostPiecesPerLevel pieces follows noise, not the field, and is left out: a
+// smooth ψ gives each level a few lines, cut at most by the border.
 constexpr int kMostPiecesPerLevel = 16;
+std::vector<ContourLine> FieldLines(const CoilSystem& system, const PlaneRegion& region, int tubes);
+
+// The winding's lines: its solenoid's, by the same levels, from the axis to
+// the winding on both sides of it; none when the sheet cannot be built. Far
+// from a very thin coil ψ's formula loses every digit to cancellation: where
+// ψ lies beyond its range (0 to the flux through the winding) by more than
+// kFluxSlack of it, or beyond the double range anywhere, no line is drawn.
+constexpr double kFluxSlack = 0.01;
 std::vector<ContourLine> FieldLines(const Winding& winding, const PlaneRegion& region, int tubes);
 
-// The arrowheads of the field lines, with the direction of the sheet's field
-// there (a unit vector along the picture's R and Z): where a line crosses the
-// winding's middle plane (Z = 0), or, for a line that does not, half-way
-// along it.
+// The arrowheads of the field lines, with the direction of the sheet model's
+// field there (a unit vector along the picture's R and Z): half-way along
+// each line, or near there where the field has no direction. The winding's
+// go where a line crosses its middle plane (Z = 0), and for a line that does
+// not, half-way along it clear of the winding, where the field turns sharply.
 struct FieldArrow {
-    double rCm = 0, zCm = 0;
+    PlanePoint at;
     double alongR = 0, alongZ = 0;
 };
+std::vector<FieldArrow> FieldLineArrows(const CoilSystem& system, const std::vector<ContourLine>& lines);
 std::vector<FieldArrow> FieldLineArrows(const Winding& winding, const std::vector<ContourLine>& lines);
 
 // The outline of the region around the centre where |B| is within `percent`

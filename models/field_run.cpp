@@ -16,25 +16,23 @@ namespace {
 // handed out in blocks, so that handing them back costs little beside them.
 constexpr std::int64_t kQuickBlock = 256;
 
-Outcome<FieldPoint> ComputePoint(const Winding& winding, const CoilSystem* system, ModelSet models, double zoCm,
-                                 double roCm, const SumControl& control) {
+Outcome<FieldPoint> ComputePoint(const Winding& winding, const CoilSystem* system, ModelSet models,
+                                 const PlanePoint& at, const SumControl& control) {
     FieldPoint point;
-    point.zoCm = zoCm;
-    point.roCm = roCm;
+    point.at = at;
     if (models.helix) {
-        const Outcome<HelixPoint> helix = system ? SystemHelixAt(*system, winding.step, zoCm, roCm, control)
-                                                 : HelixAt(winding, zoCm, roCm, control);
+        const Outcome<HelixPoint> helix =
+            system ? SystemHelixAt(*system, winding.step, at, control) : HelixAt(winding, at, control);
         if (!helix.IsFinished()) return helix.Forward<FieldPoint>();
         point.helix = helix.Value().field;
         point.helixSamples = helix.Value().samples;
     }
     if (system) {
-        const AxialPoint at{roCm / 100, zoCm / 100};
         if (models.sheet) point.sheet = SheetFieldOf(*system, at);
         if (models.ideal) point.ideal = IdealFieldOf(*system, at);
     } else {
-        if (models.sheet) point.sheet = SheetAt(winding, zoCm, roCm);
-        if (models.ideal) point.ideal = IdealAt(winding, zoCm, roCm);
+        if (models.sheet) point.sheet = SheetAt(winding, at);
+        if (models.ideal) point.ideal = IdealAt(winding, at);
     }
     return Outcome<FieldPoint>::Finished(std::move(point));
 }
@@ -46,7 +44,7 @@ std::optional<Failure> RequestFailure(const Winding& winding, const CoilSystem* 
             return Failure(*refusal);
         return std::nullopt;
     }
-    if (const std::optional<WindingProblem> problem = ProblemFor(winding, Model::Sheet); problem && models.sheet)
+    if (const std::optional<SpecProblem> problem = ProblemFor(winding, Model::Sheet); problem && models.sheet)
         return Failure(*problem);
     return std::nullopt;
 }
@@ -62,7 +60,7 @@ Outcome<> ComputeFields(const FieldRequest& request, const std::stop_token& stop
     const PointSet& points = request.points;
     return ComputeFieldsAt(
         request.winding, request.system ? &*request.system : nullptr, request.models, points.Count(),
-        [&](std::int64_t i) { return std::pair(points.ZoAt(i), points.RoAt(i)); }, stop, deliver);
+        [&](std::int64_t i) { return points.At(i); }, stop, deliver);
 }
 
 Outcome<> ComputeFieldsAt(const Winding& winding, ModelSet models, std::int64_t count, const PointAt& pointAt,
@@ -91,8 +89,7 @@ Outcome<> ComputeFieldsAt(const Winding& winding, const CoilSystem* system, Mode
             const std::int64_t end = std::min(count, (b + 1) * block);
             result.reserve(std::size_t(end - b * block));
             for (std::int64_t i = b * block; i < end; ++i) {
-                const auto [zoCm, roCm] = pointAt(i);
-                Outcome<FieldPoint> point = ComputePoint(winding, system, models, zoCm, roCm, control);
+                Outcome<FieldPoint> point = ComputePoint(winding, system, models, pointAt(i), control);
                 if (!point.IsFinished()) break;  // stopped: the loop hands back nothing more
                 result.push_back(std::move(point).Value());
             }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <stop_token>
-#include <utility>
 
 #include "models/field.h"
 #include "models/field_request.h"
@@ -14,7 +13,7 @@
 namespace trazemo::models {
 
 struct FieldPoint {
-    double zoCm = 0, roCm = 0;
+    PlanePoint at;
     Field helix, sheet, ideal;  // empty for a model not asked for
     std::int64_t helixSamples = 0;
 
@@ -26,14 +25,14 @@ struct FieldPoint {
 // single point's helix sum runs on every core; the points of a line or a grid
 // each on one. Finished once every point was delivered; a requested stop ends
 // the run, also inside the sums in hand: stopped. Failed, before any point,
-// with the WindingProblem of a winding whose sheet is asked for and cannot be
+// with the SpecProblem of a winding whose sheet is asked for and cannot be
 // built, or with the HelixRefusal of a system whose helix is asked for.
 Outcome<> ComputeFields(const FieldRequest& request, const std::stop_token& stop,
                         const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
 
-// The same over any `count` points, the i-th at pointAt(i) = (Zo, Ro) in cm:
-// a lab's measured points, in the file's order.
-using PointAt = std::function<std::pair<double, double>(std::int64_t index)>;
+// The same over any `count` points, the i-th at pointAt(i): a lab's measured
+// points, in the file's order.
+using PointAt = std::function<PlanePoint(std::int64_t index)>;
 Outcome<> ComputeFieldsAt(const Winding& winding, ModelSet models, std::int64_t count, const PointAt& pointAt,
                           const std::stop_token& stop,
                           const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);

@@ -5,44 +5,42 @@
 #include <limits>
 #include <stop_token>
 
-#include "compute/current_sheet.h"
-#include "compute/errors.h"
-#include "compute/field_inputs.h"
+#include "models/coil_field.h"
 #include "models/parallel.h"
 
 namespace trazemo::models {
 
-ScalarGrid SheetFluxGrid(const Winding& winding, const PlaneRegion& region) {
+ScalarGrid FluxGrid(const CoilSystem& system, const PlaneRegion& region) {
     ScalarGrid grid{region.rFrom, region.rTo, region.zFrom, region.zTo, region.columns, region.rows, {}};
-    grid.values.assign(std::size_t(grid.columns) * grid.rows, std::numeric_limits<double>::quiet_NaN());
-    if (ProblemFor(winding, Model::Sheet)) return grid;
-    const CurrentSheet sheet = SheetOf(winding);
+    grid.values.resize(std::size_t(grid.columns) * grid.rows);
+    using Row = std::vector<double>;
     // A row at a time, on every core.
-    struct Row {
-        std::vector<double> psi;
-        bool overflow = false;
-    };
-    std::vector<double> values(grid.values.size());
-    bool overflow = false;
     ForEachInOrder<Row>(
         grid.rows, std::stop_token{},
         [&](std::int64_t row) {
-            Row result{std::vector<double>(std::size_t(grid.columns)), false};
-            try {
-                for (int column = 0; column < grid.columns; ++column)
-                    result.psi[column] =
-                        CurrentSheetPotential(sheet, Metres(std::abs(grid.R(column))), Metres(grid.Z(int(row)))).psi;
-            } catch (const Error&) {
-                result.overflow = true;
+            Row psi(std::size_t(grid.columns));
+            for (int column = 0; column < grid.columns; ++column) {
+                const Component c = PsiOf(system, PlanePoint{.rhoCm = grid.R(column), .zCm = grid.Z(int(row))});
+                psi[std::size_t(column)] = c.value.value_or(std::numeric_limits<double>::quiet_NaN());
             }
-            return result;
+            return psi;
         },
-        [&](std::int64_t row, const Row& result) {
-            overflow |= result.overflow;
-            std::copy(result.psi.begin(), result.psi.end(), values.begin() + row * grid.columns);
+        [&](std::int64_t row, const Row& psi) {
+            std::copy(psi.begin(), psi.end(), grid.values.begin() + row * grid.columns);
         });
-    // An overflow anywhere: no field lines rather than lines that end in the void.
-    if (!overflow) grid.values = std::move(values);
+    return grid;
+}
+
+ScalarGrid FluxGrid(const Winding& winding, const PlaneRegion& region) {
+    if (ProblemFor(winding, Model::Sheet)) {
+        ScalarGrid none{region.rFrom, region.rTo, region.zFrom, region.zTo, region.columns, region.rows, {}};
+        none.values.assign(std::size_t(none.columns) * none.rows, std::numeric_limits<double>::quiet_NaN());
+        return none;
+    }
+    ScalarGrid grid = FluxGrid(SystemOf(winding), region);
+    // A solenoid's ψ has a value everywhere but beyond the double range.
+    if (std::any_of(grid.values.begin(), grid.values.end(), [](double v) { return std::isnan(v); }))
+        std::fill(grid.values.begin(), grid.values.end(), std::numeric_limits<double>::quiet_NaN());
     return grid;
 }
 

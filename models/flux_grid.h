@@ -1,9 +1,10 @@
 #pragma once
-// The sheet's flux function ψ = ρ·A_φ over a rectangle of the R–Z plane: its
-// contours are the field lines, and equal steps of ψ put the lines as close
-// as the field is strong. ψ is even in ρ, so a negative (signed) R is the
-// mirror point across the axis.
+// The flux function ψ = ρ·A_φ of a coil system over a rectangle of the R–Z
+// plane: its contours are the field lines, and equal steps of ψ put the
+// lines as close as the field is strong. ψ is even in ρ, so a negative
+// (signed) R is the mirror point across the axis.
 
+#include "models/coil.h"
 #include "models/scalar_grid.h"
 #include "models/winding.h"
 
@@ -16,8 +17,13 @@ struct PlaneRegion {
     int columns = 2, rows = 2;
 };
 
-// ψ in T·m² over the region, on every core. A winding whose sheet cannot be
-// built, or a ψ beyond the double range, gives NaN everywhere: no lines.
-ScalarGrid SheetFluxGrid(const Winding& winding, const PlaneRegion& region);
+// ψ in T·m² over the region (PsiOf), on every core; NaN where ψ has no
+// value (on a loop's wire, beyond the double range).
+ScalarGrid FluxGrid(const CoilSystem& system, const PlaneRegion& region);
+
+// The winding's: the grid of its solenoid, or NaN everywhere for a winding
+// whose sheet cannot be built or whose ψ is beyond the double range anywhere
+// (no lines rather than lines that end in the void).
+ScalarGrid FluxGrid(const Winding& winding, const PlaneRegion& region);
 
 }  // namespace trazemo::models

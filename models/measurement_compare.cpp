@@ -46,13 +46,13 @@ Outcome<> AdjustedFields(const Comparison& comparison, MeasuredQuantity quantity
     return ComputeFieldsAt(
         comparison.winding, comparison.system ? &*comparison.system : nullptr, comparison.models, count,
         [&](std::int64_t i) {
-            const auto [zoCm, roCm] = pointAt(i);
-            return std::pair(zoCm - offset, roCm);
+            const PlanePoint at = pointAt(i);
+            return PlanePoint{.rhoCm = at.rhoCm, .zCm = at.zCm - offset};
         },
         stop,
         [&](std::int64_t i, const FieldPoint& field) {
             FieldPoint point = WithBackground(field, quantity, background);
-            point.zoCm = pointAt(i).first;
+            point.at.zCm = pointAt(i).zCm;
             deliver(i, point);
         });
 }
@@ -67,10 +67,13 @@ Outcome<> ModelFields(const Comparison& comparison, const MeasurementTable& tabl
     return ComputeFieldsAt(
         comparison.winding, comparison.system ? &*comparison.system : nullptr, comparison.models,
         std::int64_t(points.size()),
-        [&](std::int64_t i) { return std::pair(points[std::size_t(i)].zoCm - offset, points[std::size_t(i)].roCm); },
+        [&](std::int64_t i) {
+            const PlanePoint& at = points[std::size_t(i)].at;
+            return PlanePoint{.rhoCm = at.rhoCm, .zCm = at.zCm - offset};
+        },
         stop, [&](std::int64_t i, const FieldPoint& field) {
             FieldPoint point = field;
-            point.zoCm = points[std::size_t(i)].zoCm;
+            point.at.zCm = points[std::size_t(i)].at.zCm;
             deliver(i, point);
         });
 }

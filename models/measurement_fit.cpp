@@ -85,9 +85,8 @@ double LargestRadiusCm(const CoilSystem& system) {
     return largest * 100;
 }
 
-// The sheet's or the formula's field of a system at (Zo, Ro) in cm.
-Field SystemFieldAt(const CoilSystem& system, Model model, double zoCm, double roCm) {
-    const AxialPoint point{roCm / 100, zoCm / 100};
+// The sheet's or the formula's field of a system at the point.
+Field SystemFieldAt(const CoilSystem& system, Model model, const PlanePoint& point) {
     return model == Model::Ideal ? IdealFieldOf(system, point) : SheetFieldOf(system, point);
 }
 
@@ -233,7 +232,7 @@ private:
         const Geometry at = GeometryAt(x);
         const double offsetStep = kGeometryStep * std::max(std::fabs(at.offsetCm), ScaleCm(at));
         for (const Measurement& m : table_.points)
-            if (!std::isfinite(m.zoCm - at.offsetCm) || !std::isfinite(m.zoCm - at.offsetCm - offsetStep)) {
+            if (!std::isfinite(m.at.zCm - at.offsetCm) || !std::isfinite(m.at.zCm - at.offsetCm - offsetStep)) {
                 Fail(ErrorOf(FitProblem::NoConvergence));
                 return false;
             }
@@ -297,7 +296,8 @@ private:
             pass = ComputeFieldsAt(
                 unit, system, ModelSet::Only(Model::Helix), total,
                 [&](std::int64_t i) {
-                    return std::pair(points[std::size_t(i)].zoCm - offset, points[std::size_t(i)].roCm);
+                    const PlanePoint& at = points[std::size_t(i)].at;
+                    return PlanePoint{.rhoCm = at.rhoCm, .zCm = at.zCm - offset};
                 },
                 control_.stop, [&](std::int64_t i, const FieldPoint& point) { take(i, point.helix); });
         } else {
@@ -308,9 +308,9 @@ private:
                     pass = Outcome<>::Stopped();
                     break;
                 }
-                const Measurement& m = points[std::size_t(i)];
-                take(i, system ? SystemFieldAt(*system, request_.model, m.zoCm - offset, m.roCm)
-                                : FieldAt(request_.model, unit, m.zoCm - offset, m.roCm));
+                const PlanePoint& measured = points[std::size_t(i)].at;
+                const PlanePoint at{.rhoCm = measured.rhoCm, .zCm = measured.zCm - offset};
+                take(i, system ? SystemFieldAt(*system, request_.model, at) : FieldAt(request_.model, unit, at));
             }
         }
         if (!pass.IsFinished()) {
@@ -395,7 +395,7 @@ std::string FitErrorText(const FitError& error, Language language, char separato
         return english ? "the fit needs more points than parameters" : "el ajuste necesita más puntos que parámetros";
     case FitProblem::Winding:
         return (english ? "the model cannot be built: " : "el modelo no se puede construir: ") +
-               ProblemText(error.windingProblem.value_or(WindingProblem::RadiusNotPositive), language);
+               ProblemText(error.windingProblem.value_or(SpecProblem{}), SpecKind::Solenoid, language);
     case FitProblem::NoModelValue: {
         std::string text = english ? "the model has no value at the point of line " + std::to_string(error.line)
                                    : "el modelo no tiene valor en el punto de la línea " + std::to_string(error.line);
@@ -453,7 +453,7 @@ Outcome<FitResult> FitMeasurements(const MeasurementTable& table, const FitReque
     if (request.system && (request.free.length || request.free.radius)) return Refused(FitProblem::GeometryOfSystem);
     if (request.free.spacing && !request.system) return Refused(FitProblem::SpacingOfWinding);
     if (request.free.spacing && !SpacingOf(*request.system)) return Refused(FitProblem::SpacingOfSystem);
-    if (const std::optional<WindingProblem> problem = ProblemFor(request.winding, request.model);
+    if (const std::optional<SpecProblem> problem = ProblemFor(request.winding, request.model);
         problem && !request.system)
         return Refused({FitProblem::Winding, 0, Reason::None, problem});
 

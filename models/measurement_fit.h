@@ -105,7 +105,7 @@ struct FitError {
     FitProblem problem = FitProblem::NothingFree;
     std::int64_t line = 0;                         // NoModelValue, UncertaintyTooSmall: the point's line
     Reason reason = Reason::None;                  // NoModelValue: why the model has no value there
-    std::optional<WindingProblem> windingProblem;  // Winding
+    std::optional<SpecProblem> windingProblem;  // Winding: in the typed coils' words
     // Correlated: the pair and their correlation.
     FitParameter first = FitParameter::Current, second = FitParameter::Current;
     double correlation = 0;

@@ -172,8 +172,8 @@ private:
             double value = 0;
             if (!Number(cells_[i], *column.scale, value)) return false;
             switch (column.kind) {
-            case LabColumnKind::Position: point.zoCm = value; break;
-            case LabColumnKind::Radius: point.roCm = value; break;
+            case LabColumnKind::Position: point.at.zCm = value; break;
+            case LabColumnKind::Radius: point.at.rhoCm = value; break;
             case LabColumnKind::Uncertainty:
                 if (!(value > 0)) return Problem(TableProblem::UncertaintyNotPositive, cells_[i]);
                 point.uncertaintyMilliTesla = value;
@@ -266,7 +266,7 @@ std::string TableErrorText(const TableError& error, Language language) {
 
 MeasurementTable WithOrigin(const MeasurementTable& table, double originCm) {
     MeasurementTable moved = table;
-    for (Measurement& point : moved.points) point.zoCm = StoreDouble(Extended(point.zoCm) - originCm);
+    for (Measurement& point : moved.points) point.at.zCm = StoreDouble(Extended(point.at.zCm) - originCm);
     return moved;
 }
 

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "models/plane_point.h"
 #include "models/reason.h"
 
 namespace trazemo::models {
@@ -37,7 +38,7 @@ enum class MeasuredQuantity : std::uint8_t { Bz, Br, B };
 const char* QuantityColumn(MeasuredQuantity quantity);
 
 struct Measurement {
-    double zoCm = 0, roCm = 0;
+    PlanePoint at;
     double milliTesla = 0;
     double uncertaintyMilliTesla = 0;  // above 0 when the table has an uncertainty column, else 0
     std::int64_t line = 0;             // the line of the file it was read from, from 1

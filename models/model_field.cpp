@@ -1,14 +1,11 @@
 #include "models/model_field.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "compute/errors.h"
 #include "compute/extended.h"
-#include "compute/fast_helix_field.h"
-#include "compute/field_inputs.h"
-#include "compute/ideal_solenoid.h"
-#include "models/stop.h"
+#include "models/coil_field.h"
+#include "models/system_helix.h"
 
 namespace trazemo::models {
 
@@ -18,36 +15,16 @@ Field FaultField(Reason reason) { return Field{Component::Missing(reason), {}, {
 
 }  // namespace
 
-// The sum's point is (0, Ro) in the winding's frame: for Ro < 0 the point at
-// T = 180°. The field of a current in +z has Bφ > 0 (CylindricalComponents).
-Outcome<HelixPoint> HelixAt(const Winding& winding, double zoCm, double roCm, const SumControl& control) {
-    if (control.stop.stop_requested()) return Outcome<HelixPoint>::Stopped();
-    std::function<void()> onStep;
-    if (control.onStep || control.stop.stop_possible())
-        onStep = [&] {
-            ThrowIfStopped(control.stop);
-            if (control.onStep) control.onStep();
-        };
-    try {
-        FastSumOptions options;
-        options.threads = control.threads;
-        const HelixFieldResult sum = IntegrateHelixFieldFast(HelixInputsAt(winding, zoCm, roCm), onStep, options);
-        const CylindricalField f = CylindricalComponents(sum, roCm);
-        return Outcome<HelixPoint>::Finished(HelixPoint{
-            Field{Component::Of(f.bt), Component::Of(f.br), Component::Of(f.bz), Component::Of(f.b)}, sum.samples});
-    } catch (const FloatingPointError& error) {
-        return Outcome<HelixPoint>::Finished(HelixPoint{FaultField(ReasonOf(error.Fault())), 0});
-    } catch (const StopRequested&) {
-        return Outcome<HelixPoint>::Stopped();
-    }
+Outcome<HelixPoint> HelixAt(const Winding& winding, const PlanePoint& at, const SumControl& control) {
+    return SolenoidHelixAt(SolenoidOf(winding), winding.step, at, control);
 }
 
-Field SheetAt(const Winding& winding, double zoCm, double roCm) {
+Field SheetAt(const Winding& winding, const PlanePoint& at) {
     if (ProblemFor(winding, Model::Sheet)) return FaultField(Reason::InvalidOperation);
     SheetField field;
     try {
         // The sheet is symmetric about its axis: only the distance counts.
-        field = CurrentSheetField(SheetOf(winding), std::fabs(Metres(roCm)), Metres(zoCm));
+        field = CurrentSheetField(SheetOf(winding), DistanceMetres(at), AxialMetres(at));
     } catch (const FloatingPointError& error) {
         return Field{{}, Component::Missing(ReasonOf(error.Fault())), {}, {}};
     }
@@ -64,19 +41,13 @@ Field SheetAt(const Winding& winding, double zoCm, double roCm) {
     return Field{{}, Component::Finite(field.bRho), Component::Finite(field.bZ), Component::Finite(b)};
 }
 
-Field IdealAt(const Winding& winding, double zoCm, double roCm) {
-    if (roCm != 0) return Field{};
-    const double bz = IdealAxialField(winding.turns, winding.current, Metres(winding.lengthCm),
-                                      Metres(winding.radiusCm), Metres(zoCm));
-    // On the axis the field is axial: Br = 0 by symmetry.
-    return Field{{}, Component::Of(0), Component::Finite(bz), Component::Finite(std::fabs(bz))};
-}
+Field IdealAt(const Winding& winding, const PlanePoint& at) { return IdealFieldOf(SystemOf(winding), at); }
 
-Field FieldAt(Model model, const Winding& winding, double zoCm, double roCm) {
+Field FieldAt(Model model, const Winding& winding, const PlanePoint& at) {
     switch (model) {
-    case Model::Helix: return HelixAt(winding, zoCm, roCm).Value().field;  // nothing can stop it
-    case Model::Sheet: return SheetAt(winding, zoCm, roCm);
-    case Model::Ideal: return IdealAt(winding, zoCm, roCm);
+    case Model::Helix: return HelixAt(winding, at).Value().field;  // nothing can stop it
+    case Model::Sheet: return SheetAt(winding, at);
+    case Model::Ideal: return IdealAt(winding, at);
     }
     return {};
 }

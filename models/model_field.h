@@ -1,8 +1,8 @@
 #pragma once
-// The three models at one point, behind one interface. The point is (Zo, Ro)
-// in cm from the winding's middle; a negative Ro is the point at T = 180°,
-// where the helix is summed (it is not symmetric about its axis) and where Br
-// still points outward.
+// The three models at one point, behind one interface. The point is counted
+// from the winding's middle; a negative ρ is the point at T = 180°, where the
+// helix is summed (it is not symmetric about its axis) and where Br still
+// points outward.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +11,7 @@
 #include "models/field.h"
 #include "models/model.h"
 #include "models/outcome.h"
+#include "models/plane_point.h"
 #include "models/winding.h"
 
 namespace trazemo::models {
@@ -32,21 +33,21 @@ struct HelixPoint {
     Field field;
     std::int64_t samples = 0;
 };
-Outcome<HelixPoint> HelixAt(const Winding& winding, double zoCm, double roCm, const SumControl& control = {});
+Outcome<HelixPoint> HelixAt(const Winding& winding, const PlanePoint& at, const SumControl& control = {});
 
-// The exact current sheet at ρ = |Ro|, z = Zo. It has no azimuthal component
+// The exact current sheet at the point. It has no azimuthal component
 // (bt says nothing). On the sheet Bz jumps and at its edges Br diverges: the
 // components that have no value there say so. The winding must pass
 // ProblemFor(winding, Model::Sheet); otherwise every component is missing.
-Field SheetAt(const Winding& winding, double zoCm, double roCm);
+Field SheetAt(const Winding& winding, const PlanePoint& at);
 
 // The ideal finite solenoid's on-axis formula: Br = 0 and Bz on the axis
-// (Ro = 0); off the axis it says nothing. bt says nothing.
-Field IdealAt(const Winding& winding, double zoCm, double roCm);
+// (ρ = 0); off the axis it says nothing. bt says nothing.
+Field IdealAt(const Winding& winding, const PlanePoint& at);
 
 // The model's field at the point; the helix summed on one thread, with no
 // stop to ask for.
-Field FieldAt(Model model, const Winding& winding, double zoCm, double roCm);
+Field FieldAt(Model model, const Winding& winding, const PlanePoint& at);
 
 // The helix's component along the calculator's fixed y axis, from its outward
 // Br at the point (the two differ in sign at T = 180°).

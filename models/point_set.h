@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "models/plane_point.h"
+
 namespace trazemo::models {
 
 struct Axis {
@@ -31,6 +33,7 @@ struct PointSet {
     std::int64_t Count() const { return std::int64_t(zo.count) * ro.count; }
     double ZoAt(std::int64_t i) const { return zo.Value(int(i / ro.count)); }
     double RoAt(std::int64_t i) const { return ro.Value(int(i % ro.count)); }
+    PlanePoint At(std::int64_t i) const { return {.rhoCm = RoAt(i), .zCm = ZoAt(i)}; }
 };
 
 // The angle steps of a convergence sweep: COUNT steps from FROM to TO rad,

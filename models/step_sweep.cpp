@@ -15,9 +15,10 @@ namespace {
 Outcome<std::vector<std::int64_t>> SampleCounts(const Winding& winding, const StepSweep& sweep) {
     using Counts = Outcome<std::vector<std::int64_t>>;
     if (sweep.count < 2) return Counts::Failed(SweepProblem::StepsNotPositive);
-    const double L = Metres(winding.lengthCm), p = Pitch(winding.turns);
+    const Coil solenoid = SolenoidOf(winding);
     std::vector<std::int64_t> counts;
     try {
+        const double L = solenoid.length, p = Pitch(solenoid.TurnsPerMetre());
         for (int i = 0; i < sweep.count; ++i) {
             const double step = sweep.At(i);
             if (!(step > 0) || !std::isfinite(step)) return Counts::Failed(SweepProblem::StepsNotPositive);
@@ -53,9 +54,8 @@ Outcome<ConvergenceResult> ComputeConvergence(
     if (!counts.IsFinished()) return counts.Forward<ConvergenceResult>();
     if (stop.stop_requested()) return Outcome<ConvergenceResult>::Stopped();
     ConvergenceResult result;
-    result.zoCm = request.zoCm;
-    result.roCm = request.roCm;
-    if (!ProblemFor(request.winding, Model::Sheet)) result.sheet = SheetAt(request.winding, request.zoCm, request.roCm);
+    result.at = request.at;
+    if (!ProblemFor(request.winding, Model::Sheet)) result.sheet = SheetAt(request.winding, request.at);
 
     const std::vector<std::int64_t>& expected = counts.Value();
     std::int64_t total = 0;
@@ -73,7 +73,7 @@ Outcome<ConvergenceResult> ComputeConvergence(
             inThisSum += tick;
             if (progress) progress(done + inThisSum, total);
         };
-        const Outcome<HelixPoint> sum = HelixAt(one, request.zoCm, request.roCm, control);
+        const Outcome<HelixPoint> sum = HelixAt(one, request.at, control);
         if (!sum.IsFinished()) return sum.Forward<ConvergenceResult>();
         const HelixPoint& helix = sum.Value();
         done += expected[i];

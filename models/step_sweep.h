@@ -18,7 +18,7 @@ namespace trazemo::models {
 
 struct ConvergenceRequest {
     Winding winding;  // its step is not used: the sweep's steps are
-    double zoCm = 0, roCm = 0;
+    PlanePoint at;
     StepSweep steps;
 };
 
@@ -29,7 +29,7 @@ struct StepPoint {
 };
 
 struct ConvergenceResult {
-    double zoCm = 0, roCm = 0;
+    PlanePoint at;
     std::vector<StepPoint> steps;  // in the order of the sweep
     int finest = 0;                // the index of the finest step
     Field sheet;                   // the current sheet at the point (empty when it cannot be built)

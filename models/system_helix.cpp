@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "compute/errors.h"
 #include "compute/extended.h"
+#include "compute/fast_helix_field.h"
+#include "compute/field_inputs.h"
+#include "models/stop.h"
 
 namespace trazemo::models {
 
@@ -35,17 +39,67 @@ std::string HelixRefusalText(const HelixRefusal& refusal, Language language) {
 }
 
 Winding WindingOfSolenoid(const Coil& coil, double step) {
-    return Winding{coil.turns / coil.length, coil.radius * 100, coil.length * 100, coil.current, step};
+    return Winding{coil.TurnsPerMetre(), coil.radius * 100, coil.length * 100, coil.current, step};
 }
 
-Outcome<HelixPoint> SystemHelixAt(const CoilSystem& system, double step, double zoCm, double roCm,
+HelixSumInputs HelixInputsOf(const Coil& solenoid, double step, const PlanePoint& at) {
+    HelixSumInputs in;
+    in.n = solenoid.TurnsPerMetre();
+    in.L = solenoid.length;
+    in.a = solenoid.radius;
+    in.I = solenoid.current;
+    in.x0 = 0;
+    in.y0 = Metres(at.rhoCm);
+    in.z0 = AxialFromLowerEnd(at.zCm - solenoid.centre * 100, in.L);
+    in.dTheta = step;
+    in.N = ExpectedSampleCount(in.L, Pitch(in.n), in.dTheta);
+    return in;
+}
+
+bool HelixSumFits(const Coil& solenoid, double step) {
+    try {
+        const double p = Pitch(solenoid.TurnsPerMetre());
+        const double count = SampleCount(solenoid.length, p, step);
+        return count >= 0 && count <= 2147483647 && ExpectedSampleCount(solenoid.length, p, step) >= 0;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+// The sum's point is (0, ρ) in the solenoid's frame: for ρ < 0 the point at
+// T = 180°. The field of a current in +z has Bφ > 0 (CylindricalComponents).
+Outcome<HelixPoint> SolenoidHelixAt(const Coil& solenoid, double step, const PlanePoint& at,
+                                    const SumControl& control) {
+    if (control.stop.stop_requested()) return Outcome<HelixPoint>::Stopped();
+    std::function<void()> onStep;
+    if (control.onStep || control.stop.stop_possible())
+        onStep = [&] {
+            ThrowIfStopped(control.stop);
+            if (control.onStep) control.onStep();
+        };
+    try {
+        FastSumOptions options;
+        options.threads = control.threads;
+        const HelixFieldResult sum = IntegrateHelixFieldFast(HelixInputsOf(solenoid, step, at), onStep, options);
+        const CylindricalField f = CylindricalComponents(sum, at.rhoCm);
+        return Outcome<HelixPoint>::Finished(HelixPoint{
+            Field{Component::Of(f.bt), Component::Of(f.br), Component::Of(f.bz), Component::Of(f.b)}, sum.samples});
+    } catch (const FloatingPointError& error) {
+        return Outcome<HelixPoint>::Finished(
+            HelixPoint{Field{Component::Missing(ReasonOf(error.Fault())), {}, {}, {}}, 0});
+    } catch (const StopRequested&) {
+        return Outcome<HelixPoint>::Stopped();
+    }
+}
+
+Outcome<HelixPoint> SystemHelixAt(const CoilSystem& system, double step, const PlanePoint& at,
                                   const SumControl& control) {
     if (const std::optional<HelixRefusal> refusal = HelixRefusalOf(system))
         return Outcome<HelixPoint>::Failed(*refusal);
     Extended bt = 0, br = 0, bz = 0;
     std::int64_t samples = 0;
     for (const Coil& coil : system.coils) {
-        const Outcome<HelixPoint> sum = HelixAt(WindingOfSolenoid(coil, step), zoCm - coil.centre * 100, roCm, control);
+        const Outcome<HelixPoint> sum = SolenoidHelixAt(coil, step, at, control);
         if (!sum.IsFinished()) return sum;
         const HelixPoint& part = sum.Value();
         if (!part.field.Whole()) return Outcome<HelixPoint>::Finished(HelixPoint{part.field, samples + part.samples});

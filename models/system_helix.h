@@ -25,15 +25,33 @@ inline std::string FailureText(const HelixRefusal& refusal, Language language, c
 }
 
 // The winding the calculator would sum for a solenoid coil, at its own
-// middle: N/l turns per metre, the sizes in cm, the coil's current.
+// middle: its turns per metre, the sizes in cm, the coil's current (what the
+// map draws its wires from).
 Winding WindingOfSolenoid(const Coil& coil, double step);
 
-// The sum of every solenoid's helix at (Zo, Ro) in cm on the system's axis
-// (Ro < 0: the point at T = 180°), with `step` the angle step of each sum.
-// The first coil whose sum has a fault gives the point's reason. Failed with
-// the HelixRefusal when the system holds a coil that is not a solenoid;
-// stopped as HelixAt.
-Outcome<HelixPoint> SystemHelixAt(const CoilSystem& system, double step, double zoCm, double roCm,
-                         const SumControl& control = {});
+// The sum's inputs for a solenoid and a point, as Calcular makes them from
+// the winding's fields: the coil's sizes and turns per metre as they are, the
+// point at (0, ρ, z − centre + l/2) in the solenoid's frame (ρ and z by
+// Metres, z from its middle in extended precision) and the expected count.
+// For the winding's solenoid (SolenoidOf) these are the calculator's inputs
+// to the last bit.
+HelixSumInputs HelixInputsOf(const Coil& solenoid, double step, const PlanePoint& at);
+
+// Whether the sum of the solenoid takes a count of samples that fits the
+// calculator's 32-bit counter, which the tools refuse beyond.
+bool HelixSumFits(const Coil& solenoid, double step);
+
+// The helix sum of one solenoid as Calcular computes it, as the physical
+// field; a fault puts its reason in bt and leaves the rest empty. Stopped
+// when the control's stop is requested, before or during the sum.
+Outcome<HelixPoint> SolenoidHelixAt(const Coil& solenoid, double step, const PlanePoint& at,
+                                    const SumControl& control = {});
+
+// The sum of every solenoid's helix at the point (ρ < 0: the point at
+// T = 180°), with `step` the angle step of each sum. The first coil whose
+// sum has a fault gives the point's reason. Failed with the HelixRefusal when
+// the system holds a coil that is not a solenoid; stopped as SolenoidHelixAt.
+Outcome<HelixPoint> SystemHelixAt(const CoilSystem& system, double step, const PlanePoint& at,
+                                  const SumControl& control = {});
 
 }  // namespace trazemo::models

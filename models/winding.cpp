@@ -1,6 +1,7 @@
 #include "models/winding.h"
 
 #include <cmath>
+#include <utility>
 
 #include "compute/field_inputs.h"
 #include "compute/number_text.h"
@@ -20,46 +21,36 @@ Winding DefaultWinding() {
                    DefaultValue(defaults::kStep)};
 }
 
+Coil SolenoidOf(const Winding& w) {
+    Coil coil;
+    coil.kind = CoilKind::Solenoid;
+    coil.radius = Metres(w.radiusCm);
+    coil.length = Metres(w.lengthCm);
+    coil.turns = w.turns * coil.length;
+    coil.current = w.current;
+    coil.turnsPerMetre = w.turns;
+    return coil;
+}
+
+CoilSystem SystemOf(const Winding& w) { return CoilSystem{{SolenoidOf(w)}}; }
+
 CurrentSheet SheetOf(const Winding& w) {
-    return SheetOfWinding(w.turns, w.current, Metres(w.radiusCm), Metres(w.lengthCm));
+    const Coil coil = SolenoidOf(w);
+    return CurrentSheet{coil.radius, coil.length, coil.SurfaceCurrent()};
 }
 
-HelixSumInputs HelixInputsAt(const Winding& w, double zoCm, double roCm) {
-    return HelixSumInputsAsTyped(w.turns, w.radiusCm, w.lengthCm, w.current, roCm, zoCm, w.step);
-}
-
-std::optional<WindingProblem> ProblemFor(const Winding& w, Model model) {
+std::optional<SpecProblem> ProblemFor(const Winding& w, Model model) {
     if (model == Model::Helix) return std::nullopt;
-    if (!(w.radiusCm > 0) || !std::isfinite(w.radiusCm)) return WindingProblem::RadiusNotPositive;
-    if (!(w.lengthCm > 0) || !std::isfinite(w.lengthCm)) return WindingProblem::LengthNotPositive;
-    if (!std::isfinite(w.current)) return WindingProblem::CurrentNotFinite;
-    const CurrentSheet sheet = SheetOf(w);
-    if (!(sheet.radius > 0)) return WindingProblem::RadiusZeroInMetres;
-    if (!(sheet.length > 0)) return WindingProblem::LengthZeroInMetres;
-    if (!std::isfinite(sheet.surfaceCurrent)) return WindingProblem::SurfaceCurrentOverflows;
+    // A size that is not positive first, then the current, then a size that is 0 in metres.
+    const std::pair<CoilKey, double> sizes[] = {{CoilKey::Radius, w.radiusCm}, {CoilKey::Length, w.lengthCm}};
+    for (const auto& [key, typed] : sizes)
+        if (SizeFault(key, typed) == SpecFault::NotPositive) return SpecProblem{key, SpecFault::NotPositive};
+    if (!std::isfinite(w.current)) return SpecProblem{CoilKey::Current, SpecFault::NotFinite};
+    for (const auto& [key, typed] : sizes)
+        if (const std::optional<SpecFault> fault = SizeFault(key, typed)) return SpecProblem{key, *fault};
+    if (!std::isfinite(SolenoidOf(w).SurfaceCurrent()))
+        return SpecProblem{CoilKey::Current, SpecFault::SurfaceCurrentOverflows};
     return std::nullopt;
-}
-
-std::string ProblemText(WindingProblem problem, Language language) {
-    const bool english = language == Language::English;
-    switch (problem) {
-    case WindingProblem::RadiusNotPositive:
-        return english ? "the radius must be above 0" : "El radio debe ser positivo.";
-    case WindingProblem::LengthNotPositive:
-        return english ? "the length must be above 0" : "La longitud debe ser positiva.";
-    case WindingProblem::RadiusZeroInMetres:
-        return english ? "the radius is so small that it is 0 in metres"
-                       : "El radio es tan pequeño que en metros es cero.";
-    case WindingProblem::LengthZeroInMetres:
-        return english ? "the length is so small that it is 0 in metres"
-                       : "La longitud es tan pequeña que en metros es cero.";
-    case WindingProblem::CurrentNotFinite:
-        return english ? "the current must be finite" : "La corriente debe ser un número finito.";
-    case WindingProblem::SurfaceCurrentOverflows:
-        return english ? "the product of turns and current overflows"
-                       : "Las vueltas por metro por la corriente dan una corriente superficial que se desborda.";
-    }
-    return {};
 }
 
 }  // namespace trazemo::models

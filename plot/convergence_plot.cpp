@@ -69,7 +69,7 @@ void BuildConvergenceChart(QChart& chart, const models::Winding& winding, const 
                            char separator) {
     UseSeparator(chart, separator);
     chart.setTitle(ConvergencePlotTitle() + QStringLiteral("<br><small>") +
-                   PlotSubtitle(winding, models::PointSet::Point(result.zoCm, result.roCm), false, separator) +
+                   PlotSubtitle(winding, models::PointSet::Point(result.at.zCm, result.at.rhoCm), false, separator) +
                    QStringLiteral("</small>"));
     chart.setBackgroundBrush(Qt::white);
     chart.setAnimationOptions(QChart::NoAnimation);

@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "models/field_lines.h"
+#include "models/sizes_in_cm.h"
+#include "models/system_helix.h"
 #include "plot/chart_file.h"
 #include "plot/map_palette.h"
-#include "models/system_field_lines.h"
-#include "models/system_helix.h"
 #include "plot/picture_text.h"
 #include "plot/profile_plot.h"
 
@@ -111,7 +110,7 @@ QPainterPath PathOf(const ContourLine& line, const MapLayout& layout) {
     // A closed line is closed as a path, so that no cap shows where it starts.
     const std::size_t count = line.closed ? line.points.size() - 1 : line.points.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const QPointF p = layout.ToPixel(line.points[i].r, line.points[i].z);
+        const QPointF p = layout.ToPixel(line.points[i].rhoCm, line.points[i].zCm);
         if (i == 0) path.moveTo(p);
         else path.lineTo(p);
     }
@@ -129,34 +128,20 @@ void DrawHaloed(QPainter& painter, const QPainterPath& path, const QColor& colou
     painter.drawPath(path);
 }
 
-// The flux function sampled every `pixels` pixels over the map (2 for the
-// winding's sheet), and not at more than about 250,000 points for a huge
-// picture. A system's thick coils take a quadrature a point: every 4 pixels,
-// where the contours of a ψ that bends on the scale of the coils still
-// follow it within a fraction of a pixel.
-models::PlaneRegion FluxRegion(const MapLayout& layout, double pixels = 2) {
-    const double spacing = std::max(pixels, std::sqrt(layout.map.width() * layout.map.height() / 250000));
-    return models::PlaneRegion{layout.rMin, layout.rMax, layout.zMin, layout.zMax,
-                               std::max(2, int(layout.map.width() / spacing) + 1),
-                               std::max(2, int(layout.map.height() / spacing) + 1)};
-}
-
-void DrawFieldLines(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, const MapLayout& layout) {
-    const std::vector<ContourLine> lines =
-        map.system ? models::SystemFieldLines(*map.system, FluxRegion(layout, 4), options.fluxTubes)
-                   : models::FieldLines(map.winding, FluxRegion(layout), options.fluxTubes);
-    for (const ContourLine& line : lines) DrawHaloed(painter, PathOf(line, layout), Qt::white, 1.1);
-    // Arrowheads along the field, drawn in pixels (Z grows upwards); where the
-    // lines crowd, near the winding, only those that keep clear of the others.
-    std::vector<models::FieldArrow> arrows = map.system ? models::SystemFieldLineArrows(*map.system, lines)
-                                                        : models::FieldLineArrows(map.winding, lines);
-    std::stable_sort(arrows.begin(), arrows.end(),
-                     [](const models::FieldArrow& a, const models::FieldArrow& b) { return std::abs(a.rCm) < std::abs(b.rCm); });
+// The field lines and their arrowheads along the field, drawn in pixels (Z
+// grows upwards); where the lines crowd, near the winding, only the arrows
+// that keep clear of the others.
+void DrawFieldLines(QPainter& painter, const models::MapLines& lines, const MapLayout& layout) {
+    for (const ContourLine& line : lines.fieldLines) DrawHaloed(painter, PathOf(line, layout), Qt::white, 1.1);
+    std::vector<models::FieldArrow> arrows = lines.arrows;
+    std::stable_sort(arrows.begin(), arrows.end(), [](const models::FieldArrow& a, const models::FieldArrow& b) {
+        return std::abs(a.at.rhoCm) < std::abs(b.at.rhoCm);
+    });
     std::vector<QPointF> drawn;
     painter.setPen(QPen(QColor(0, 0, 0, 200), 0.8));
     painter.setBrush(Qt::white);
     for (const models::FieldArrow& arrow : arrows) {
-        const QPointF tip = layout.ToPixel(arrow.rCm, arrow.zCm);
+        const QPointF tip = layout.ToPixel(arrow.at.rhoCm, arrow.at.zCm);
         constexpr double kClearance = 16;
         if (std::any_of(drawn.begin(), drawn.end(), [&](const QPointF& other) {
                 return std::hypot(other.x() - tip.x(), other.y() - tip.y()) < kClearance;
@@ -169,8 +154,8 @@ void DrawFieldLines(QPainter& painter, const FieldMap& map, const MapPlotOptions
     }
 }
 
-void DrawUniformity(QPainter& painter, const FieldMap& map, double percent, const MapLayout& layout) {
-    for (const ContourLine& line : models::UniformityLines(map, percent))
+void DrawUniformity(QPainter& painter, const models::MapLines& lines, const MapLayout& layout) {
+    for (const ContourLine& line : lines.uniformity)
         DrawHaloed(painter, PathOf(line, layout), QColor(255, 120, 60), 2.0, Qt::DashLine);
 }
 
@@ -193,7 +178,7 @@ void DrawWireMark(QPainter& painter, QPointF c, double radius, bool intoPicture)
 // A solenoid coil as the winding is drawn, its marks placed about its middle.
 void DrawSolenoidCoil(QPainter& painter, const models::Coil& coil, const MapLayout& layout) {
     const Winding winding = models::WindingOfSolenoid(coil, 0);
-    const double centre = coil.centre * 100;
+    const double centre = models::InCentimetres(coil).centre;
     MapLayout shifted = layout;
     shifted.zMin -= centre;
     shifted.zMax -= centre;
@@ -212,18 +197,19 @@ void DrawSolenoidCoil(QPainter& painter, const models::Coil& coil, const MapLayo
 void DrawCoils(QPainter& painter, const models::CoilSystem& system, const MapLayout& layout) {
     const double markRadius = std::clamp(0.55 * layout.pixelsPerCm, 3.5, 7.0);
     for (const models::Coil& coil : system.coils) {
-        const double z = coil.centre * 100;
+        const models::CoilCm cm = models::InCentimetres(coil);
+        const double z = cm.centre;
         const bool rightIntoPicture = coil.current >= 0;
         switch (coil.kind) {
         case models::CoilKind::Loop:
-            for (const double r : {-coil.radius * 100, coil.radius * 100})
+            for (const double r : {-cm.radius, cm.radius})
                 DrawWireMark(painter, layout.ToPixel(r, z), markRadius, (r > 0) == rightIntoPicture);
             break;
         case models::CoilKind::Solenoid: DrawSolenoidCoil(painter, coil, layout); break;
         case models::CoilKind::Thick:
             for (const double side : {-1.0, 1.0}) {
-                const QRectF section = QRectF(layout.ToPixel(side * coil.inner * 100, coil.Top() * 100),
-                                              layout.ToPixel(side * coil.outer * 100, coil.Bottom() * 100))
+                const QRectF section = QRectF(layout.ToPixel(side * cm.inner, cm.top),
+                                              layout.ToPixel(side * cm.outer, cm.bottom))
                                            .normalized();
                 painter.setPen(QPen(Qt::black, 1.4));
                 painter.setBrush(QColor(184, 115, 51, 150));  // copper, the map showing through
@@ -527,6 +513,24 @@ bool QuantityDefined(const FieldMap& map, MapQuantity quantity) {
     return said || !someField;
 }
 
+models::MapLinesRequest LinesToCompute(const FieldMap& map, const MapPlotOptions& options) {
+    models::MapLinesRequest request;
+    if (!QuantityDefined(map, options.quantity)) return request;  // a grey map has no lines
+    const MapLayout layout = FieldMapLayout(Shown(map, options), Resolved(map, options), options.separator);
+    // A system's thick coils take a quadrature a point: ψ every 4 pixels, where
+    // its contours, bending on the scale of the coils, still follow it within
+    // a fraction of a pixel; the winding's sheet every 2.
+    const double pixels = map.system ? 4 : 2;
+    // Not at more than about 250,000 points for a huge picture.
+    const double spacing = std::max(pixels, std::sqrt(layout.map.width() * layout.map.height() / 250000));
+    request.flux = models::PlaneRegion{layout.rMin, layout.rMax, layout.zMin, layout.zMax,
+                                       std::max(2, int(layout.map.width() / spacing) + 1),
+                                       std::max(2, int(layout.map.height() / spacing) + 1)};
+    request.tubes = options.fluxTubes;
+    request.uniformityPercent = options.uniformityPercent;
+    return request;
+}
+
 namespace {
 
 // The sizes |value| in decades: the 99th percentile (or the largest) rounded
@@ -594,7 +598,7 @@ ColourScale ColourScaleOf(const FieldMap& map, MapQuantity quantity, bool logari
     return scale;
 }
 
-void PaintFieldMap(QPainter& painter, const FieldMap& map, const MapPlotOptions& options) {
+void PaintFieldMap(QPainter& painter, const FieldMap& map, const models::MapLines& lines, const MapPlotOptions& options) {
     const QSize size = Resolved(map, options);
     const MapLayout layout = FieldMapLayout(Shown(map, options), size, options.separator);
     const ColourScale scale = ColourScaleOf(map, options.quantity, options.logarithmic);
@@ -606,12 +610,12 @@ void PaintFieldMap(QPainter& painter, const FieldMap& map, const MapPlotOptions&
     painter.save();
     painter.setClipRect(layout.map);
     if (defined) {
-        DrawFieldLines(painter, map, options, layout);
-        if (options.uniformityPercent) DrawUniformity(painter, map, *options.uniformityPercent, layout);
+        DrawFieldLines(painter, lines, layout);
+        DrawUniformity(painter, lines, layout);
     }
     if (map.system) DrawCoils(painter, *map.system, layout);
     else DrawWinding(painter, map.winding, layout);
-    if (options.probe) DrawProbeMark(painter, layout.ToPixel(options.probe->r, options.probe->z));
+    if (options.probe) DrawProbeMark(painter, layout.ToPixel(options.probe->rhoCm, options.probe->zCm));
     painter.restore();
     DrawAxes(painter, layout, options.separator, QSizeF(size));
     if (defined) DrawColourBar(painter, scale, options.quantity, layout, options.separator);
@@ -635,18 +639,19 @@ void DrawProbeMark(QPainter& painter, QPointF c) {
     painter.restore();
 }
 
-QImage FieldMapImage(const FieldMap& map, const MapPlotOptions& options) {
+QImage FieldMapImage(const FieldMap& map, const models::MapLines& lines, const MapPlotOptions& options) {
     QImage image(Resolved(map, options), QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintFieldMap(painter, map, options);
+    PaintFieldMap(painter, map, lines, options);
     return image;
 }
 
-bool WriteFieldMap(const FieldMap& map, const MapPlotOptions& options, const QString& file, QString& error) {
+bool WriteFieldMap(const FieldMap& map, const models::MapLines& lines, const MapPlotOptions& options,
+                   const QString& file, QString& error) {
     const bool written = WritePicture(file, Resolved(map, options),
                                       QStringLiteral("Campo magnético del solenoide en el plano R–Z"),
-                                      [&](QPainter& painter) { PaintFieldMap(painter, map, options); });
+                                      [&](QPainter& painter) { PaintFieldMap(painter, map, lines, options); });
     if (!written) error = QStringLiteral("cannot write the map to '%1'").arg(file);
     return written;
 }

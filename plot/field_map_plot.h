@@ -1,7 +1,8 @@
 #pragma once
 // The field map as a picture, in the manner of a textbook figure: the chosen
-// quantity as colours (viridis, with a colour bar in mT), the field lines as
-// contours of the current sheet's flux function at equal steps of flux, the
+// quantity as colours (viridis, with a colour bar in mT), the field lines
+// that the models computed for it (models/map_lines.h: contours of the
+// current sheet's flux function at equal steps of flux), the
 // winding's wires as the window's schematic draws them (dots on the left at
 // T = 180°, crosses on the right at T = 0°, and the two end lines), axes in
 // cm with the same scale in R (across) and Z (up), and Spanish titles with
@@ -18,6 +19,7 @@
 
 #include "models/contour_lines.h"
 #include "models/field_map.h"
+#include "models/map_lines.h"
 #include "plot/map_layout.h"
 
 class QPainter;
@@ -66,14 +68,23 @@ bool QuantityDefined(const models::FieldMap& map, MapQuantity quantity);
 // visible on every colour of the palette.
 void DrawProbeMark(QPainter& painter, QPointF centre);
 
-// Draws the whole picture on a painter that covers options.size (resolved).
-void PaintFieldMap(QPainter& painter, const models::FieldMap& map, const MapPlotOptions& options);
+// The lines the picture of `map` with `options` draws, for the models to
+// compute (models::MapLinesOf): ψ sampled over the region shown at about its
+// pixels' spacing, the field lines and the outline the options ask for; none
+// over a grey map, whose quantity the model does not define.
+models::MapLinesRequest LinesToCompute(const models::FieldMap& map, const MapPlotOptions& options);
+
+// Draws the whole picture on a painter that covers options.size (resolved),
+// with the lines computed for LinesToCompute(map, options).
+void PaintFieldMap(QPainter& painter, const models::FieldMap& map, const models::MapLines& lines,
+                   const MapPlotOptions& options);
 
 // The picture as an image of options.size (or the default size).
-QImage FieldMapImage(const models::FieldMap& map, const MapPlotOptions& options);
+QImage FieldMapImage(const models::FieldMap& map, const models::MapLines& lines, const MapPlotOptions& options);
 
 // Writes the picture as PNG or, for a name ending in .svg, as SVG. Needs a
 // QGuiApplication. On failure returns false with the reason in `error`.
-bool WriteFieldMap(const models::FieldMap& map, const MapPlotOptions& options, const QString& file, QString& error);
+bool WriteFieldMap(const models::FieldMap& map, const models::MapLines& lines, const MapPlotOptions& options,
+                   const QString& file, QString& error);
 
 }  // namespace trazemo::plot

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/sizes_in_cm.h"
 #include "plot/picture_text.h"
 
 namespace trazemo::plot {
@@ -74,7 +75,7 @@ double TickStep(const MapLayout& layout, char separator, const QFontMetricsF& me
 }
 
 double PitchPixels(const models::Winding& winding, const MapLayout& layout) {
-    return 100 / winding.turns * layout.pixelsPerCm;
+    return models::PitchCm(winding) * layout.pixelsPerCm;
 }
 
 // Far enough apart for a mark of 1.5 pixels' radius each, with room between.
@@ -158,7 +159,7 @@ std::vector<WireMark> WireMarks(const models::Winding& winding, const MapLayout&
     std::vector<WireMark> marks;
     const double radius = WireMarkRadius(winding, layout);
     const double lengthPixels = winding.lengthCm * layout.pixelsPerCm;
-    const double turns = std::floor(winding.turns * winding.lengthCm / 100);
+    const double turns = models::WholeTurns(winding);
     // About five mark radii apart: a row of separate wires, not a wall; once
     // the turns stand apart, one for each.
     const double count = std::max(2.0, TurnsStandApart(winding, layout)

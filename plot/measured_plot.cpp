@@ -22,6 +22,7 @@ namespace trazemo::plot {
 
 namespace {
 
+using models::MeasuredLine;
 using models::MeasuredQuantity;
 using models::Model;
 
@@ -54,8 +55,6 @@ QString QuantityName(MeasuredQuantity quantity) {
            : quantity == MeasuredQuantity::Br ? QStringLiteral("Br")
                                               : QStringLiteral("|B|");
 }
-
-double Along(const MeasuredLine& line, double zoCm, double roCm) { return line.alongZo ? zoCm : roCm; }
 
 QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char separator, ChartPlace place);
 
@@ -170,16 +169,11 @@ private:
 void AddModels(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line) {
     // The points' own values too: they lie on the curve, and the formula has
     // values only where a point is on the axis.
-    std::vector<models::FieldPoint> atPoints;  // with the background, as the curve has it
-    atPoints.reserve(data.points.size());
-    for (const models::ComparedPoint& point : data.points)
-        atPoints.push_back(models::WithBackground(point.fields, data.table->quantity,
-                                                  data.comparison.adjustment.backgroundMilliTesla));
     std::vector<const models::FieldPoint*> fields;
     for (const models::FieldPoint& point : data.curve) fields.push_back(&point);
-    for (const models::FieldPoint& point : atPoints) fields.push_back(&point);
+    for (const models::FieldPoint& point : data.atPoints) fields.push_back(&point);
     std::stable_sort(fields.begin(), fields.end(), [&](const models::FieldPoint* a, const models::FieldPoint* b) {
-        return Along(line, a->zoCm, a->roCm) < Along(line, b->zoCm, b->roCm);
+        return line.Along(a->at) < line.Along(b->at);
     });
     // Drawn in this order, each over the last: the sheet's wide dashes, the
     // helix's thin line, the formula's dots. Where the models agree, as they
@@ -189,7 +183,7 @@ void AddModels(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& 
         QList<QPointF> values;
         for (const models::FieldPoint* point : fields) {
             const models::Component& c = models::QuantityIn(point->Of(model), data.table->quantity);
-            if (c.value) values.append(QPointF(Along(line, point->zoCm, point->roCm), *c.value * 1000));
+            if (c.value) values.append(QPointF(line.Along(point->at), *c.value * 1000));
         }
         // A single value (the formula's on the axis, across it) is a dot.
         QXYSeries* series = nullptr;
@@ -230,7 +224,7 @@ void BuildUpper(QChart& chart, const MeasuredPlotData& data, const MeasuredLine&
     QList<QPointF> ends;
     for (const models::ComparedPoint& point : data.points) {
         const models::Measurement& m = *point.measured;
-        const double x = Along(line, m.zoCm, m.roCm);
+        const double x = line.Along(m.at);
         measured->append(x, m.milliTesla);
         if (!withU) continue;
         bars.push_back({x, m.milliTesla - m.uncertaintyMilliTesla, m.milliTesla + m.uncertaintyMilliTesla});
@@ -291,7 +285,7 @@ void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredL
     double extent = 0;
     for (const models::ComparedPoint& point : data.points) {
         const models::Measurement& m = *point.measured;
-        const double x = Along(line, m.zoCm, m.roCm);
+        const double x = line.Along(m.at);
         if (!point.residual.value) continue;
         const double r = *point.residual.value * 1000;
         residuals->append(x, r);
@@ -327,30 +321,9 @@ void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredL
 
 }  // namespace
 
-MeasuredLine LineOf(const models::MeasurementTable& table) {
-    const auto& points = table.points;
-    auto same = [&](auto coordinate) {
-        return std::all_of(points.begin(), points.end(),
-                           [&](const models::Measurement& m) { return coordinate(m) == coordinate(points.front()); });
-    };
-    auto zo = [](const models::Measurement& m) { return m.zoCm; };
-    auto ro = [](const models::Measurement& m) { return m.roCm; };
-    MeasuredLine line;
-    line.alongZo = !(same(zo) && !same(ro));
-    line.fixed = line.alongZo ? same(ro) : same(zo);
-    line.fixedValue = points.empty() ? 0 : line.alongZo ? points.front().roCm : points.front().zoCm;
-    line.from = INFINITY;
-    line.to = -INFINITY;
-    for (const models::Measurement& m : points) {
-        line.from = std::min(line.from, Along(line, m.zoCm, m.roCm));
-        line.to = std::max(line.to, Along(line, m.zoCm, m.roCm));
-    }
-    return line;
-}
-
 QString MeasuredPlotTitle(const MeasuredPlotData& data) {
     return QStringLiteral("Medidas y modelos a lo largo de %1")
-        .arg(LineOf(*data.table).alongZo ? QStringLiteral("Zo") : QStringLiteral("Ro"));
+        .arg(data.line.alongZo ? QStringLiteral("Zo") : QStringLiteral("Ro"));
 }
 
 void AlignPlotAreas(QChart& upper, QChart& lower) {
@@ -370,7 +343,7 @@ void AlignPlotAreas(QChart& upper, QChart& lower) {
 
 void BuildMeasuredCharts(QChart& upper, QChart& residuals, const MeasuredPlotData& data, char separator,
                          ChartPlace place) {
-    const MeasuredLine line = LineOf(*data.table);
+    const MeasuredLine& line = data.line;
     BuildUpper(upper, data, line, separator, place);
     BuildResiduals(residuals, data, line, separator, *static_cast<QValueAxis*>(upper.axes(Qt::Horizontal).front()));
 }
@@ -394,26 +367,6 @@ QString FitLineText(const models::FitResult& fit, bool withUncertainty, char sep
     values << (withUncertainty ? QStringLiteral("χ²/ν %1").arg(chi2) : QStringLiteral("χ²/ν %1\u00a0mT²").arg(chi2));
     return QString::fromStdString(models::FitName(fit.model, models::Language::Spanish)) + QStringLiteral(": ") +
            values.join(QStringLiteral(", "));
-}
-
-models::Outcome<std::vector<models::FieldPoint>> MeasuredCurve(const models::MeasurementTable& table,
-                                                               const models::Comparison& comparison, int count,
-                                                               const std::stop_token& stop) {
-    using Curve = models::Outcome<std::vector<models::FieldPoint>>;
-    std::vector<models::FieldPoint> curve;
-    const MeasuredLine line = LineOf(table);
-    if (!line.fixed || !(line.from < line.to)) return Curve::Finished(std::move(curve));
-    const models::Axis along = models::Axis::Range(line.from, line.to, count);
-    curve.reserve(std::size_t(count));
-    const models::Outcome<> computed = models::AdjustedFields(
-        comparison, table.quantity, count,
-        [&](std::int64_t i) {
-            const double x = along.Value(int(i));
-            return line.alongZo ? std::pair(x, line.fixedValue) : std::pair(line.fixedValue, x);
-        },
-        stop, [&](std::int64_t, const models::FieldPoint& point) { curve.push_back(point); });
-    if (!computed.IsFinished()) return computed.Forward<std::vector<models::FieldPoint>>();
-    return Curve::Finished(std::move(curve));
 }
 
 bool WriteMeasuredPlot(const MeasuredPlotData& data, const PictureFile& picture, QString& error) {

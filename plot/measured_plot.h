@@ -5,10 +5,10 @@
 
 #include <QString>
 #include <cstdint>
-#include <stop_token>
 #include <vector>
 
 #include "models/field_run.h"
+#include "models/measured_curve.h"
 #include "models/measurement_compare.h"
 #include "models/measurement_fit.h"
 #include "models/measurement_table.h"
@@ -18,25 +18,21 @@ class QChart;
 
 namespace trazemo::plot {
 
-// The line the points lie along: Zo unless every point has the same Zo and
-// the Ro vary; the other coordinate fixed when every point shares it.
-struct MeasuredLine {
-    bool alongZo = true;
-    double from = 0, to = 0;  // the varying coordinate's extent
-    bool fixed = false;       // every point at the same other coordinate
-    double fixedValue = 0;
-};
-MeasuredLine LineOf(const models::MeasurementTable& table);
-
+// What the chart draws, every number computed by the models
+// (models/measured_curve.h).
 struct MeasuredPlotData {
     const models::MeasurementTable* table = nullptr;
+    models::MeasuredLine line;                  // LineOf the table
     models::Comparison comparison;              // the winding, the models, the adjustment drawn
     const models::FitResult* fit = nullptr;     // the fit's values, when there was one
     std::vector<models::ComparedPoint> points;  // the table's, in its order
     // The models along the line, with the adjustment, at the file's
-    // coordinates; empty when the points do not share the other coordinate
-    // (the curves then join the models' values at the points).
+    // coordinates (MeasuredCurve); empty when the points do not share the
+    // other coordinate (the curves then join the models' values at the points).
     std::vector<models::FieldPoint> curve;
+    // The models at the points with the background, as the curve has them
+    // (FieldsWithBackground of `points`).
+    std::vector<models::FieldPoint> atPoints;
 };
 
 QString MeasuredPlotTitle(const MeasuredPlotData& data);
@@ -44,13 +40,6 @@ QString MeasuredPlotTitle(const MeasuredPlotData& data);
 // "1,6712 ± 0,0004": the uncertainty to two significant digits, the value to
 // the same decimal place.
 QString WithUncertainty(double value, double uncertainty, char separator);
-
-// The models along the file's line with the comparison's current and
-// adjustment, `count` points, when the points share the other coordinate;
-// empty otherwise. Stopped or failed as models::AdjustedFields.
-models::Outcome<std::vector<models::FieldPoint>> MeasuredCurve(const models::MeasurementTable& table,
-                                                               const models::Comparison& comparison, int count,
-                                                               const std::stop_token& stop = {});
 
 // Where the charts are drawn: a file's picture carries its title and the
 // fit's values above its plot; a view, where the tab already says what the

@@ -51,7 +51,7 @@ void AddModel(QChart& chart, bool alongZo, const std::vector<FieldPoint>& points
             if (!cell.value) continue;
             const double millitesla = *cell.value * 1000;
             nonZero |= millitesla != 0;
-            values.append(QPointF(alongZo ? point.zoCm : point.roCm, millitesla));
+            values.append(QPointF(alongZo ? point.at.zCm : point.at.rhoCm, millitesla));
         }
         if (values.isEmpty() || (!nonZero && !zeroField)) continue;
         QXYSeries* series = nullptr;

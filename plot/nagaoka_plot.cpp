@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "models/inductance_csv.h"
-#include "models/sheet_coefficient.h"
 #include "plot/chart_file.h"
 #include "plot/picture_text.h"
 
@@ -17,27 +16,24 @@ namespace trazemo::plot {
 
 namespace {
 
-constexpr int kPointsPerDecade = 40;
 // The errors' axis ends here: Lundin's few ppm sit above it, and the dips
 // where an approximation crosses the exact K fall below it.
 constexpr double kSmallestErrorPct = 1e-5;
 
+using models::DecadeAbove;
+using models::DecadeBelow;
+
+// In the order of models::kKApproximations.
 struct Approximation {
     const char* name;
     QColor color;
-    double (*coefficient)(double);
 };
-
-double LongSolenoidCoefficient(double) { return 1; }
-
 const Approximation kApproximations[] = {
-    {"error de Lundin (%)", QColor(0x2c, 0xa0, 0x2c), &models::LundinCoefficient},
-    {"error de Wheeler (%)", QColor(0xff, 0x7f, 0x0e), &models::WheelerCoefficient},
-    {"error de K = 1, largo (%)", QColor(0xd6, 0x27, 0x28), &LongSolenoidCoefficient},
+    {"error de Lundin (%)", QColor(0x2c, 0xa0, 0x2c)},
+    {"error de Wheeler (%)", QColor(0xff, 0x7f, 0x0e)},
+    {"error de K = 1, largo (%)", QColor(0xd6, 0x27, 0x28)},
 };
-
-double DecadeBelow(double value) { return std::pow(10.0, std::floor(std::log10(value))); }
-double DecadeAbove(double value) { return std::pow(10.0, std::ceil(std::log10(value))); }
+static_assert(std::size(kApproximations) == std::size(models::kKApproximations));
 
 QLogValueAxis* LogAxis(const QString& title) {
     auto* axis = new QLogValueAxis;
@@ -62,20 +58,16 @@ void Attach(QChart& chart, QAbstractSeries* series, QLogValueAxis* x, QLogValueA
 
 QString NagaokaPlotTitle() { return QStringLiteral("Coeficiente de Nagaoka K y error de sus aproximaciones"); }
 
-void BuildNagaokaChart(QChart& chart, double shape, char separator) {
+void BuildNagaokaChart(QChart& chart, const models::NagaokaCurve& curve, char separator) {
     UseSeparator(chart, separator);
-    const double k = models::NagaokaCoefficient(shape);
+    const double shape = curve.shape, k = curve.k;
     chart.setTitle(NagaokaPlotTitle() + QStringLiteral("<br><small>Este bobinado: 2a/l = %1, K = %2</small>")
                                             .arg(QString::fromStdString(models::SignificantText(shape, 4, separator)),
                                                  QString::fromStdString(models::SignificantText(k, 6, separator))));
     chart.setBackgroundBrush(Qt::white);
     chart.setAnimationOptions(QChart::NoAnimation);
 
-    // Four decades on each side of a square coil, and two beyond the winding's shape.
-    // (within the double range, for the extremes of a winding whose inductance is still finite).
-    const double from = std::max(1e-300, std::min(1e-2, DecadeBelow(shape / 10)));
-    const double to = std::min(1e300, std::max(1e2, DecadeAbove(shape * 10)));
-    const int count = int(std::lround(std::log10(to / from) * kPointsPerDecade));
+    const double from = curve.from, to = curve.to;
     auto* xAxis = LogAxis(QStringLiteral("2a/l (diámetro / longitud)"));
     auto* kAxis = LogAxis(QStringLiteral("K de Nagaoka"));
     auto* errorAxis = LogAxis(QStringLiteral("Error (%)"));
@@ -93,14 +85,12 @@ void BuildNagaokaChart(QChart& chart, double shape, char separator) {
         errors[i]->setName(QString::fromUtf8(kApproximations[i].name));
         errors[i]->setPen(QPen(kApproximations[i].color, 1.8, Qt::DashLine));
     }
-    for (int i = 0; i <= count; ++i) {
-        const double x = from * std::pow(to / from, double(i) / count);
-        const double exactK = models::NagaokaCoefficient(x);
-        exact->append(x, exactK);
+    for (const models::NagaokaSample& sample : curve.samples) {
+        exact->append(sample.shape, sample.k);
         for (std::size_t j = 0; j < std::size(kApproximations); ++j) {
-            const double percent = std::fabs(kApproximations[j].coefficient(x) / exactK - 1) * 100;
+            const double percent = sample.errorPct[j];
             // A logarithmic axis has no 0: an exact crossing leaves its point out.
-            if (percent > 0) errors[j]->append(x, percent);
+            if (percent > 0) errors[j]->append(sample.shape, percent);
             largestError = std::max(largestError, percent);
         }
     }
@@ -110,7 +100,7 @@ void BuildNagaokaChart(QChart& chart, double shape, char separator) {
     // The winding at hand: a dot on the curve and a line down to the axis.
     // Widened by a hair: the axis labels the decades within its range, and
     // pow(10, −2) may lie just above the 10⁻² its logarithm rounds from.
-    const double kFloor = DecadeBelow(models::NagaokaCoefficient(to)) * (1 - 1e-9);
+    const double kFloor = DecadeBelow(curve.kAtTo) * (1 - 1e-9);
     auto* drop = new QLineSeries;
     drop->setPen(QPen(QColor(0x55, 0x55, 0x55), 1, Qt::DotLine));
     drop->append(shape, kFloor);
@@ -131,9 +121,9 @@ void BuildNagaokaChart(QChart& chart, double shape, char separator) {
     errorAxis->setRange(kSmallestErrorPct, DecadeAbove(largestError));
 }
 
-bool WriteNagaokaPlot(double diameterOverLength, const PictureFile& picture, QString& error) {
+bool WriteNagaokaPlot(const models::NagaokaCurve& curve, const PictureFile& picture, QString& error) {
     QChart chart;
-    BuildNagaokaChart(chart, diameterOverLength, picture.separator);
+    BuildNagaokaChart(chart, curve, picture.separator);
     return WriteChartFile(chart, NagaokaPlotTitle(), picture.file, picture.size, error);
 }
 

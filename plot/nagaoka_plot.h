@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "models/nagaoka_curve.h"
 #include "plot/profile_plot.h"
 
 class QChart;
@@ -13,11 +14,11 @@ class QChart;
 namespace trazemo::plot {
 
 // The chart's title, and the whole chart built on an empty chart for a view
-// or a file. `diameterOverLength` is the winding's 2a/l, above 0.
+// or a file, from the curve around the winding's shape (NagaokaCurveAround).
 QString NagaokaPlotTitle();
-void BuildNagaokaChart(QChart& chart, double diameterOverLength, char separator);
+void BuildNagaokaChart(QChart& chart, const models::NagaokaCurve& curve, char separator);
 
 // Needs a QApplication. On failure returns false with the reason in `error`.
-bool WriteNagaokaPlot(double diameterOverLength, const PictureFile& picture, QString& error);
+bool WriteNagaokaPlot(const models::NagaokaCurve& curve, const PictureFile& picture, QString& error);
 
 }  // namespace trazemo::plot

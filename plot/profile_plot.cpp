@@ -1,13 +1,10 @@
 #include "plot/profile_plot.h"
 
-#include <algorithm>
-#include <cmath>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
-#include "compute/field_inputs.h"
-#include "compute/ideal_solenoid.h"
+#include "models/sizes_in_cm.h"
 #include "models/model_field.h"
 #include "plot/chart_file.h"
 #include "plot/picture_text.h"
@@ -42,20 +39,21 @@ QString PlotSubtitle(const models::Winding& w, const models::PointSet& points, b
 }
 
 QString SystemSubtitle(const models::CoilSystem& system, char separator, bool withCurrents) {
-    auto cm = [separator](double metres) { return PictureNumber(metres * 100, separator); };
+    auto number = [separator](double value) { return PictureNumber(value, separator); };
     QStringList coils;
     for (const models::Coil& coil : system.coils) {
+        const models::CoilCm cm = models::InCentimetres(coil);
         QString text;
         switch (coil.kind) {
-        case models::CoilKind::Loop: text = QStringLiteral("espira a = %1 cm").arg(cm(coil.radius)); break;
+        case models::CoilKind::Loop: text = QStringLiteral("espira a = %1 cm").arg(number(cm.radius)); break;
         case models::CoilKind::Solenoid:
-            text = QStringLiteral("solenoide a = %1 cm, L = %2 cm").arg(cm(coil.radius), cm(coil.length));
+            text = QStringLiteral("solenoide a = %1 cm, L = %2 cm").arg(number(cm.radius), number(cm.length));
             break;
         case models::CoilKind::Thick:
-            text = QStringLiteral("bobina %1–%2 cm, L = %3 cm").arg(cm(coil.inner), cm(coil.outer), cm(coil.length));
+            text = QStringLiteral("bobina %1–%2 cm, L = %3 cm").arg(number(cm.inner), number(cm.outer), number(cm.length));
             break;
         }
-        text += QStringLiteral(", N = %1, z = %2 cm").arg(PictureNumber(coil.turns, separator), cm(coil.centre));
+        text += QStringLiteral(", N = %1, z = %2 cm").arg(number(coil.turns), number(cm.centre));
         if (withCurrents) text += QStringLiteral(", %1 A").arg(PictureNumber(coil.current, separator));
         coils << text;
     }
@@ -85,22 +83,16 @@ QString LineAxisTitle(bool alongZo) {
 
 namespace {
 
-void AddIdealCurve(QChart& chart, const models::Winding& w, const models::Axis& zo) {
+void AddIdealCurve(QChart& chart, const std::vector<models::AxisCurvePoint>& curve) {
     QLineSeries* ideal = Series(QStringLiteral("Bz del solenoide ideal"), Qt::black, 1.5, Qt::DashLine);
-    const double L = Metres(w.lengthCm), a = Metres(w.radiusCm);
-    // Finer than the points, so that the curve is smooth between them.
-    const models::Axis fine = models::Axis::Range(zo.from, zo.to, std::max(400, zo.count));
-    for (int i = 0; i < fine.count; ++i) {
-        const double z = fine.Value(i);
-        ideal->append(z, IdealAxialField(w.turns, w.current, L, a, z / 100) * 1000);
-    }
+    for (const models::AxisCurvePoint& point : curve) ideal->append(point.zoCm, point.bz * 1000);
     chart.addSeries(ideal);
 }
 
 }  // namespace
 
 bool WritePlot(const models::FieldRequest& request, const std::vector<models::FieldPoint>& points,
-               const PictureFile& picture, QString& error) {
+               const std::vector<models::AxisCurvePoint>& idealCurve, const PictureFile& picture, QString& error) {
     const bool alongZo = request.points.zo.swept;
     QChart chart;
     UseSeparator(chart, picture.separator);
@@ -121,13 +113,13 @@ bool WritePlot(const models::FieldRequest& request, const std::vector<models::Fi
     for (const models::FieldPoint& point : points) {
         const models::Field& f = point.helix;
         if (!f.Whole()) continue;  // a point whose sum faulted has no value
-        const double x = alongZo ? point.zoCm : point.roCm;
-        br->append(x, models::AlongFixedAxis(*f.br.value, point.roCm) * 1000);
+        const double x = alongZo ? point.at.zCm : point.at.rhoCm;
+        br->append(x, models::AlongFixedAxis(*f.br.value, point.at.rhoCm) * 1000);
         bz->append(x, *f.bz.value * 1000);
         b->append(x, *f.b.value * 1000);
     }
     for (QLineSeries* series : {br, bz, b}) chart.addSeries(series);
-    if (alongZo && request.points.ro.from == 0) AddIdealCurve(chart, request.winding, request.points.zo);
+    if (!idealCurve.empty()) AddIdealCurve(chart, idealCurve);
 
     AttachFieldAxes(chart, LineAxisTitle(alongZo));
     return WriteChartFile(chart, title, picture.file, picture.size, error);

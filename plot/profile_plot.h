@@ -1,7 +1,7 @@
 #pragma once
 // The calculator's own columns as a chart: Br, Bz and |B| against the swept
-// coordinate, and along the axis at Ro = 0 the ideal solenoid's field for
-// comparison. And what every chart of a line says under its title.
+// coordinate, and along the axis the ideal solenoid's field for comparison
+// (models/ideal_curve.h). And what every chart of a line says under its title.
 
 #include <QSize>
 #include <QString>
@@ -9,6 +9,7 @@
 
 #include "models/field_request.h"
 #include "models/field_run.h"
+#include "models/ideal_curve.h"
 
 namespace trazemo::plot {
 
@@ -40,9 +41,9 @@ QString RequestSubtitle(const models::FieldRequest& request, char separator);
 // The chart's x axis title for a line along Zo or along Ro.
 QString LineAxisTitle(bool alongZo);
 
-// Writes the chart. Needs a QApplication. On failure returns false with the
-// reason in `error`.
+// Writes the chart, with the ideal curve unless it is empty. Needs a
+// QApplication. On failure returns false with the reason in `error`.
 bool WritePlot(const models::FieldRequest& request, const std::vector<models::FieldPoint>& points,
-               const PictureFile& picture, QString& error);
+               const std::vector<models::AxisCurvePoint>& idealCurve, const PictureFile& picture, QString& error);
 
 }  // namespace trazemo::plot

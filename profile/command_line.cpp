@@ -1,10 +1,9 @@
-#include <QCommandLineParser>
-
 #include "compute/window_defaults.h"
-#include "options/coil_options.h"
+#include "options/command_line.h"
 #include "options/option_help.h"
 #include "profile/option_readers.h"
 #include "profile/profile_options.h"
+#include "profile/tool_output.h"
 
 namespace trazemo::profile {
 
@@ -13,8 +12,8 @@ namespace {
 using options::Defaulting;
 using options::ValueOption;
 
-void AddOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
+options::Program Program() {
+    return {kName, QStringLiteral(
         "Computes the magnetic flux density of a finite solenoid at a point or along a line of points,\n"
         "by the same Biot-Savart sum over the helical winding as the Trazemo window, and writes it as\n"
         "CSV (zo_cm,ro_cm,bt_mT,br_mT,bz_mT,b_mT). One of --zo and --ro may be a range FROM:TO:COUNT.\n"
@@ -33,13 +32,7 @@ void AddOptions(QCommandLineParser& parser) {
         "current distribution), ideal (each coil's on-axis formula) and helix (each solenoid's sum;\n"
         "refused for a loop or a thick coil). --fit current scales every coil's current together and\n"
         "gives the fitted --current; offset moves the whole system. --plot without --zo and --ro maps\n"
-        "the region around every coil, each drawn as its section.\n") +
-        options::CoilGrammarHelp());
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOptions(options::WindingOptions());
-    parser.addOptions({
+        "the region around every coil, each drawn as its section.\n"), {
         ValueOption("step", Defaulting("Angle step of the sum in rad", defaults::kStep), "RAD"),
         ValueOption("zo",
                     Defaulting("Axial position in cm from the winding's middle: VALUE or FROM:TO:COUNT",
@@ -100,26 +93,18 @@ void AddOptions(QCommandLineParser& parser) {
         ValueOption("quantity", "The grid map's colours: b (|B|, default), bz, br or bt.", "Q"),
         ValueOption("uniformity", "On the grid map, outline where |B| is within PERCENT of its value at the centre.",
                     "PERCENT"),
-    });
-    parser.addOptions(options::CoilOptions());
+    }};
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& commandLine) {
-    QCommandLineParser parser;
-    AddOptions(parser);
-    CommandLine result;
-    if (!options::ParseCommon(parser, commandLine, "trazemo-profile", result.print, result.error)) return result;
-    Arguments arguments(parser);
-    ProfileOptions options;
-    if (arguments.Once({QStringLiteral("coil")}) && ReadWinding(arguments, options) && ReadPoints(arguments, options) && ReadMeasured(arguments, options) &&
-        ReadModels(arguments, options) &&
-        ReadOutput(arguments, options) && CheckSampleCount(arguments, options))
-        result.options = options;
-    else
-        result.error = arguments.Error();
-    return result;
+    return options::ReadCommandLine<ProfileOptions>(
+        Program(), commandLine, [](Arguments& arguments, ProfileOptions& options) {
+            return ReadWinding(arguments, options) && ReadPoints(arguments, options) &&
+                   ReadMeasured(arguments, options) && ReadModels(arguments, options) &&
+                   ReadOutput(arguments, options) && CheckSampleCount(arguments, options);
+        });
 }
 
 }  // namespace trazemo::profile

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 
+#include "options/command_line.h"
 #include "profile/profile_tool.h"
 
 namespace {
@@ -20,8 +21,7 @@ void QuietAboutTheRuntimeFolder(QtMsgType type, const QMessageLogContext& contex
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = trazemo::options::ArgumentsOf(argc, argv);
 
     // Only a plot needs the graphics of a QApplication, drawn without any display.
     std::optional<QApplication> application;

@@ -2,20 +2,12 @@
 
 #include <cmath>
 
+#include "options/comma_list.h"
+
 namespace trazemo::profile {
 
 std::optional<models::FitChoice> ParseFitChoice(std::string_view text) {
-    models::FitChoice choice;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = std::min(text.find(',', start), text.size());
-        const std::optional<models::FitParameter> parameter =
-            models::FitParameterById(text.substr(start, comma - start));
-        if (!parameter) return std::nullopt;
-        choice = choice.With(*parameter);
-        start = comma + 1;
-    }
-    return choice;
+    return options::ParseCommaList<models::FitChoice>(text, models::FitParameterById);
 }
 
 bool ReadMeasured(Arguments& arguments, ProfileOptions& options) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "models/measured_curve.h"
 #include "models/measurement_csv.h"
 #include "models/measurement_fit.h"
 #include "models/measurement_table.h"
@@ -104,9 +105,11 @@ int RunMeasured(const ProfileOptions& options, std::ostream& out, std::ostream& 
     }
     if (plot) {
         models::Outcome<std::vector<models::FieldPoint>> curve =
-            plot::MeasuredCurve(table, kept.comparison, kCurvePoints);
+            models::MeasuredCurve(table, kept.comparison, kCurvePoints);
         if (!curve.IsFinished()) return ReportUnfinished(curve, err, path);
+        kept.line = models::LineOf(table);
         kept.curve = std::move(curve).Value();
+        kept.atPoints = models::FieldsWithBackground(kept.points, table.quantity, kept.comparison.adjustment);
         Plot(prepareGraphics, err, status,
              [&](QString& error) { return plot::WriteMeasuredPlot(kept, PictureOf(options), error); });
     }

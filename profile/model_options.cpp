@@ -1,20 +1,12 @@
 #include "profile/option_readers.h"
 
 #include "models/system_helix.h"
+#include "options/comma_list.h"
 
 namespace trazemo::profile {
 
 std::optional<models::ModelSet> ParseModels(std::string_view text) {
-    models::ModelSet set;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = std::min(text.find(',', start), text.size());
-        const std::optional<models::Model> model = models::ModelById(text.substr(start, comma - start));
-        if (!model) return std::nullopt;
-        set = set.With(*model);
-        start = comma + 1;
-    }
-    return set;
+    return options::ParseCommaList<models::ModelSet>(text, models::ModelById);
 }
 
 namespace {
@@ -63,10 +55,11 @@ bool ReadModels(Arguments& arguments, ProfileOptions& options) {
         return arguments.Fail(QStringLiteral("--%1 expects a radius and a length above 0 for the current sheet").arg(user));
     // ... and one the models can build: a radius and a length that stay above
     // 0 in metres, a surface current n·I within the double range.
-    const std::optional<models::WindingProblem> problem = models::ProblemFor(w, models::Model::Sheet);
+    const std::optional<models::SpecProblem> problem = models::ProblemFor(w, models::Model::Sheet);
     if (sheet && problem)
         return arguments.Fail(QStringLiteral("--%1 expects a winding whose current sheet can be built: %2")
-                                  .arg(user, QString::fromStdString(ProblemText(*problem, models::Language::English))));
+                                  .arg(user, QString::fromStdString(
+                                                 ProblemText(*problem, models::SpecKind::Solenoid, models::Language::English))));
     // The map's field lines are the current sheet's.
     if (options.IsGrid() && arguments.IsSet("plot") && problem)
         return arguments.Fail(QStringLiteral("--plot of a grid expects a radius and a length above 0 and a finite "

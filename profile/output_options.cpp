@@ -1,5 +1,7 @@
 #include "profile/option_readers.h"
 
+#include "options/command_line.h"
+
 namespace trazemo::profile {
 
 namespace {
@@ -46,13 +48,7 @@ bool ReadMap(Arguments& arguments, ProfileOptions& options) {
 }  // namespace
 
 bool ReadOutput(Arguments& arguments, ProfileOptions& options) {
-    if (arguments.IsSet("digits")) {
-        const QString value = arguments.Value("digits");
-        if (value != QStringLiteral("3") && value != QStringLiteral("full"))
-            return arguments.Expected("digits", QStringLiteral("3 or full"));
-        options.fullDigits = value == QStringLiteral("full");
-    }
-    options.decimalComma = arguments.IsSet("csv-decimal-comma");
+    if (!options::ReadCsvForm(arguments, "3", options.fullDigits, options.decimalComma)) return false;
     if (arguments.IsSet("plot")) {
         options.plotFile = arguments.Value("plot");
         const QString lower = options.plotFile.toLower();

@@ -111,14 +111,7 @@ namespace {
 // 32 bits (ExpectedSampleCount), so that a count beyond that range comes
 // round to a small one. The tools sum every sample: they take the sums whose
 // true count fits those 32 bits, which the message states.
-bool SumFits(const models::Winding& w) {
-    try {
-        const double count = SampleCount(Metres(w.lengthCm), Pitch(w.turns), w.step);
-        return count >= 0 && count <= 2147483647 && ExpectedSampleCount(Metres(w.lengthCm), Pitch(w.turns), w.step) >= 0;
-    } catch (const Error&) {
-        return false;
-    }
-}
+bool SumFits(const models::Winding& w) { return models::HelixSumFits(models::SolenoidOf(w), w.step); }
 
 bool StepRefused(Arguments& arguments) {
     return arguments.Fail(QStringLiteral("--step expects a step that gives at most 2147483647 samples, not '%1'")
@@ -129,7 +122,7 @@ bool StepRefused(Arguments& arguments) {
 bool CheckSystemSampleCount(Arguments& arguments, const ProfileOptions& options) {
     if (!options.request.models.helix) return true;
     for (const models::Coil& coil : options.request.system->coils)
-        if (!SumFits(models::WindingOfSolenoid(coil, options.request.winding.step))) return StepRefused(arguments);
+        if (!models::HelixSumFits(coil, options.request.winding.step)) return StepRefused(arguments);
     return true;
 }
 

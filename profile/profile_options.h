@@ -12,6 +12,7 @@
 #include "models/field_request.h"
 #include "models/measurement_fit.h"
 #include "models/point_set.h"
+#include "options/command_line.h"
 #include "plot/field_map_plot.h"
 
 namespace trazemo::profile {
@@ -42,11 +43,7 @@ struct ProfileOptions {
 
 // What the command line asks for: options to run with, or a text to print
 // (help or version) and leave, or an error line naming the option.
-struct CommandLine {
-    std::optional<ProfileOptions> options;
-    QString print;
-    QString error;
-};
+using CommandLine = options::CommandLine<ProfileOptions>;
 
 // `arguments` includes the program's name first, as QCoreApplication gives it.
 CommandLine ParseCommandLine(const QStringList& arguments);

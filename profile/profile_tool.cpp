@@ -6,6 +6,8 @@
 #include "models/csv.h"
 #include "models/field_map.h"
 #include "models/field_run.h"
+#include "models/ideal_curve.h"
+#include "models/map_lines.h"
 #include "models/step_sweep.h"
 #include "plot/convergence_plot.h"
 #include "plot/field_map_plot.h"
@@ -34,7 +36,7 @@ int RunConvergence(const ProfileOptions& options, std::ostream& out, std::ostrea
     {
         TerminalProgress progress(err, showProgress, 0);
         sweep = models::ComputeConvergence(
-            {winding, points.zo.from, points.ro.from, *options.stepSweep}, {},
+            {winding, points.At(0), *options.stepSweep}, {},
             [&](std::int64_t done, std::int64_t total) {
                 progress.SetTotal(total);
                 progress.Update(done);
@@ -72,14 +74,8 @@ struct Kept {
 int RunProfileTool(const QStringList& arguments, std::ostream& out, std::ostream& err, bool showProgress,
                    const std::function<void()>& prepareGraphics) {
     const CommandLine commandLine = ParseCommandLine(arguments);
-    if (!commandLine.error.isEmpty()) {
-        err << kName << ": " << commandLine.error.toStdString() << " (see --help)\n";
-        return kBadArguments;
-    }
-    if (!commandLine.options) {
-        out << commandLine.print.toStdString();
-        return kSuccess;
-    }
+    if (const std::optional<int> answered = options::AnswerWithoutRunning(commandLine, kName, out, err, kBadArguments))
+        return *answered;
     const ProfileOptions& options = *commandLine.options;
     if (options.stepSweep) return RunConvergence(options, out, err, showProgress, prepareGraphics);
     if (!options.measuredFile.isEmpty()) return RunMeasured(options, out, err, showProgress, prepareGraphics);
@@ -108,7 +104,7 @@ int RunProfileTool(const QStringList& arguments, std::ostream& out, std::ostream
             csv += '\n';
             WriteWhenFull(csv, out);
             if (run.models.helix && !point.helix.bt.value) {
-                progress.Report(std::string(kName) + ": " + Coordinates(point.zoCm, point.roCm) + ": " +
+                progress.Report(std::string(kName) + ": " + Coordinates(point.at.zCm, point.at.rhoCm) + ": " +
                                 models::ReasonText(point.helix.bt.reason, models::Language::English));
                 status = kSomePointsFailed;
             }
@@ -130,10 +126,12 @@ int RunProfileTool(const QStringList& arguments, std::ostream& out, std::ostream
             mapOptions.quantity = options.mapQuantity;
             mapOptions.size = options.plotSize;
             mapOptions.uniformityPercent = options.uniformityPercent;
-            return plot::WriteFieldMap(kept.map, mapOptions, options.plotFile, error);
+            const models::MapLines lines = models::MapLinesOf(kept.map, plot::LinesToCompute(kept.map, mapOptions));
+            return plot::WriteFieldMap(kept.map, lines, mapOptions, options.plotFile, error);
         }
         if (request.models.Any()) return plot::WriteModelPlot(request, kept.line, PictureOf(options), error);
-        return plot::WritePlot(request, kept.line, PictureOf(options), error);
+        return plot::WritePlot(request, kept.line, models::IdealAxisCurve(request.winding, request.points),
+                               PictureOf(options), error);
     });
     return status;
 }

@@ -94,11 +94,11 @@ TEST_F(Accessibility, TheMapsReadoutNoteAndCursorAreSpokenAsShown) {
     auto spoken = [](QWidget* widget, QAccessible::Text what) {
         return QAccessible::queryAccessibleInterface(widget)->text(what);
     };
-    QTest::mouseMove(&view, view.PixelOf({10, 3}).toPoint());
+    QTest::mouseMove(&view, view.PixelOf({.rhoCm = 3, .zCm = 10}).toPoint());
     const QString readout = tab.pointer()->text();
     EXPECT_TRUE(readout.contains(QStringLiteral("|B| = "))) << readout.toStdString();
     EXPECT_EQ(spoken(tab.pointer(), QAccessible::Name), readout);
-    QTest::mouseMove(&view, view.PixelOf({-4, 12}).toPoint());
+    QTest::mouseMove(&view, view.PixelOf({.rhoCm = 12, .zCm = -4}).toPoint());
     EXPECT_NE(tab.pointer()->text(), readout);
     EXPECT_EQ(spoken(tab.pointer(), QAccessible::Name), tab.pointer()->text());
 

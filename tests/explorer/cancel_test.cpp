@@ -44,7 +44,7 @@ TEST_F(HelixMapJob, CancelStopsItAndLeavesTheWindowUsable) {
     EXPECT_TRUE(ShowsSheet(tab));
     EXPECT_TRUE(tab.note()->text().contains(QStringLiteral("mientras")));
     Type(window->probe()->zo(), QStringLiteral("5"));
-    EXPECT_EQ(window->probe()->Probe().zoCm, 5);
+    EXPECT_EQ(window->probe()->Probe().zCm, 5);
 
     QElapsedTimer stopping;
     stopping.start();

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExplorerInputs, GiveTheModelsTheProbesLineAndSweep) {
     const models::Winding inputs{1000, 5, 20, 2.5, 0.02};
-    const models::FieldRequest line = trazemo::explorer::LineThroughProbe(inputs, {12.5, -3}, false, 5);
+    const models::FieldRequest line = trazemo::explorer::LineThroughProbe(inputs, {.rhoCm = -3, .zCm = 12.5}, false, 5);
     EXPECT_EQ(line.winding.turns, 1000);
     EXPECT_EQ(line.winding.radiusCm, 5);
     EXPECT_EQ(line.winding.lengthCm, 20);
@@ -85,9 +85,9 @@ TEST(ExplorerInputs, GiveTheModelsTheProbesLineAndSweep) {
     EXPECT_EQ(line.points.RoAt(4), extent.r);
     EXPECT_TRUE(line.models.helix && line.models.sheet && line.models.ideal);
 
-    const models::ConvergenceRequest sweep = trazemo::explorer::ConvergenceAt(inputs, {12.5, -3});
-    EXPECT_EQ(sweep.zoCm, 12.5);
-    EXPECT_EQ(sweep.roCm, -3);
+    const models::ConvergenceRequest sweep = trazemo::explorer::ConvergenceAt(inputs, {.rhoCm = -3, .zCm = 12.5});
+    EXPECT_EQ(sweep.at.zCm, 12.5);
+    EXPECT_EQ(sweep.at.rhoCm, -3);
     EXPECT_EQ(sweep.steps.from, 1);  // max(1, 10 * 0.02)
     EXPECT_EQ(sweep.steps.to, 0.002);
     EXPECT_EQ(sweep.steps.count, 12);

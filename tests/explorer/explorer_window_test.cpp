@@ -102,25 +102,25 @@ TEST_F(ExplorerWindowTest, RefusesWhatIsNoNumberAndKeepsTheLastValidMap) {
 
 TEST_F(ExplorerWindowTest, ThePointerShowsTheGridPointAndAClickFixesTheProbe) {
     MapView& view = *window->mapTab()->view();
-    const QPoint centre = view.PixelOf({0, 0}).toPoint();
+    const QPoint centre = view.PixelOf({.rhoCm = 0, .zCm = 0}).toPoint();
     QTest::mouseMove(&view, centre);
     const QString shown = window->mapTab()->pointer()->text();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Ro = 0 cm, Zo = 0 cm: |B| = "))) << shown.toStdString();
     // The sheet has no Bt: the readout says so as the probe's table does.
     EXPECT_TRUE(shown.endsWith(QStringLiteral("Bt = —"))) << shown.toStdString();
 
-    const QPoint inside = view.PixelOf({20, -5}).toPoint();
+    const QPoint inside = view.PixelOf({.rhoCm = -5, .zCm = 20}).toPoint();
     QTest::mouseClick(&view, Qt::LeftButton, {}, inside);
-    const ProbePoint probe = window->probe()->Probe();
-    const std::optional<ProbePoint> clicked = view.GridPointAt(inside);
+    const PlanePoint probe = window->probe()->Probe();
+    const std::optional<PlanePoint> clicked = view.GridPointAt(inside);
     ASSERT_TRUE(clicked.has_value());
-    EXPECT_NEAR(probe.zoCm, clicked->zoCm, 0.005 + 1e-12);
-    EXPECT_NEAR(probe.roCm, clicked->roCm, 0.005 + 1e-12);
-    EXPECT_NEAR(probe.zoCm, 20, 1);
-    EXPECT_NEAR(probe.roCm, -5, 1);
+    EXPECT_NEAR(probe.zCm, clicked->zCm, 0.005 + 1e-12);
+    EXPECT_NEAR(probe.rhoCm, clicked->rhoCm, 0.005 + 1e-12);
+    EXPECT_NEAR(probe.zCm, 20, 1);
+    EXPECT_NEAR(probe.rhoCm, -5, 1);
     // The fields name the point exactly.
-    EXPECT_EQ(*window->probe()->zo()->Value(), probe.zoCm);
-    EXPECT_EQ(*window->probe()->ro()->Value(), probe.roCm);
+    EXPECT_EQ(*window->probe()->zo()->Value(), probe.zCm);
+    EXPECT_EQ(*window->probe()->ro()->Value(), probe.rhoCm);
     // Off the axis the ideal formula says nothing; the others have values.
     EXPECT_EQ(ProbeCell(3, 2).toStdString(), "—");
     EXPECT_NE(ProbeCell(3, 1).toStdString(), "—");
@@ -150,10 +150,10 @@ TEST_F(ExplorerWindowTest, TheReadoutIsWhatAClickAtTheSamePixelFixes) {
             QTest::mouseMove(&view, pixel);
             const QString readout = window->mapTab()->pointer()->text();
             QTest::mouseClick(&view, Qt::LeftButton, {}, pixel);
-            const ProbePoint probe = window->probe()->Probe();
+            const PlanePoint probe = window->probe()->Probe();
             // The same point and, where the sheet has a value there, the same digits.
             const QString fixed = QStringLiteral("Ro = %1 cm, Zo = %2 cm: ")
-                                      .arg(NumberText(probe.roCm, '.'), NumberText(probe.zoCm, '.'));
+                                      .arg(NumberText(probe.rhoCm, '.'), NumberText(probe.zCm, '.'));
             EXPECT_TRUE(readout.startsWith(fixed)) << readout.toStdString() << " | " << fixed.toStdString();
             if (ProbeCell(3, 1).contains(QLatin1Char('.'))) {
                 EXPECT_TRUE(readout.contains(QStringLiteral("|B| = ") + ProbeCell(3, 1) + QStringLiteral(" mT")))
@@ -171,7 +171,7 @@ TEST_F(ExplorerWindowTest, TheReadoutIsWhatAClickAtTheSamePixelFixes) {
 // map's field at the same point, not the old one's.
 TEST_F(ExplorerWindowTest, TheReadoutFollowsANewMap) {
     MapView& view = *window->mapTab()->view();
-    QTest::mouseMove(&view, view.PixelOf({3, 2}).toPoint());
+    QTest::mouseMove(&view, view.PixelOf({.rhoCm = 2, .zCm = 3}).toPoint());
     const QString before = window->mapTab()->pointer()->text();
     Type(window->inputs()->current(), QStringLiteral("3.34"));  // twice the current, twice the field
     const QString after = window->mapTab()->pointer()->text();
@@ -188,11 +188,11 @@ TEST_F(ExplorerWindowTest, TheArrowsMoveOverTheGridAndEnterFixesTheProbe) {
     QTest::keyClick(&view, Qt::Key_Right);
     QTest::keyClick(&view, Qt::Key_Up, Qt::ShiftModifier);
     QTest::keyClick(&view, Qt::Key_Return);
-    const ProbePoint probe = window->probe()->Probe();
-    EXPECT_NEAR(probe.roCm, grid.ro.Value(grid.Columns() / 2 + 2), 0.005 + 1e-12);
-    EXPECT_NEAR(probe.zoCm, grid.zo.Value(grid.Rows() / 2 + 10), 0.005 + 1e-12);
-    EXPECT_GT(probe.roCm, 0);
-    EXPECT_GT(probe.zoCm, 0);
+    const PlanePoint probe = window->probe()->Probe();
+    EXPECT_NEAR(probe.rhoCm, grid.ro.Value(grid.Columns() / 2 + 2), 0.005 + 1e-12);
+    EXPECT_NEAR(probe.zCm, grid.zo.Value(grid.Rows() / 2 + 10), 0.005 + 1e-12);
+    EXPECT_GT(probe.rhoCm, 0);
+    EXPECT_GT(probe.zCm, 0);
 }
 
 TEST_F(ExplorerWindowTest, TheQuantityRecoloursTheMap) {
@@ -219,9 +219,9 @@ TEST(ExplorerWithTheDecimalComma, ShowsCommasAndTakesBothSeparators) {
     window.probe()->ro()->setText(QString());
     QTest::keyClicks(window.probe()->ro(), QStringLiteral("2.5"));
     QTest::keyClick(window.probe()->ro(), Qt::Key_Return);
-    EXPECT_EQ(window.probe()->Probe().roCm, 2.5);
+    EXPECT_EQ(window.probe()->Probe().rhoCm, 2.5);
     MapView& view = *window.mapTab()->view();
-    QTest::mouseMove(&view, view.PixelOf({10, 0}).toPoint());
+    QTest::mouseMove(&view, view.PixelOf({.rhoCm = 0, .zCm = 10}).toPoint());
     EXPECT_TRUE(window.mapTab()->pointer()->text().contains(QStringLiteral(" mT, Bz = ")));
     EXPECT_TRUE(window.mapTab()->pointer()->text().contains(QLatin1Char(',')));
     // The clicked point is shown with a comma in the probe's fields: a grid
@@ -229,10 +229,10 @@ TEST(ExplorerWithTheDecimalComma, ShowsCommasAndTakesBothSeparators) {
     const trazemo::models::Axis& zo = view.Map()->grid.zo;
     int row = int(std::lround((12.3 - zo.from) / (zo.to - zo.from) * (zo.count - 1)));
     while (zo.Value(row) == std::round(zo.Value(row))) ++row;
-    QTest::mouseClick(&view, Qt::LeftButton, {}, view.PixelOf({zo.Value(row), -4.5678}).toPoint());
-    const ProbePoint probe = window.probe()->Probe();
-    EXPECT_EQ(window.probe()->zo()->text(), NumberText(probe.zoCm, ','));
-    EXPECT_NEAR(probe.zoCm, zo.Value(row), 0.005);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, view.PixelOf({.rhoCm = -4.5678, .zCm = zo.Value(row)}).toPoint());
+    const PlanePoint probe = window.probe()->Probe();
+    EXPECT_EQ(window.probe()->zo()->text(), NumberText(probe.zCm, ','));
+    EXPECT_NEAR(probe.zCm, zo.Value(row), 0.005);
     EXPECT_TRUE(window.probe()->zo()->text().contains(QLatin1Char(',')));
 }
 

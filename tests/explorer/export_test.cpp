@@ -139,7 +139,7 @@ TEST_F(Export, TheMapsCoordinatesAreShortDecimals) {
 
 // The exported picture marks the probe where it stands.
 TEST_F(Export, TheMapsPictureShowsTheProbe) {
-    window->probe()->MoveProbe({12.5, -10});
+    window->probe()->MoveProbe({.rhoCm = -10, .zCm = 12.5});
     const MapView& view = *window->mapTab()->view();
     const QSize size = trazemo::plot::DefaultMapSize(*view.Options().region);
     const trazemo::plot::MapLayout layout = trazemo::plot::FieldMapLayout(*view.Options().region, size);

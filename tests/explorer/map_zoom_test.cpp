@@ -52,8 +52,8 @@ protected:
 TEST_F(MapZoom, TheWheelZoomsAboutThePointerAndTheGridFollows) {
     const PointSet before = View().Map()->grid;
     const double perCm = Scale();
-    const QPointF pixel = View().PixelOf({20, -6});
-    const std::optional<ProbePoint> under = View().PointAt(pixel);
+    const QPointF pixel = View().PixelOf({.rhoCm = -6, .zCm = 20});
+    const std::optional<PlanePoint> under = View().PointAt(pixel);
     ASSERT_TRUE(under.has_value());
     Wheel(pixel, 3);
     const MapRegion zoomed = Tab().Region();
@@ -61,10 +61,10 @@ TEST_F(MapZoom, TheWheelZoomsAboutThePointerAndTheGridFollows) {
     EXPECT_NEAR(Scale(), perCm * std::pow(1.25, 3), 1e-6 * perCm);
     // The point under the pointer stays under it, within a pixel or two
     // (the labels of the new ticks may move the map's edge).
-    const std::optional<ProbePoint> still = View().PointAt(pixel);
+    const std::optional<PlanePoint> still = View().PointAt(pixel);
     ASSERT_TRUE(still.has_value());
-    EXPECT_NEAR(still->roCm, under->roCm, 2.5 / Scale());
-    EXPECT_NEAR(still->zoCm, under->zoCm, 2.5 / Scale());
+    EXPECT_NEAR(still->rhoCm, under->rhoCm, 2.5 / Scale());
+    EXPECT_NEAR(still->zCm, under->zCm, 2.5 / Scale());
     // The sheet's grid is computed again for the region: the region alone,
     // with as many points along its longer side.
     const PointSet after = View().Map()->grid;
@@ -78,11 +78,11 @@ TEST_F(MapZoom, TheWheelZoomsAboutThePointerAndTheGridFollows) {
 }
 
 TEST_F(MapZoom, ADragPansAndAClickStillFixesTheProbe) {
-    const QPointF from = View().PixelOf({0, 0});
+    const QPointF from = View().PixelOf({.rhoCm = 0, .zCm = 0});
     const double perCm = trazemo::plot::FieldMapLayout(Tab().Region(), View().size()).pixelsPerCm;
     Wheel(from, 4);  // zoomed in, so that the centre may move
     const MapRegion zoomed = Tab().Region();
-    const ProbePoint probe = window->probe()->Probe();
+    const PlanePoint probe = window->probe()->Probe();
     QTest::mousePress(&View(), Qt::LeftButton, {}, from.toPoint());
     QTest::mouseMove(&View(), (from + QPointF(30, 0)).toPoint());
     QTest::mouseMove(&View(), (from + QPointF(60, 20)).toPoint());
@@ -91,8 +91,8 @@ TEST_F(MapZoom, ADragPansAndAClickStillFixesTheProbe) {
     // Dragged right and down: the region moves left and up.
     EXPECT_NEAR(Tab().Region().rFrom, zoomed.rFrom - 60 / zoomedPerCm, 1e-6);
     EXPECT_NEAR(Tab().Region().zFrom, zoomed.zFrom + 20 / zoomedPerCm, 1e-6);
-    EXPECT_EQ(window->probe()->Probe().zoCm, probe.zoCm);  // a drag is no click
-    EXPECT_EQ(window->probe()->Probe().roCm, probe.roCm);
+    EXPECT_EQ(window->probe()->Probe().zCm, probe.zCm);  // a drag is no click
+    EXPECT_EQ(window->probe()->Probe().rhoCm, probe.rhoCm);
     ExpectCovers(View().Map()->grid, Tab().Region());
 }
 
@@ -115,9 +115,9 @@ TEST_F(MapZoom, TheKeysZoomPanAndShowTheWholeAgain) {
     // The arrows alone still move the cursor, which Enter makes the probe.
     QTest::keyClick(&View(), Qt::Key_Right);
     QTest::keyClick(&View(), Qt::Key_Return);
-    const std::optional<ProbePoint> cursor = View().CursorPoint();
+    const std::optional<PlanePoint> cursor = View().CursorPoint();
     ASSERT_TRUE(cursor.has_value());
-    EXPECT_NEAR(window->probe()->Probe().roCm, cursor->roCm, 0.005 + 1e-12);
+    EXPECT_NEAR(window->probe()->Probe().rhoCm, cursor->rhoCm, 0.005 + 1e-12);
     QTest::keyClick(&View(), Qt::Key_Home);
     EXPECT_EQ(Tab().Region(), whole);
     EXPECT_TRUE(Tab().ShowsWhole());
@@ -135,7 +135,7 @@ TEST_F(MapZoom, TheKeysZoomPanAndShowTheWholeAgain) {
 // a cm, no further out than four times the whole region.
 TEST_F(MapZoom, TheRegionStaysSane) {
     const MapRegion whole = Tab().Region();
-    const QPointF centre = View().PixelOf({0, 0});
+    const QPointF centre = View().PixelOf({.rhoCm = 0, .zCm = 0});
     for (int i = 0; i < 40; ++i) Wheel(centre, 5);
     const double smallest = kFinestStepCm * (kSheetPointsAlongLonger - 1);
     EXPECT_NEAR(std::max(Tab().Region().Width(), Tab().Region().Height()), smallest, 1e-9);
@@ -161,7 +161,7 @@ TEST_F(MapZoom, ALongCoilsInsideIsSampledWhenZoomedAndTheHelixFollows) {
         return inside;
     };
     EXPECT_LE(columnsInside(View().Map()->grid), 5);
-    Wheel(View().PixelOf({0, 0}), 14);  // ×22
+    Wheel(View().PixelOf({.rhoCm = 0, .zCm = 0}), 14);  // ×22
     const PointSet sheet = View().Map()->grid;
     EXPECT_GE(columnsInside(sheet), 20);
     Tab().model()->setCurrentIndex(1);
@@ -170,7 +170,7 @@ TEST_F(MapZoom, ALongCoilsInsideIsSampledWhenZoomedAndTheHelixFollows) {
     ExpectCovers(helix, Tab().Region());
     EXPECT_GE(columnsInside(helix), 10);
     // Zoomed again, the helix's map is summed again for the new region.
-    Wheel(View().PixelOf({0, 0}), -2);
+    Wheel(View().PixelOf({.rhoCm = 0, .zCm = 0}), -2);
     EXPECT_TRUE(Tab().helixJob().isRunning() || View().Map()->model == trazemo::models::Model::Sheet);
     ASSERT_TRUE(WaitUntil([&] { return View().Map()->model == trazemo::models::Model::Helix; }, 120000));
     ExpectCovers(View().Map()->grid, Tab().Region());

@@ -293,14 +293,14 @@ TEST_F(MeasuredTab, TheGuidesOriginExampleReadsAsItsFirst) {
     explorer::NumberField& origin = *Panel().originField();
     origin.selectAll();
     QTest::keyClicks(&origin, QStringLiteral("30"));
-    ASSERT_TRUE(WaitUntil([&] { return Panel().Profile() && Panel().Profile()->table->points.front().zoCm == -40; }));
+    ASSERT_TRUE(WaitUntil([&] { return Panel().Profile() && Panel().Profile()->table->points.front().at.zCm == -40; }));
     const models::MeasurementTable& read = *Panel().Profile()->table;
     EXPECT_EQ(read.quantity, first.table->quantity);
     EXPECT_TRUE(read.hasUncertainty);
     ASSERT_EQ(read.points.size(), first.table->points.size());
     for (std::size_t i = 0; i < read.points.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(read.points[i].zoCm, first.table->points[i].zoCm, 1e-12);
+        EXPECT_NEAR(read.points[i].at.zCm, first.table->points[i].at.zCm, 1e-12);
         EXPECT_NEAR(read.points[i].milliTesla, first.table->points[i].milliTesla, 1e-12);
         EXPECT_NEAR(read.points[i].uncertaintyMilliTesla, first.table->points[i].uncertaintyMilliTesla, 1e-12);
     }

@@ -83,7 +83,7 @@ TEST_P(LoadedLine, FollowsTheFilesPoints) {
     EXPECT_EQ(across.count, 1);
     EXPECT_EQ(across.from, c.alongZo ? c.ro : c.zoFrom);
     ASSERT_EQ(window->profileTab()->Points().size(), std::size_t(along.count));
-    EXPECT_EQ(window->profileTab()->Points().front().zoCm, c.alongZo ? c.zoFrom : c.zoFrom);
+    EXPECT_EQ(window->profileTab()->Points().front().at.zCm, c.alongZo ? c.zoFrom : c.zoFrom);
 
     const QScatterSeries* measured = MeasuredSeries();
     ASSERT_NE(measured, nullptr);
@@ -394,7 +394,7 @@ TEST_F(Measurements, TheExportCarriesThePointsUntilTheyAreRemoved) {
     ASSERT_EQ(back.table->points.size(), loaded.points.size());
     EXPECT_EQ(back.table->quantity, loaded.quantity);
     for (std::size_t i = 0; i < loaded.points.size(); ++i) {
-        EXPECT_EQ(back.table->points[i].zoCm, loaded.points[i].zoCm);
+        EXPECT_EQ(back.table->points[i].at.zCm, loaded.points[i].at.zCm);
         EXPECT_EQ(back.table->points[i].milliTesla, loaded.points[i].milliTesla);
         EXPECT_EQ(back.table->points[i].uncertaintyMilliTesla, loaded.points[i].uncertaintyMilliTesla);
     }
@@ -426,14 +426,14 @@ TEST_F(Measurements, TheExportCarriesThePointsUntilTheyAreRemoved) {
 TEST_F(Measurements, TheOriginCountsThePointsFromTheWindingsMiddle) {
     SyntheticLab lab = Lab();
     models::MeasurementTable table = SyntheticTable(lab, 5);
-    for (models::Measurement& point : table.points) point.zoCm += 30;  // from the end, 30 cm from the middle
+    for (models::Measurement& point : table.points) point.at.zCm += 30;  // from the end, 30 cm from the middle
     ASSERT_TRUE(Panel().LoadFile(Write(QStringLiteral("extremo.csv"), TableText(table, ';', ','))));
     explorer::NumberField& origin = *Panel().originField();
     origin.selectAll();
     QTest::keyClicks(&origin, QStringLiteral("30"));
     QTest::keyClick(&origin, Qt::Key_Return);  // the typing settled
     ASSERT_NE(Panel().Profile(), nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return Panel().Profile()->table->points.front().zoCm == table.points.front().zoCm - 30; }));
+    ASSERT_TRUE(WaitUntil([&] { return Panel().Profile()->table->points.front().at.zCm == table.points.front().at.zCm - 30; }));
     QTest::mouseClick(Panel().fitButton(), Qt::LeftButton);
     ASSERT_TRUE(WaitForFit());
     ASSERT_TRUE(Panel().Fit().has_value());
@@ -461,7 +461,7 @@ TEST_F(Measurements, TheOriginCountsThePointsFromTheWindingsMiddle) {
         QTest::keyClick(&origin, Qt::Key_Return);        EXPECT_TRUE(origin.styleSheet().contains(QStringLiteral("#ffd6d6")));
         EXPECT_TRUE(Panel().errorLabel()->text().startsWith(QStringLiteral("Origen de z: ")))
             << Panel().errorLabel()->text().toStdString();
-        EXPECT_EQ(Panel().Profile()->table->points.front().zoCm, kept.front().zoCm);
+        EXPECT_EQ(Panel().Profile()->table->points.front().at.zCm, kept.front().at.zCm);
         if (empty) QTest::keyClicks(&origin, QStringLiteral("30"));
     }
     origin.selectAll();
@@ -469,7 +469,7 @@ TEST_F(Measurements, TheOriginCountsThePointsFromTheWindingsMiddle) {
     QTest::keyClick(&origin, Qt::Key_Return);
     EXPECT_FALSE(origin.styleSheet().contains(QStringLiteral("#ffd6d6")));
     EXPECT_FALSE(Panel().errorLabel()->isVisible());
-    ASSERT_TRUE(WaitUntil([&] { return Panel().Profile() && Panel().Profile()->table->points.front().zoCm == table.points.front().zoCm; }));
+    ASSERT_TRUE(WaitUntil([&] { return Panel().Profile() && Panel().Profile()->table->points.front().at.zCm == table.points.front().at.zCm; }));
 }
 
 // Where the decimal mark is a comma, the export is as a Spanish spreadsheet
@@ -502,7 +502,7 @@ TEST(MeasuredExport, SemicolonsAndDecimalCommasReadBack) {
     ASSERT_TRUE(back.table) << models::TableErrorText(*back.error, models::Language::English);
     ASSERT_EQ(back.table->points.size(), table->points.size());
     for (std::size_t i = 0; i < table->points.size(); ++i) {
-        EXPECT_EQ(back.table->points[i].zoCm, table->points[i].zoCm);
+        EXPECT_EQ(back.table->points[i].at.zCm, table->points[i].at.zCm);
         EXPECT_EQ(back.table->points[i].milliTesla, table->points[i].milliTesla);
         EXPECT_EQ(back.table->points[i].uncertaintyMilliTesla, table->points[i].uncertaintyMilliTesla);
     }

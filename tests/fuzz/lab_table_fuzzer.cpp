@@ -49,7 +49,7 @@ void CheckTable(const MeasurementTable& table, std::string_view bytes) {
     std::int64_t previousLine = 0;
     for (const Measurement& point : table.points) {
         const std::string where = context() + ", point of line " + std::to_string(point.line);
-        if (!std::isfinite(point.zoCm) || !std::isfinite(point.roCm) || !std::isfinite(point.milliTesla) ||
+        if (!std::isfinite(point.at.zCm) || !std::isfinite(point.at.rhoCm) || !std::isfinite(point.milliTesla) ||
             !std::isfinite(point.uncertaintyMilliTesla))
             Fail("every value of a table is finite", where);
         if (table.hasUncertainty != (point.uncertaintyMilliTesla > 0))

@@ -149,5 +149,35 @@ TEST(InductanceTool, RefusesWhatItCannotComputeNamingTheOption) {
     }
 }
 
+// The front end it shares with trazemo-profile, in this program's words: the
+// winding's sizes above 0, six digits or all, each option once, the coil
+// system without the winding's options.
+TEST(InductanceTool, RefusalsAreWordedForThisProgram) {
+    struct Case {
+        QStringList options;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"--radius", "0"}, "--radius expects a radius in cm above 0, not '0'"},
+        {{"--length", "-1"}, "--length expects a length in cm above 0, not '-1'"},
+        {{"--turns", "x"}, "--turns expects a positive number of turns per metre, not 'x'"},
+        {{"--digits", "3"}, "--digits expects 6 or full, not '3'"},
+        {{"--turns", "5", "--turns", "6"}, "--turns is given 2 times ('5', '6'): give it once"},
+        {{"--coil", "loop,radius=5,turns=1", "--wire-diameter", "1"},
+         "--wire-diameter does not apply to a coil system (--coil)"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunWith(c.options);
+        SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(run.status, kRefused);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string("trazemo-inductance: ") + c.line + " (see --help)\n");
+    }
+    const ToolRun version = RunWith({"--version"});
+    EXPECT_EQ(version.status, kSuccess);
+    EXPECT_EQ(version.out.rfind("trazemo-inductance ", 0), 0u) << version.out;
+    EXPECT_EQ(RunWith({"--help"}).out.rfind("Usage: trazemo-inductance [options]\n", 0), 0u);
+}
+
 }  // namespace
 }  // namespace trazemo::inductance

@@ -1,18 +1,27 @@
 // Coil systems: the coil as typed and its refusals, the presets, the sheet
 // model against the classic coil pairs' published numbers, the flux function
-// against the field, and today's winding as a system of one solenoid.
+// against the field, and the winding as the system of one solenoid, to the
+// last bit of the winding's own formulas.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "compute/current_sheet.h"
+#include "compute/field_inputs.h"
+#include "compute/ideal_solenoid.h"
 #include "models/coil_field.h"
 #include "models/coil_spec.h"
 #include "models/model_field.h"
+#include "models/system_helix.h"
+#include "models/winding.h"
 
 namespace {
 
 using namespace trazemo::models;
+using trazemo::HelixSumInputs;
+using trazemo::HelixSumInputsAsTyped;
+using trazemo::Metres;
 
 constexpr double kMu0 = 1.2566370616e-6;  // the program's value
 
@@ -31,7 +40,10 @@ CoilSpec Spec(SpecKind kind, double radiusCm, double turns, double currentA) {
     return spec;
 }
 
-double BzOnAxis(const CoilSystem& system, double z) { return *SheetFieldOf(system, AxialPoint{0, z}).bz.value; }
+// A point given in metres, as the published numbers are.
+PlanePoint AtMetres(double rho, double z) { return {.rhoCm = rho * 100, .zCm = z * 100}; }
+
+double BzOnAxis(const CoilSystem& system, double z) { return *SheetFieldOf(system, AtMetres(0, z)).bz.value; }
 
 // ---- The classic pairs, each against its published number.
 
@@ -46,7 +58,7 @@ TEST(CoilPresets, HelmholtzCentreAndFlatness) {
     EXPECT_NEAR(1 - BzOnAxis(pair, radius / 10) / centre, 1.14e-4, 0.005e-4);
     EXPECT_NEAR(1 - BzOnAxis(pair, radius / 4) / centre, 4.20e-3, 0.005e-3);
     // The ideal on-axis model agrees with the sheet on the axis.
-    EXPECT_NEAR(*IdealFieldOf(pair, AxialPoint{0, 0.01}).bz.value, BzOnAxis(pair, 0.01), 1e-14 * centre);
+    EXPECT_NEAR(*IdealFieldOf(pair, AtMetres(0, 0.01)).bz.value, BzOnAxis(pair, 0.01), 1e-14 * centre);
 }
 
 TEST(CoilPresets, MaxwellCentre) {
@@ -211,7 +223,7 @@ TEST(CoilSpecs, KindsAndKeysByTheirWords) {
 struct KindCase {
     const char* name;
     CoilSpec spec;
-    AxialPoint point;
+    double rho, z;  // m
 };
 void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
 
@@ -220,82 +232,138 @@ class FluxFunction : public testing::TestWithParam<KindCase> {};
 TEST_P(FluxFunction, ItsDerivativesAreTheField) {
     const KindCase& c = GetParam();
     const CoilSystem system = SystemOf({c.spec}, 1);
-    const double h = 1e-4 * c.point.rho;
+    const double h = 1e-4 * c.rho;
     // Five-point central differences: the error is h⁴ times the fifth derivative.
     auto derivative = [&](double dRho, double dZ) {
-        auto psi = [&](double k) { return *PsiOf(system, AxialPoint{c.point.rho + k * dRho, c.point.z + k * dZ}).value; };
+        auto psi = [&](double k) { return *PsiOf(system, AtMetres(c.rho + k * dRho, c.z + k * dZ)).value; };
         return (psi(-2) - 8 * psi(-1) + 8 * psi(1) - psi(2)) / (12 * h);
     };
-    const Field field = SheetFieldOf(system, c.point);
+    const Field field = SheetFieldOf(system, AtMetres(c.rho, c.z));
     ASSERT_TRUE(field.br.value && field.bz.value);
     const double magnitude = *field.b.value;
-    EXPECT_NEAR(derivative(h, 0) / c.point.rho, *field.bz.value, 1e-8 * magnitude);
-    EXPECT_NEAR(-derivative(0, h) / c.point.rho, *field.br.value, 1e-8 * magnitude);
+    EXPECT_NEAR(derivative(h, 0) / c.rho, *field.bz.value, 1e-8 * magnitude);
+    EXPECT_NEAR(-derivative(0, h) / c.rho, *field.br.value, 1e-8 * magnitude);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CoilSystems, FluxFunction,
-    testing::Values(KindCase{"LoopInside", kLoop, {0.02, 0.01}}, KindCase{"LoopOutside", kLoop, {0.09, -0.03}},
-                    KindCase{"SolenoidInside", WithKeys(Spec(SpecKind::Solenoid, 5, 300, 1), {{CoilKey::Length, 20}}), {0.03, 0.08}},
-                    KindCase{"SolenoidBeyondItsEnd", WithKeys(Spec(SpecKind::Solenoid, 5, 300, 1), {{CoilKey::Length, 20}}), {0.06, 0.12}},
-                    KindCase{"ThickInItsSection", kThick, {0.05, 0.005}}, KindCase{"ThickInTheBore", kThick, {0.02, 0.01}},
-                    KindCase{"ThickOutside", kThick, {0.1, -0.04}},
+    testing::Values(KindCase{"LoopInside", kLoop, 0.02, 0.01}, KindCase{"LoopOutside", kLoop, 0.09, -0.03},
+                    KindCase{"SolenoidInside", WithKeys(Spec(SpecKind::Solenoid, 5, 300, 1), {{CoilKey::Length, 20}}), 0.03, 0.08},
+                    KindCase{"SolenoidBeyondItsEnd", WithKeys(Spec(SpecKind::Solenoid, 5, 300, 1), {{CoilKey::Length, 20}}), 0.06, 0.12},
+                    KindCase{"ThickInItsSection", kThick, 0.05, 0.005}, KindCase{"ThickInTheBore", kThick, 0.02, 0.01},
+                    KindCase{"ThickOutside", kThick, 0.1, -0.04},
                     KindCase{"MaxwellOfThickCoils",
                              WithKeys(OfKind(SpecKind::Maxwell), {{CoilKey::Inner, 9}, {CoilKey::Outer, 11}, {CoilKey::Length, 2}, {CoilKey::Turns, 100}}),
-                             {0.04, 0.03}}),
+                             0.04, 0.03}),
     [](const testing::TestParamInfo<KindCase>& info) { return info.param.name; });
 
 // ---- Points where a component has no value say why, and never give NaN.
 
 TEST(CoilSystems, SingularPointsHaveReasons) {
     const CoilSystem loop = SystemOf({kLoop}, 1);
-    const Field onWire = SheetFieldOf(loop, AxialPoint{0.05, 0});
+    const Field onWire = SheetFieldOf(loop, AtMetres(0.05, 0));
     EXPECT_EQ(onWire.br.reason, Reason::OnLoop);
     EXPECT_EQ(onWire.bz.reason, Reason::OnLoop);
     EXPECT_FALSE(onWire.b.value);
-    EXPECT_EQ(PsiOf(loop, AxialPoint{0.05, 0}).reason, Reason::OnLoop);
+    EXPECT_EQ(PsiOf(loop, AtMetres(0.05, 0)).reason, Reason::OnLoop);
 
     const CoilSystem solenoid = SystemOf({WithKeys(Spec(SpecKind::Solenoid, 5, 300, 1), {{CoilKey::Length, 20}})}, 1);
-    const Field onSheet = SheetFieldOf(solenoid, AxialPoint{0.05, 0.02});
+    const Field onSheet = SheetFieldOf(solenoid, AtMetres(0.05, 0.02));
     EXPECT_TRUE(onSheet.br.value);
     EXPECT_EQ(onSheet.bz.reason, Reason::OnSheet);
-    EXPECT_EQ(SheetFieldOf(solenoid, AxialPoint{0.05, 0.1}).br.reason, Reason::SheetEdge);
-    EXPECT_TRUE(PsiOf(solenoid, AxialPoint{0.05, 0.1}).value);
+    EXPECT_EQ(SheetFieldOf(solenoid, AtMetres(0.05, 0.1)).br.reason, Reason::SheetEdge);
+    EXPECT_TRUE(PsiOf(solenoid, AtMetres(0.05, 0.1)).value);
 
     // The thick coil's field is finite everywhere, its corners too.
     const CoilSystem thick = SystemOf({kThick}, 1);
-    const Field corner = SheetFieldOf(thick, AxialPoint{0.06, 0.015});
+    const Field corner = SheetFieldOf(thick, AtMetres(0.06, 0.015));
     ASSERT_TRUE(corner.br.value && corner.bz.value && corner.b.value);
     EXPECT_TRUE(std::isfinite(*corner.br.value) && std::isfinite(*corner.bz.value));
 
     // A second coil's value does not hide the first one's reason.
     CoilSystem both = loop;
     both.coils.push_back(thick.coils[0]);
-    EXPECT_EQ(SheetFieldOf(both, AxialPoint{0.05, 0}).bz.reason, Reason::OnLoop);
+    EXPECT_EQ(SheetFieldOf(both, AtMetres(0.05, 0)).bz.reason, Reason::OnLoop);
     // The ideal model says nothing off the axis.
-    EXPECT_FALSE(IdealFieldOf(thick, AxialPoint{0.01, 0}).bz.value);
-    EXPECT_EQ(IdealFieldOf(thick, AxialPoint{0.01, 0}).bz.reason, Reason::None);
+    EXPECT_FALSE(IdealFieldOf(thick, AtMetres(0.01, 0)).bz.value);
+    EXPECT_EQ(IdealFieldOf(thick, AtMetres(0.01, 0)).bz.reason, Reason::None);
 }
 
-// ---- Today's winding is the system of one solenoid.
+// ---- The winding is the system of one solenoid, to the last bit.
 
-TEST(CoilSystems, TodaysWindingIsOneSolenoid) {
-    const Winding winding = DefaultWinding();
-    const CoilSystem system = SystemOfWinding(winding);
+struct WindingCase {
+    const char* name;
+    Winding winding;
+};
+void PrintTo(const WindingCase& c, std::ostream* out) { *out << c.name; }
+
+class WindingAsSystem : public testing::TestWithParam<WindingCase> {};
+
+// The one conversion keeps the typed density: the system's sheet, flux,
+// formula and helix inputs are those of the winding's own formulas (the
+// current sheet of n·I, the ideal solenoid of n, the calculator's inputs), bit
+// for bit, at points inside, outside, on the axis and across it.
+TEST_P(WindingAsSystem, GivesTheWindingsNumbersExactly) {
+    const Winding& w = GetParam().winding;
+    const CoilSystem system = SystemOf(w);
     ASSERT_EQ(system.coils.size(), 1u);
-    EXPECT_EQ(system.coils[0].kind, CoilKind::Solenoid);
-    EXPECT_NEAR(system.coils[0].turns, winding.turns * winding.lengthCm / 100, 1e-9);
-    for (auto [zoCm, roCm] : {std::pair{0.0, 0.0}, {12.5, 3.0}, {-40.0, 9.0}, {31.0, -2.5}}) {
-        SCOPED_TRACE(testing::Message() << zoCm << ", " << roCm);
-        const Field today = SheetAt(winding, zoCm, roCm);
-        const Field asSystem = SheetFieldOf(system, AxialPoint{std::fabs(roCm) / 100, zoCm / 100});
-        EXPECT_NEAR(*asSystem.bz.value, *today.bz.value, 1e-13 * *today.b.value);
-        EXPECT_NEAR(*asSystem.br.value, *today.br.value, 1e-13 * *today.b.value);
-        if (roCm == 0) {
-            EXPECT_NEAR(*IdealFieldOf(system, AxialPoint{0, zoCm / 100}).bz.value, *IdealAt(winding, zoCm, 0).bz.value,
-                        1e-13 * *today.b.value);
-        }
+    const Coil& coil = system.coils[0];
+    EXPECT_EQ(coil.kind, CoilKind::Solenoid);
+    EXPECT_EQ(coil.centre, 0);
+    EXPECT_EQ(coil.radius, Metres(w.radiusCm));
+    EXPECT_EQ(coil.length, Metres(w.lengthCm));
+    EXPECT_EQ(coil.turns, w.turns * Metres(w.lengthCm));  // N = n·l
+    EXPECT_EQ(coil.TurnsPerMetre(), w.turns);
+    EXPECT_EQ(coil.SurfaceCurrent(), w.turns * w.current);
+    const trazemo::CurrentSheet sheet =
+        trazemo::SheetOfWinding(w.turns, w.current, Metres(w.radiusCm), Metres(w.lengthCm));
+    for (const PlanePoint at : {PlanePoint{}, PlanePoint{.rhoCm = 0.6 * w.radiusCm, .zCm = 0.2 * w.lengthCm},
+                                PlanePoint{.rhoCm = -0.3 * w.radiusCm, .zCm = -0.45 * w.lengthCm},
+                                PlanePoint{.rhoCm = 2.5 * w.radiusCm, .zCm = 0.7 * w.lengthCm},
+                                PlanePoint{.zCm = 1.5 * w.lengthCm}}) {
+        SCOPED_TRACE(testing::Message() << "rho " << at.rhoCm << " cm, z " << at.zCm << " cm");
+        const double rho = Metres(std::fabs(at.rhoCm)), z = Metres(at.zCm);
+        const trazemo::SheetField expected = trazemo::CurrentSheetField(sheet, rho, z);
+        const Field field = SheetFieldOf(system, at);
+        ASSERT_TRUE(field.br.value && field.bz.value);
+        EXPECT_EQ(*field.br.value, expected.bRho);
+        EXPECT_EQ(*field.bz.value, expected.bZ);
+        EXPECT_EQ(*PsiOf(system, at).value, trazemo::CurrentSheetPotential(sheet, rho, z).psi);
+        if (at.rhoCm == 0)
+            EXPECT_EQ(*IdealFieldOf(system, at).bz.value,
+                      trazemo::IdealAxialField(w.turns, w.current, Metres(w.lengthCm), Metres(w.radiusCm), z));
+        const HelixSumInputs in = HelixInputsOf(coil, w.step, at);
+        const HelixSumInputs typed =
+            HelixSumInputsAsTyped(w.turns, w.radiusCm, w.lengthCm, w.current, at.rhoCm, at.zCm, w.step);
+        EXPECT_EQ(in.n, typed.n);
+        EXPECT_EQ(in.a, typed.a);
+        EXPECT_EQ(in.L, typed.L);
+        EXPECT_EQ(in.I, typed.I);
+        EXPECT_EQ(in.y0, typed.y0);
+        EXPECT_EQ(in.z0, typed.z0);
+        EXPECT_EQ(in.N, typed.N);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CoilSystems, WindingAsSystem,
+    testing::Values(WindingCase{"TheCalculatorsDefault", DefaultWinding()},
+                    // N/l rounds away from n here: the coil keeps n as typed.
+                    WindingCase{"ThreeTurnsPerMetreOverTenCm", Winding{3, 7.3, 10, 0.7, 0.05}},
+                    WindingCase{"ShortAndThin", Winding{1000, 2.5, 10.3, 3.3, 0.1}},
+                    WindingCase{"OddDecimals", Winding{777.7, 1.234, 7.77, -0.123, 0.2}}),
+    [](const testing::TestParamInfo<WindingCase>& info) { return info.param.name; });
+
+TEST(CoilSystems, AWindingsDensityIsNotItsRoundedTurnsOverItsLength) {
+    // Why the coil keeps n: N = n·l rounded, divided by l again, is not n.
+    const Coil coil = SolenoidOf(Winding{3, 7.3, 10, 0.7, 0.05});
+    EXPECT_NE(coil.turns / coil.length, 3.0);
+    EXPECT_EQ(coil.TurnsPerMetre(), 3.0);
+    // A typed solenoid is given by its turns: n is N/l, its sheet N·I/l.
+    const Coil typed = SystemOf({WithKeys(Spec(SpecKind::Solenoid, 5, 300, 1.5), {{CoilKey::Length, 20}})}, 0).coils[0];
+    EXPECT_FALSE(typed.turnsPerMetre);
+    EXPECT_EQ(typed.TurnsPerMetre(), 300 / Metres(20));
+    EXPECT_EQ(typed.SurfaceCurrent(), 300 * 1.5 / Metres(20));
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ std::string Line(const CsvColumns& columns, const FieldPoint& point) {
 
 FieldPoint HelixPointOf(double zoCm, double roCm, double bt, double br, double bz, double b) {
     FieldPoint point;
-    point.zoCm = zoCm;
-    point.roCm = roCm;
+    point.at.zCm = zoCm;
+    point.at.rhoCm = roCm;
     point.helix = Field{Component::Of(bt), Component::Of(br), Component::Of(bz), Component::Of(b)};
     return point;
 }
@@ -107,7 +107,7 @@ TEST(Csv, AllDigitsReadBackAsTheValueInMillitesla) {
     const Winding winding = tests::CoarseWinding(0.05);
     for (const double ro : {0.0, 4.0, -9.0}) {
         SCOPED_TRACE(ro);
-        const HelixPoint helix = HelixAt(winding, 12.5, ro).Value();
+        const HelixPoint helix = HelixAt(winding, {.rhoCm = ro, .zCm = 12.5}).Value();
         ASSERT_TRUE(helix.field.Whole());
         for (const Component* c : {&helix.field.bt, &helix.field.br, &helix.field.bz, &helix.field.b}) {
             std::string full, three;

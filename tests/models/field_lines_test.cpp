@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "compute/current_sheet.h"
@@ -16,6 +17,12 @@
 
 using namespace trazemo;
 using namespace trazemo::models;
+
+namespace trazemo::models {
+
+void PrintTo(const PlanePoint& p, std::ostream* out) { *out << "(ρ " << p.rhoCm << " cm, z " << p.zCm << " cm)"; }
+
+}  // namespace trazemo::models
 
 namespace {
 
@@ -34,8 +41,8 @@ const PlaneRegion kRegion{-20, 20, -45, 45, 201, 451};
 
 bool OnBorder(const PlanePoint& p, const PlaneRegion& region) {
     const double slack = 1e-9;
-    return std::abs(p.r - region.rFrom) < slack || std::abs(p.r - region.rTo) < slack ||
-           std::abs(p.z - region.zFrom) < slack || std::abs(p.z - region.zTo) < slack;
+    return std::abs(p.rhoCm - region.rFrom) < slack || std::abs(p.rhoCm - region.rTo) < slack ||
+           std::abs(p.zCm - region.zFrom) < slack || std::abs(p.zCm - region.zTo) < slack;
 }
 
 }  // namespace
@@ -48,16 +55,16 @@ TEST(ContourLines, CirclesCloseAndCutCirclesEndOnTheBorder) {
     const std::vector<ContourLine> inner = ContourLines(grid, 0.25);
     ASSERT_EQ(inner.size(), 1u);
     EXPECT_TRUE(inner[0].closed);
-    EXPECT_EQ(inner[0].points.front().r, inner[0].points.back().r);
-    EXPECT_EQ(inner[0].points.front().z, inner[0].points.back().z);
-    for (const PlanePoint& p : inner[0].points) EXPECT_NEAR(std::hypot(p.r, p.z), 0.5, 2e-3);
+    EXPECT_EQ(inner[0].points.front().rhoCm, inner[0].points.back().rhoCm);
+    EXPECT_EQ(inner[0].points.front().zCm, inner[0].points.back().zCm);
+    for (const PlanePoint& p : inner[0].points) EXPECT_NEAR(std::hypot(p.rhoCm, p.zCm), 0.5, 2e-3);
     // Radius 1.2: four arcs, one at each corner, each from border to border.
     const std::vector<ContourLine> cut = ContourLines(grid, 1.44);
     ASSERT_EQ(cut.size(), 4u);
     for (const ContourLine& line : cut) {
         EXPECT_FALSE(line.closed);
         for (const PlanePoint* end : {&line.points.front(), &line.points.back()})
-            EXPECT_NEAR(std::max(std::abs(end->r), std::abs(end->z)), 1, 1e-12);
+            EXPECT_NEAR(std::max(std::abs(end->rhoCm), std::abs(end->zCm)), 1, 1e-12);
     }
     // A level outside the values: no line.
     EXPECT_TRUE(ContourLines(grid, 3).empty());
@@ -77,10 +84,10 @@ TEST(ContourLines, SaddleGivesTwoLinesThatDoNotCross) {
     }
     // The centre counts as above the level: the two lines cut off the corners below it.
     for (const ContourLine& line : lines) {
-        const PlanePoint middle{(line.points[0].r + line.points[1].r) / 2, (line.points[0].z + line.points[1].z) / 2};
-        EXPECT_NEAR(std::abs(middle.r), 0.5, 1e-12);
-        EXPECT_NEAR(std::abs(middle.z), 0.5, 1e-12);
-        EXPECT_LT(middle.r * middle.z, 0);  // at the lower right and upper left corners, where the value is −1
+        const PlanePoint middle{.rhoCm = (line.points[0].rhoCm + line.points[1].rhoCm) / 2, .zCm = (line.points[0].zCm + line.points[1].zCm) / 2};
+        EXPECT_NEAR(std::abs(middle.rhoCm), 0.5, 1e-12);
+        EXPECT_NEAR(std::abs(middle.zCm), 0.5, 1e-12);
+        EXPECT_LT(middle.rhoCm * middle.zCm, 0);  // at the lower right and upper left corners, where the value is −1
     }
 }
 
@@ -88,7 +95,7 @@ TEST(ContourLines, SaddleGivesTwoLinesThatDoNotCross) {
 // everywhere when the sheet cannot be built.
 TEST(FluxGrid, IsTheSheetsFluxFunctionAtEveryNode) {
     const PlaneRegion region{-12, 12, -40, 40, 7, 9};
-    const ScalarGrid psi = SheetFluxGrid(kDefault, region);
+    const ScalarGrid psi = FluxGrid(kDefault, region);
     ASSERT_EQ(psi.values.size(), 63u);
     EXPECT_EQ(psi.columns, 7);
     EXPECT_EQ(psi.rows, 9);
@@ -102,9 +109,28 @@ TEST(FluxGrid, IsTheSheetsFluxFunctionAtEveryNode) {
     EXPECT_EQ(psi.At(4, 3), 0);  // on the axis no flux is enclosed
     for (const Winding bad : {Winding{3420, 0, 60, 1.67, 0.01}, Winding{3420, 1e-323, 60, 1.67, 0.01},
                               Winding{1e300, 8, 60, 1e10, 0.01}}) {
-        const ScalarGrid none = SheetFluxGrid(bad, region);
+        const ScalarGrid none = FluxGrid(bad, region);
         ASSERT_EQ(none.values.size(), 63u);
         EXPECT_TRUE(std::all_of(none.values.begin(), none.values.end(), [](double v) { return std::isnan(v); }));
+    }
+}
+
+// The winding's lines are its solenoid's: the same levels traced over the
+// same ψ, point for point, wherever its ψ keeps clear of rounding noise; with
+// the current reversed, the flux's other sign gives them.
+TEST(FieldLines, TheWindingsAreItsSolenoidsAsASystem) {
+    Winding reversed = kDefault;
+    reversed.current = -reversed.current;
+    for (const Winding& w : {kDefault, reversed}) {
+        SCOPED_TRACE(w.current);
+        const std::vector<ContourLine> winding = FieldLines(w, kRegion, 8);
+        const std::vector<ContourLine> system = FieldLines(SystemOf(w), kRegion, 8);
+        ASSERT_GE(winding.size(), 16u);
+        ASSERT_EQ(winding.size(), system.size());
+        for (std::size_t i = 0; i < winding.size(); ++i) {
+            EXPECT_EQ(winding[i].closed, system[i].closed);
+            EXPECT_EQ(winding[i].points, system[i].points);
+        }
     }
 }
 
@@ -119,21 +145,21 @@ TEST(FieldLines, CloseAndFollowTheField) {
     for (const ContourLine& line : lines) {
         ASSERT_GE(line.points.size(), 3u);
         if (line.closed) {
-            EXPECT_EQ(line.points.front().r, line.points.back().r);
-            EXPECT_EQ(line.points.front().z, line.points.back().z);
+            EXPECT_EQ(line.points.front().rhoCm, line.points.back().rhoCm);
+            EXPECT_EQ(line.points.front().zCm, line.points.back().zCm);
         } else {
             EXPECT_TRUE(OnBorder(line.points.front(), kRegion));
             EXPECT_TRUE(OnBorder(line.points.back(), kRegion));
         }
         // A field line never crosses the axis: it stays on its side.
-        const bool onRight = line.points[0].r > 0;
+        const bool onRight = line.points[0].rhoCm > 0;
         (onRight ? right : left)++;
         for (std::size_t i = 1; i < line.points.size(); ++i) {
             const PlanePoint& a = line.points[i - 1];
             const PlanePoint& b = line.points[i];
-            EXPECT_EQ(b.r > 0, onRight);
-            const double dr = b.r - a.r, dz = b.z - a.z, length = std::hypot(dr, dz);
-            const double r = (a.r + b.r) / 2, z = (a.z + b.z) / 2;
+            EXPECT_EQ(b.rhoCm > 0, onRight);
+            const double dr = b.rhoCm - a.rhoCm, dz = b.zCm - a.zCm, length = std::hypot(dr, dz);
+            const double r = (a.rhoCm + b.rhoCm) / 2, z = (a.zCm + b.zCm) / 2;
             // Away from the winding, where the field turns within a segment.
             if (length < 1e-3 || std::abs(std::abs(r) - 8) < 1 || i % 7 != 0) continue;
             const SheetField f = CurrentSheetField(kSheet, std::abs(r) / 100, z / 100);
@@ -162,22 +188,22 @@ TEST(FieldLines, ArrowsPointAlongTheField) {
     ASSERT_GE(arrows.size(), lines.size());
     int inside = 0, outside = 0;
     for (const FieldArrow& arrow : arrows) {
-        SCOPED_TRACE(::testing::Message() << "R " << arrow.rCm << " Z " << arrow.zCm);
+        SCOPED_TRACE(::testing::Message() << "R " << arrow.at.rhoCm << " Z " << arrow.at.zCm);
         EXPECT_NEAR(std::hypot(arrow.alongR, arrow.alongZ), 1, 1e-12);
         // On a segment of some line.
         const bool onALine = std::any_of(lines.begin(), lines.end(), [&](const ContourLine& line) {
             for (std::size_t i = 1; i < line.points.size(); ++i) {
                 const PlanePoint &a = line.points[i - 1], &b = line.points[i];
-                const double cross = (b.r - a.r) * (arrow.zCm - a.z) - (b.z - a.z) * (arrow.rCm - a.r);
-                const double along = (b.r - a.r) * (arrow.rCm - a.r) + (b.z - a.z) * (arrow.zCm - a.z);
-                const double length2 = (b.r - a.r) * (b.r - a.r) + (b.z - a.z) * (b.z - a.z);
+                const double cross = (b.rhoCm - a.rhoCm) * (arrow.at.zCm - a.zCm) - (b.zCm - a.zCm) * (arrow.at.rhoCm - a.rhoCm);
+                const double along = (b.rhoCm - a.rhoCm) * (arrow.at.rhoCm - a.rhoCm) + (b.zCm - a.zCm) * (arrow.at.zCm - a.zCm);
+                const double length2 = (b.rhoCm - a.rhoCm) * (b.rhoCm - a.rhoCm) + (b.zCm - a.zCm) * (b.zCm - a.zCm);
                 if (std::abs(cross) <= 1e-9 && along >= -1e-9 && along <= length2 + 1e-9) return true;
             }
             return false;
         });
         EXPECT_TRUE(onALine);
-        if (std::abs(arrow.zCm) > 1e-9) continue;  // the middle plane, where the field is axial
-        if (std::abs(arrow.rCm) < 8) {
+        if (std::abs(arrow.at.zCm) > 1e-9) continue;  // the middle plane, where the field is axial
+        if (std::abs(arrow.at.rhoCm) < 8) {
             EXPECT_GT(arrow.alongZ, 0.999);
             ++inside;
         } else {
@@ -209,10 +235,10 @@ TEST(UniformityLines, AreWhereTheFieldIsOnePercentOff) {
     double zOnAxis = 0;
     for (const ContourLine& line : lines)
         for (const PlanePoint& p : line.points) {
-            const SheetField f = CurrentSheetField(kSheet, std::abs(p.r) / 100, p.z / 100);
+            const SheetField f = CurrentSheetField(kSheet, std::abs(p.rhoCm) / 100, p.zCm / 100);
             const double ratio = std::hypot(f.bRho, f.bZ) / centre;
-            EXPECT_NEAR(std::abs(ratio - 1), 0.01, 0.002) << "R " << p.r << " Z " << p.z;
-            if (std::abs(p.r) < 0.3) zOnAxis = std::max(zOnAxis, std::abs(p.z));
+            EXPECT_NEAR(std::abs(ratio - 1), 0.01, 0.002) << "R " << p.rhoCm << " Z " << p.zCm;
+            if (std::abs(p.rhoCm) < 0.3) zOnAxis = std::max(zOnAxis, std::abs(p.zCm));
         }
     // On the axis, the ideal solenoid's field falls 1 % short of the centre's
     // where (c+ + c-)/2 = 0.99 c0 with c± = (L/2 ± z)/√((L/2 ± z)² + a²): about 10 cm.
@@ -225,7 +251,7 @@ TEST(UniformityLines, AreWhereTheFieldIsOnePercentOff) {
     double zWider = 0;
     for (const ContourLine& line : UniformityLines(map, 5))
         for (const PlanePoint& p : line.points)
-            if (std::abs(p.r) < 0.3) zWider = std::max(zWider, std::abs(p.z));
+            if (std::abs(p.rhoCm) < 0.3) zWider = std::max(zWider, std::abs(p.zCm));
     EXPECT_GT(zWider, zOnAxis + 5);
 }
 

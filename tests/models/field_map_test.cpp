@@ -141,10 +141,10 @@ TEST(FieldMap, EveryPointIsTheModelAloneWithProgressInOrder) {
         EXPECT_EQ(map.model, model);
         for (std::int64_t i = 0; i < grid.Count(); ++i) {
             SCOPED_TRACE(::testing::Message() << "Zo " << grid.ZoAt(i) << " Ro " << grid.RoAt(i));
-            ExpectSameField(map.fields[std::size_t(i)], FieldAt(model, winding, grid.ZoAt(i), grid.RoAt(i)));
+            ExpectSameField(map.fields[std::size_t(i)], FieldAt(model, winding, {.rhoCm = grid.RoAt(i), .zCm = grid.ZoAt(i)}));
         }
         ASSERT_TRUE(map.centre);
-        ExpectSameField(*map.centre, FieldAt(model, winding, 0, 0));
+        ExpectSameField(*map.centre, FieldAt(model, winding, {.rhoCm = 0, .zCm = 0}));
     }
 }
 
@@ -155,7 +155,7 @@ TEST(FieldMap, HelixPointIsTheSumOnItsSide) {
     for (const double zo : {-40.0, 0.0, 25.0})
         for (const double ro : {-12.0, -3.0, 0.0, 5.0, 12.0}) {
             SCOPED_TRACE(::testing::Message() << "Zo " << zo << " Ro " << ro);
-            const HelixPoint point = HelixAt(winding, zo, ro).Value();
+            const HelixPoint point = HelixAt(winding, {.rhoCm = ro, .zCm = zo}).Value();
             FastSumOptions oneThread;
             oneThread.threads = 1;
             const HelixFieldResult reference = IntegrateHelixFieldFast(
@@ -175,7 +175,7 @@ TEST(FieldMap, HelixFaultIsAMissingPointWithItsReason) {
     // One turn per metre and a step of one turn put the first sample at z = 1 m
     // on the axis: with a 1 m winding of no radius, Zo = 50 cm is exactly there.
     const Winding winding{1, 0, 100, 1, 6.283185308};
-    const HelixPoint point = HelixAt(winding, 50, 0).Value();
+    const HelixPoint point = HelixAt(winding, {.rhoCm = 0, .zCm = 50}).Value();
     EXPECT_FALSE(point.field.bt.value);
     EXPECT_EQ(point.field.bt.reason, Reason::DivisionByZero);
     EXPECT_EQ(point.field.FirstReason(), Reason::DivisionByZero);
@@ -183,7 +183,7 @@ TEST(FieldMap, HelixFaultIsAMissingPointWithItsReason) {
     for (const Component* c : {&point.field.br, &point.field.bz, &point.field.b}) EXPECT_FALSE(c->value);
     EXPECT_EQ(point.samples, 0);
     // The point before it sums without a fault.
-    EXPECT_TRUE(HelixAt(winding, 40, 0).Value().field.Whole());
+    EXPECT_TRUE(HelixAt(winding, {.rhoCm = 0, .zCm = 40}).Value().field.Whole());
 }
 
 // A map whose points came from elsewhere gets the model's centre.
@@ -193,7 +193,7 @@ TEST(FieldMap, AddCentreCompletesAMapCollectedElsewhere) {
         FieldMap map{WithStep(0.1), Grid(-5, 5, 2, -1, 1, 2), model, {}, std::nullopt};
         ASSERT_TRUE(AddCentre(map).IsFinished());
         ASSERT_TRUE(map.centre);
-        ExpectSameField(*map.centre, FieldAt(model, map.winding, 0, 0));
+        ExpectSameField(*map.centre, FieldAt(model, map.winding, {.rhoCm = 0, .zCm = 0}));
         ASSERT_TRUE(map.centre->bz.value);
         EXPECT_GT(*map.centre->bz.value, 0.0069);  // about 6.9 mT inside the middle of the winding
     }

@@ -116,9 +116,9 @@ TEST(FieldRun, PointsComputedInParallelArriveInOrderWithTheirOwnValues) {
     for (int i = 0; i < 19; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(order[i], i);
-        EXPECT_EQ(points[i].zoCm, request.points.zo.Value(i));
-        EXPECT_EQ(points[i].roCm, 0);
-        const HelixPoint alone = HelixAt(winding, request.points.zo.Value(i), 0).Value();
+        EXPECT_EQ(points[i].at.zCm, request.points.zo.Value(i));
+        EXPECT_EQ(points[i].at.rhoCm, 0);
+        const HelixPoint alone = HelixAt(winding, {.rhoCm = 0, .zCm = request.points.zo.Value(i)}).Value();
         ASSERT_TRUE(points[i].helix.Whole() && alone.field.Whole());
         EXPECT_EQ(points[i].helix.bz.value, alone.field.bz.value);
         EXPECT_EQ(points[i].helix.br.value, alone.field.br.value);
@@ -139,9 +139,9 @@ TEST(FieldRun, QuickModelsArriveInOrderAcrossBlocks) {
     ASSERT_TRUE(ComputeFields(request, {}, [&](std::int64_t index, const FieldPoint& point) {
         ASSERT_EQ(index, next++);
         const double zo = request.points.zo.Value(int(index));
-        EXPECT_EQ(point.zoCm, zo);
-        EXPECT_EQ(point.roCm, 3);
-        const Field alone = SheetAt(winding, zo, 3);
+        EXPECT_EQ(point.at.zCm, zo);
+        EXPECT_EQ(point.at.rhoCm, 3);
+        const Field alone = SheetAt(winding, {.rhoCm = 3, .zCm = zo});
         EXPECT_EQ(point.sheet.bz.value, alone.bz.value) << index;
         EXPECT_EQ(point.sheet.br.value, alone.br.value) << index;
         EXPECT_FALSE(point.helix.bz.value);  // not asked for
@@ -220,7 +220,7 @@ TEST(FieldRun, TheHelixSumStopsWhenAsked) {
         control.stop = stop.Token();
         if (counting) control.onStep = [] {};
         Outcome<HelixPoint> sum = Outcome<HelixPoint>::Finished();
-        EXPECT_NO_THROW(sum = HelixAt(SlowWinding(), 0, 0, control));
+        EXPECT_NO_THROW(sum = HelixAt(SlowWinding(), {.rhoCm = 0, .zCm = 0}, control));
         EXPECT_TRUE(sum.IsStopped());
     }
 }

@@ -81,7 +81,8 @@ MeasurementTable HelixOwnPoints(const Winding& coil) {
     MeasurementTable table;
     for (int i = 0; i < 12; ++i) {
         const double zo = -9 + 1.5 * i;
-        table.points.push_back({zo, 1, *HelixAt(coil, zo, 1).Value().field.bz.value * 1000, 0, i + 2});
+        const PlanePoint at{.rhoCm = 1, .zCm = zo};
+        table.points.push_back({at, *HelixAt(coil, at).Value().field.bz.value * 1000, 0, i + 2});
     }
     return table;
 }
@@ -611,7 +612,8 @@ TEST_P(FitRefused, SaysWhy) {
     EXPECT_FALSE(FitErrorText(*error, Language::Spanish).empty());
 }
 
-const std::vector<Measurement> kThree{{0, 0, 7, 0, 2}, {10, 0, 6.5, 0, 3}, {20, 0, 5, 0, 4}};
+const std::vector<Measurement> kThree{
+    {{.zCm = 0}, 7, 0, 2}, {{.zCm = 10}, 6.5, 0, 3}, {{.zCm = 20}, 5, 0, 4}};
 
 INSTANTIATE_TEST_SUITE_P(
     MeasurementFit, FitRefused,
@@ -623,19 +625,19 @@ INSTANTIATE_TEST_SUITE_P(
         Unfittable{"OnTheSheet",
                    Model::Sheet,
                    FitChoice{}.With(FitParameter::Current),
-                   {{0, 0, 7, 0, 2}, {5, 8, 3, 0, 3}},
+                   {{{.rhoCm = 0, .zCm = 0}, 7, 0, 2}, {{.rhoCm = 8, .zCm = 5}, 3, 0, 3}},
                    FitProblem::NoModelValue,
                    "the model has no value at the point of line 3: on the current sheet: Bz jumps across it"},
         Unfittable{"FormulaOffTheAxis",
                    Model::Ideal,
                    FitChoice{}.With(FitParameter::Current),
-                   {{0, 0, 7, 0, 2}, {0, 0, 7, 0, 3}, {5, 1, 3, 0, 9}},
+                   {{{.rhoCm = 0, .zCm = 0}, 7, 0, 2}, {{.rhoCm = 0, .zCm = 0}, 7, 0, 3}, {{.rhoCm = 1, .zCm = 5}, 3, 0, 9}},
                    FitProblem::NoModelValue,
                    "the model has no value at the point of line 9 (off the axis)"},
         Unfittable{"UncertaintyTooSmall",
                    Model::Sheet,
                    FitChoice{}.With(FitParameter::Current),
-                   {{0, 0, 7, 0.1, 2}, {5, 0, 7, 1e-300, 3}},
+                   {{{.rhoCm = 0, .zCm = 0}, 7, 0.1, 2}, {{.rhoCm = 0, .zCm = 5}, 7, 1e-300, 3}},
                    FitProblem::UncertaintyTooSmall,
                    "the uncertainty at line 3 is too small to weigh the point"},
         // Values beyond any field: the offset runs off to infinity, and the
@@ -643,14 +645,14 @@ INSTANTIATE_TEST_SUITE_P(
         Unfittable{"Diverging",
                    Model::Sheet,
                    kAll,
-                   {{0, 0, 1e300, 0, 2}, {10, 0, 1e307, 0, 3}, {20, 0, -1e308, 0, 4}, {30, 0, 5, 0, 5}},
+                   {{{.rhoCm = 0, .zCm = 0}, 1e300, 0, 2}, {{.rhoCm = 0, .zCm = 10}, 1e307, 0, 3}, {{.rhoCm = 0, .zCm = 20}, -1e308, 0, 4}, {{.rhoCm = 0, .zCm = 30}, 5, 0, 5}},
                    FitProblem::NoConvergence,
                    "the fit does not converge"},
         // Every point alike: the current and the background cannot be told apart.
         Unfittable{"OnePlaceOnly",
                    Model::Sheet,
                    FitChoice{}.With(FitParameter::Current).With(FitParameter::Background),
-                   {{3, 1, 7, 0, 2}, {3, 1, 7.1, 0, 3}, {3, 1, 6.9, 0, 4}},
+                   {{{.rhoCm = 1, .zCm = 3}, 7, 0, 2}, {{.rhoCm = 1, .zCm = 3}, 7.1, 0, 3}, {{.rhoCm = 1, .zCm = 3}, 6.9, 0, 4}},
                    FitProblem::Undetermined,
                    "the points do not determine the fitted parameters"}),
     [](const testing::TestParamInfo<Unfittable>& info) { return info.param.name; });
@@ -679,12 +681,12 @@ TEST(MeasurementCompare, ResidualsAreFromTheFirstModelWithTheAdjustment) {
     ASSERT_EQ(compared.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         const ComparedPoint& p = compared[i];
-        EXPECT_EQ(p.fields.zoCm, kThree[i].zoCm);
+        EXPECT_EQ(p.fields.at.zCm, kThree[i].at.zCm);
         EXPECT_EQ(p.measured, &table.points[i]);
-        const Field sheet = SheetAt(DefaultWinding(), kThree[i].zoCm - 2.5, 0);
+        const Field sheet = SheetAt(DefaultWinding(), {.rhoCm = 0, .zCm = kThree[i].at.zCm - 2.5});
         EXPECT_EQ(*p.fields.sheet.bz.value, *sheet.bz.value);
         EXPECT_EQ(*p.fields.sheet.b.value, *sheet.b.value);
-        const Field helix = HelixAt(DefaultWinding(), kThree[i].zoCm - 2.5, 0).Value().field;
+        const Field helix = HelixAt(DefaultWinding(), {.rhoCm = 0, .zCm = kThree[i].at.zCm - 2.5}).Value().field;
         EXPECT_EQ(*p.fields.helix.bz.value, *helix.bz.value);
         // The helix is the first model asked for.
         EXPECT_NEAR(*p.residual.value, kThree[i].milliTesla / 1000 - (*helix.bz.value + 1e-4), 1e-15);

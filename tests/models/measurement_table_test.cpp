@@ -30,8 +30,8 @@ TEST(MeasurementTable, ReadsEveryColumnInTheHeadersOrder) {
     EXPECT_EQ(table.quantity, MeasuredQuantity::Bz);
     EXPECT_TRUE(table.hasUncertainty);
     ASSERT_EQ(table.points.size(), 2u);
-    EXPECT_EQ(table.points[0].zoCm, 10);
-    EXPECT_EQ(table.points[0].roCm, -2.5);
+    EXPECT_EQ(table.points[0].at.zCm, 10);
+    EXPECT_EQ(table.points[0].at.rhoCm, -2.5);
     EXPECT_EQ(table.points[0].milliTesla, 6.93);
     EXPECT_EQ(table.points[0].uncertaintyMilliTesla, 0.01);
     EXPECT_EQ(table.points[0].line, 2);
@@ -44,7 +44,7 @@ TEST(MeasurementTable, RoDefaultsToTheAxisAndUToNone) {
     EXPECT_EQ(table.quantity, MeasuredQuantity::B);
     EXPECT_FALSE(table.hasUncertainty);
     ASSERT_EQ(table.points.size(), 1u);
-    EXPECT_EQ(table.points[0].roCm, 0);
+    EXPECT_EQ(table.points[0].at.rhoCm, 0);
     EXPECT_EQ(table.points[0].uncertaintyMilliTesla, 0);
 }
 
@@ -61,8 +61,8 @@ TEST(MeasurementTable, DecimalCommasWithSemicolonsOrTabs) {
         EXPECT_EQ(other->quantity, MeasuredQuantity::Br);
         ASSERT_EQ(other->points.size(), plain.points.size());
         for (std::size_t i = 0; i < plain.points.size(); ++i) {
-            EXPECT_EQ(other->points[i].zoCm, plain.points[i].zoCm);
-            EXPECT_EQ(other->points[i].roCm, plain.points[i].roCm);
+            EXPECT_EQ(other->points[i].at.zCm, plain.points[i].at.zCm);
+            EXPECT_EQ(other->points[i].at.rhoCm, plain.points[i].at.rhoCm);
             EXPECT_EQ(other->points[i].milliTesla, plain.points[i].milliTesla);
             EXPECT_EQ(other->points[i].uncertaintyMilliTesla, plain.points[i].uncertaintyMilliTesla);
             EXPECT_EQ(other->points[i].line, plain.points[i].line);
@@ -90,8 +90,8 @@ TEST_P(RealShapedFile, ReadsToThePointsOfItsPlainForm) {
     ASSERT_EQ(table.points.size(), plain.points.size());
     for (std::size_t i = 0; i < plain.points.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(table.points[i].zoCm, plain.points[i].zoCm);
-        EXPECT_EQ(table.points[i].roCm, plain.points[i].roCm);
+        EXPECT_EQ(table.points[i].at.zCm, plain.points[i].at.zCm);
+        EXPECT_EQ(table.points[i].at.rhoCm, plain.points[i].at.rhoCm);
         EXPECT_EQ(table.points[i].milliTesla, plain.points[i].milliTesla);
         EXPECT_EQ(table.points[i].uncertaintyMilliTesla, plain.points[i].uncertaintyMilliTesla);
     }
@@ -155,9 +155,9 @@ TEST(MeasurementTable, OriginMovesZoOnly) {
     const MeasurementTable table = Read(kPlainBz);
     const MeasurementTable moved = WithOrigin(table, 10.5);
     ASSERT_EQ(moved.points.size(), 2u);
-    EXPECT_EQ(moved.points[0].zoCm, -13);
-    EXPECT_EQ(moved.points[1].zoCm, -7.5);
-    EXPECT_EQ(moved.points[1].roCm, 1);
+    EXPECT_EQ(moved.points[0].at.zCm, -13);
+    EXPECT_EQ(moved.points[1].at.zCm, -7.5);
+    EXPECT_EQ(moved.points[1].at.rhoCm, 1);
     EXPECT_EQ(moved.points[1].milliTesla, -0.25);
     EXPECT_EQ(moved.points[1].line, 3);
     EXPECT_EQ(moved.quantity, table.quantity);

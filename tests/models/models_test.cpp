@@ -154,7 +154,7 @@ TEST(Models, EachModelAtAPointThroughTheOneInterface) {
     const Winding w = CoarseWinding(kStep);
     for (const double ro : {0.0, 4.0, -12.0}) {
         SCOPED_TRACE(::testing::Message() << "Ro = " << ro);
-        const HelixPoint helix = HelixAt(w, 10, ro).Value();
+        const HelixPoint helix = HelixAt(w, {.rhoCm = ro, .zCm = 10}).Value();
         const Cylindrical oracle = OracleHelix(10, ro);
         ASSERT_TRUE(helix.field.Whole());
         EXPECT_NEAR(*helix.field.bt.value * 1000, oracle.bt, kTolerance);
@@ -162,18 +162,18 @@ TEST(Models, EachModelAtAPointThroughTheOneInterface) {
         EXPECT_NEAR(*helix.field.bz.value * 1000, oracle.bz, kTolerance);
         EXPECT_NEAR(*helix.field.b.value * 1000, oracle.b, kTolerance);
         EXPECT_EQ(helix.samples, oracle.samples);
-        EXPECT_EQ(FieldAt(Model::Helix, w, 10, ro).bz.value, helix.field.bz.value);
+        EXPECT_EQ(FieldAt(Model::Helix, w, {.rhoCm = ro, .zCm = 10}).bz.value, helix.field.bz.value);
 
-        const Field sheet = SheetAt(w, 10, ro);
+        const Field sheet = SheetAt(w, {.rhoCm = ro, .zCm = 10});
         const trazemo::SheetField expected = Sheet(10, ro);
         EXPECT_FALSE(sheet.bt.value);
         EXPECT_EQ(sheet.bt.reason, Reason::None);
         EXPECT_EQ(sheet.br.value, expected.bRho);
         EXPECT_EQ(sheet.bz.value, expected.bZ);
         EXPECT_NEAR(*sheet.b.value, std::hypot(expected.bRho, expected.bZ), 1e-18);
-        EXPECT_EQ(FieldAt(Model::Sheet, w, 10, ro).bz.value, sheet.bz.value);
+        EXPECT_EQ(FieldAt(Model::Sheet, w, {.rhoCm = ro, .zCm = 10}).bz.value, sheet.bz.value);
 
-        const Field ideal = IdealAt(w, 10, ro);
+        const Field ideal = IdealAt(w, {.rhoCm = ro, .zCm = 10});
         EXPECT_FALSE(ideal.bt.value);
         if (ro == 0) {
             const double bz = trazemo::IdealAxialField(kTurns, kCurrent, kLengthCm / 100, kRadiusCm / 100, 0.1);
@@ -186,7 +186,7 @@ TEST(Models, EachModelAtAPointThroughTheOneInterface) {
                 EXPECT_EQ(c->reason, Reason::None);  // says nothing: an empty cell, no reason
             }
         }
-        EXPECT_EQ(FieldAt(Model::Ideal, w, 10, ro).bz.value, ideal.bz.value);
+        EXPECT_EQ(FieldAt(Model::Ideal, w, {.rhoCm = ro, .zCm = 10}).bz.value, ideal.bz.value);
     }
 }
 
@@ -237,7 +237,7 @@ TEST(Models, TheSheetsSingularPointsGiveTheReason) {
         SCOPED_TRACE(::testing::Message() << "Zo = " << c.zoCm << ", Ro = " << c.roCm);
         const Table table(Csv(PointSet::Point(c.zoCm, c.roCm), Models({Model::Sheet, Model::Helix}), true));
         ASSERT_EQ(table.rows.size(), 1u);
-        const Field field = SheetAt(CoarseWinding(kStep), c.zoCm, c.roCm);
+        const Field field = SheetAt(CoarseWinding(kStep), {.rhoCm = c.roCm, .zCm = c.zoCm});
         if (c.edge) {
             EXPECT_EQ(table.Cell(0, "br_sheet_mT"), onEdge);
             EXPECT_EQ(table.Cell(0, "bz_sheet_mT"), "");

@@ -98,13 +98,13 @@ const Computation kComputations[] = {
      [](const std::stop_token& stop) {
          SumControl control;
          control.stop = stop;
-         return SummaryOf(HelixAt(Quick(), 3, 2, control));
+         return SummaryOf(HelixAt(Quick(), {.rhoCm = 2, .zCm = 3}, control));
      }},
     {"SystemHelixAt",
      [](const std::stop_token& stop) {
          SumControl control;
          control.stop = stop;
-         return SummaryOf(SystemHelixAt(kPair, 0.5, 3, 2, control));
+         return SummaryOf(SystemHelixAt(kPair, 0.5, {.rhoCm = 2, .zCm = 3}, control));
      }},
     {"ComputeFields",
      [](const std::stop_token& stop) {
@@ -117,7 +117,7 @@ const Computation kComputations[] = {
     {"ComputeFieldsAt",
      [](const std::stop_token& stop) {
          return SummaryOf(ComputeFieldsAt(
-             Quick(), ModelSet::All(), 3, [](std::int64_t i) { return std::pair(double(i), 1.0); }, stop, Ignore));
+             Quick(), ModelSet::All(), 3, [](std::int64_t i) { return PlanePoint{.rhoCm = 1.0, .zCm = double(i)}; }, stop, Ignore));
      }},
     {"ComputeFieldMap",
      [](const std::stop_token& stop) { return SummaryOf(ComputeFieldMap(Quick(), kGrid, Model::Helix, stop)); }},
@@ -128,7 +128,7 @@ const Computation kComputations[] = {
      }},
     {"ComputeConvergence",
      [](const std::stop_token& stop) {
-         return SummaryOf(ComputeConvergence({Quick(), 3, 2, StepSweep{0.5, 0.25, 3}}, stop));
+         return SummaryOf(ComputeConvergence({Quick(), {.rhoCm = 2, .zCm = 3}, StepSweep{0.5, 0.25, 3}}, stop));
      }},
     {"HelixInductance",
      [](const std::stop_token& stop) { return SummaryOf(HelixInductance({0.02, 0.001, 50, 0.0005}, stop)); }},
@@ -157,7 +157,7 @@ const Computation kComputations[] = {
      [](const std::stop_token& stop) {
          return SummaryOf(AdjustedFields(
              {Quick(), ModelSet::All(), {1, 0.1}}, MeasuredQuantity::Bz, 4,
-             [](std::int64_t i) { return std::pair(double(i), 0.0); }, stop, Ignore));
+             [](std::int64_t i) { return PlanePoint{.zCm = double(i)}; }, stop, Ignore));
      }},
 };
 
@@ -170,7 +170,7 @@ struct BadInput {
 
 const BadInput kBadInputs[] = {
     {"SystemHelixAtOfALoop",
-     [] { return SummaryOf(SystemHelixAt(kWithALoop, 0.5, 0, 0)); },
+     [] { return SummaryOf(SystemHelixAt(kWithALoop, 0.5, PlanePoint{})); },
      "the helix model sums solenoids only: coil 2 is a loop"},
     {"ComputeFieldsOfTheSheetWithoutARadius",
      [] { return SummaryOf(ComputeFields({NoRadius(), kLine, ModelSet::Only(Model::Sheet)}, {}, Ignore)); },
@@ -188,13 +188,13 @@ const BadInput kBadInputs[] = {
      },
      "the helix model sums solenoids only: coil 2 is a loop"},
     {"ComputeConvergenceOfOneStep",
-     [] { return SummaryOf(ComputeConvergence({Quick(), 0, 0, StepSweep{0.5, 0.5, 1}}, {})); },
+     [] { return SummaryOf(ComputeConvergence({Quick(), {}, StepSweep{0.5, 0.5, 1}}, {})); },
      "the step sweep needs two or more steps above 0"},
     {"ComputeConvergenceOfAStepOfZero",
-     [] { return SummaryOf(ComputeConvergence({Quick(), 0, 0, StepSweep{0.5, 0, 2}}, {})); },
+     [] { return SummaryOf(ComputeConvergence({Quick(), {}, StepSweep{0.5, 0, 2}}, {})); },
      "the step sweep needs two or more steps above 0"},
     {"ComputeConvergenceBeyondTheSampleCounter",
-     [] { return SummaryOf(ComputeConvergence({Quick(), 0, 0, StepSweep{0.1, 1e-7, 2}}, {})); },
+     [] { return SummaryOf(ComputeConvergence({Quick(), {}, StepSweep{0.1, 1e-7, 2}}, {})); },
      "a step of the sweep gives more than 2147483647 samples"},
     {"ComputeInductanceWithoutTurns",
      [] { return SummaryOf(ComputeInductance({{0, 2, 5, 1, 0.01}, 0.5})); },
@@ -212,7 +212,7 @@ const BadInput kBadInputs[] = {
      [] {
          return SummaryOf(AdjustedFields(
              {NoRadius(), ModelSet::All(), {}}, MeasuredQuantity::Bz, 2,
-             [](std::int64_t i) { return std::pair(double(i), 0.0); }, {}, Ignore));
+             [](std::int64_t i) { return PlanePoint{.zCm = double(i)}; }, {}, Ignore));
      },
      "the radius must be above 0"},
 };

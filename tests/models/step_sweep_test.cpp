@@ -45,7 +45,8 @@ double Cell(const std::string& cell) {
 TEST(StepSweep, TheTableShowsTheSumConvergingToItsPitchsDifferenceFromTheSheet) {
     constexpr double n = 200, lengthCm = 20, radiusCm = 5, current = 2, zoCm = 3, roCm = 2;
     const Outcome<ConvergenceResult> sweep =
-        ComputeConvergence({Winding{n, radiusCm, lengthCm, current, 0.01}, zoCm, roCm, StepSweep{0.4, 0.003125, 8}}, {});
+        ComputeConvergence(
+            {Winding{n, radiusCm, lengthCm, current, 0.01}, {.rhoCm = roCm, .zCm = zoCm}, StepSweep{0.4, 0.003125, 8}}, {});
     ASSERT_TRUE(sweep.IsFinished());
     const ConvergenceResult* result = &sweep.Value();
     EXPECT_EQ(ConvergenceCsvHeader(), kHeader);
@@ -112,7 +113,7 @@ TEST(StepSweep, TheTableShowsTheSumConvergingToItsPitchsDifferenceFromTheSheet) 
 // The finest step need not be the last: a sweep from fine to coarse.
 TEST(StepSweep, TheFinestStepMayComeFirst) {
     const Outcome<ConvergenceResult> sweep =
-        ComputeConvergence({DefaultWinding(), 5, 4, StepSweep{0.0125, 0.05, 3}}, {});
+        ComputeConvergence({DefaultWinding(), {.rhoCm = 4, .zCm = 5}, StepSweep{0.0125, 0.05, 3}}, {});
     ASSERT_TRUE(sweep.IsFinished());
     const ConvergenceResult* result = &sweep.Value();
     EXPECT_EQ(result->finest, 0);
@@ -127,7 +128,7 @@ TEST(StepSweep, ProgressCountsTheSamplesToTheTotal) {
     std::int64_t last = 0, total = 0;
     int calls = 0;
     const Outcome<ConvergenceResult> sweep =
-        ComputeConvergence({DefaultWinding(), 5, 0, StepSweep{0.05, 0.0125, 3}}, {},
+        ComputeConvergence({DefaultWinding(), {.rhoCm = 0, .zCm = 5}, StepSweep{0.05, 0.0125, 3}}, {},
                            [&](std::int64_t done, std::int64_t all) {
                                EXPECT_GE(done, last);
                                last = done;
@@ -138,8 +139,8 @@ TEST(StepSweep, ProgressCountsTheSamplesToTheTotal) {
     const ConvergenceResult* result = &sweep.Value();
     ASSERT_EQ(result->steps.size(), 3u);
     EXPECT_EQ(result->finest, 2);
-    EXPECT_EQ(result->zoCm, 5);
-    EXPECT_EQ(result->roCm, 0);
+    EXPECT_EQ(result->at.zCm, 5);
+    EXPECT_EQ(result->at.rhoCm, 0);
     // The expected counts of the three sums, 2π·n·L/step each.
     const double perRadian = 2 * 3.141592654 * 3420 * 0.6;
     EXPECT_EQ(total, std::llround(perRadian / 0.05) + std::llround(perRadian / 0.025) + std::llround(perRadian / 0.0125));
@@ -151,7 +152,7 @@ TEST(StepSweep, ProgressCountsTheSamplesToTheTotal) {
 // differences from the sheet are empty cells.
 TEST(StepSweep, NoSheetLeavesItsDifferencesEmpty) {
     const Outcome<ConvergenceResult> sweep =
-        ComputeConvergence({Winding{3420, 0, 60, 1.67, 0.01}, 5, 2, StepSweep{0.1, 0.05, 2}}, {});
+        ComputeConvergence({Winding{3420, 0, 60, 1.67, 0.01}, {.rhoCm = 2, .zCm = 5}, StepSweep{0.1, 0.05, 2}}, {});
     ASSERT_TRUE(sweep.IsFinished());
     const ConvergenceResult* result = &sweep.Value();
     EXPECT_FALSE(result->sheet.br.value);
@@ -168,12 +169,12 @@ TEST(StepSweep, NoSheetLeavesItsDifferencesEmpty) {
 TEST(StepSweep, AStopEndsItWithNothing) {
     std::stop_source before;
     before.request_stop();
-    EXPECT_TRUE(ComputeConvergence({DefaultWinding(), 0, 0, StepSweep{0.1, 0.05, 2}}, before.get_token()).IsStopped());
+    EXPECT_TRUE(ComputeConvergence({DefaultWinding(), {.rhoCm = 0, .zCm = 0}, StepSweep{0.1, 0.05, 2}}, before.get_token()).IsStopped());
 
     std::stop_source source;
     std::jthread stopper([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         source.request_stop();
     });
-    EXPECT_TRUE(ComputeConvergence({DefaultWinding(), 0, 0, StepSweep{1e-3, 1e-5, 4}}, source.get_token()).IsStopped());
+    EXPECT_TRUE(ComputeConvergence({DefaultWinding(), {.rhoCm = 0, .zCm = 0}, StepSweep{1e-3, 1e-5, 4}}, source.get_token()).IsStopped());
 }

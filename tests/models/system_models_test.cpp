@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "models/coil_field.h"
+#include "models/field_lines.h"
 #include "models/field_map.h"
-#include "models/system_field_lines.h"
 #include "models/system_helix.h"
 
 namespace trazemo::models {
@@ -60,7 +60,8 @@ TEST(SystemHelix, OneSolenoidIsItsWindingsOwnSum) {
     EXPECT_EQ(winding.current, 2);
     const CoilSystem system{{coil}};
     for (const auto& [zo, ro] : {std::pair{0.0, 0.0}, {3.0, 2.0}, {-12.0, -4.0}}) {
-        const HelixPoint alone = HelixAt(winding, zo, ro).Value(), inSystem = SystemHelixAt(system, kStep, zo, ro).Value();
+        const PlanePoint at{.rhoCm = ro, .zCm = zo};
+        const HelixPoint alone = HelixAt(winding, at).Value(), inSystem = SystemHelixAt(system, kStep, at).Value();
         ASSERT_TRUE(alone.field.Whole());
         EXPECT_EQ(*inSystem.field.bz.value, *alone.field.bz.value) << zo << ", " << ro;
         EXPECT_EQ(*inSystem.field.br.value, *alone.field.br.value) << zo << ", " << ro;
@@ -72,9 +73,9 @@ TEST(SystemHelix, TwoSolenoidsAreTheSumOfEachAtItsOwnMiddle) {
     const Coil low = Solenoid(0.05, 0.1, -0.08, 60, 1.5), high = Solenoid(0.03, 0.05, 0.1, 40, -1);
     const CoilSystem system{{low, high}};
     for (const auto& [zo, ro] : {std::pair{0.0, 0.0}, {5.0, 1.0}, {-3.0, -2.5}}) {
-        const HelixPoint a = HelixAt(WindingOfSolenoid(low, kStep), zo + 8, ro).Value();
-        const HelixPoint b = HelixAt(WindingOfSolenoid(high, kStep), zo - 10, ro).Value();
-        const HelixPoint sum = SystemHelixAt(system, kStep, zo, ro).Value();
+        const HelixPoint a = HelixAt(WindingOfSolenoid(low, kStep), {.rhoCm = ro, .zCm = zo + 8}).Value();
+        const HelixPoint b = HelixAt(WindingOfSolenoid(high, kStep), {.rhoCm = ro, .zCm = zo - 10}).Value();
+        const HelixPoint sum = SystemHelixAt(system, kStep, {.rhoCm = ro, .zCm = zo}).Value();
         ASSERT_TRUE(sum.field.Whole());
         const double bz = *a.field.bz.value + *b.field.bz.value, br = *a.field.br.value + *b.field.br.value,
                      bt = *a.field.bt.value + *b.field.bt.value;
@@ -143,7 +144,7 @@ double MirrorGap(const std::vector<ContourLine>& lines, double sr, double sz) {
     double worst = 0;
     for (const PlanePoint& p : points) {
         double nearest = HUGE_VAL;
-        for (const PlanePoint& q : points) nearest = std::min(nearest, std::hypot(sr * q.r - p.r, sz * q.z - p.z));
+        for (const PlanePoint& q : points) nearest = std::min(nearest, std::hypot(sr * q.rhoCm - p.rhoCm, sz * q.zCm - p.zCm));
         worst = std::max(worst, nearest);
     }
     return worst;
@@ -153,7 +154,7 @@ double MirrorGap(const std::vector<ContourLine>& lines, double sr, double sz) {
 // −1 when ψ along the line is not one of them.
 int LevelOf(const CoilSystem& system, const ContourLine& line, double end) {
     const PlanePoint& p = line.points[line.points.size() / 2];
-    const double psi = *PsiOf(system, AxialPoint{std::fabs(p.r) / 100, p.z / 100}).value;
+    const double psi = *PsiOf(system, p).value;
     const double steps = psi / end * kTubes - 0.5;
     const double k = std::round(steps);
     // Linear interpolation between grid nodes: within a tenth of a step.
@@ -162,13 +163,13 @@ int LevelOf(const CoilSystem& system, const ContourLine& line, double end) {
 
 TEST(SystemFieldLines, AHelmholtzPairsLinesAreSymmetricAtItsLevels) {
     const CoilSystem pair = Pair(1);
-    const std::vector<ContourLine> lines = SystemFieldLines(pair, kRegion, kTubes);
+    const std::vector<ContourLine> lines = FieldLines(pair, kRegion, kTubes);
     ASSERT_FALSE(lines.empty());
     EXPECT_LT(MirrorGap(lines, 1, -1), 1e-9);  // about the middle plane
     EXPECT_LT(MirrorGap(lines, -1, 1), 1e-9);  // about the axis
     // The flux through a coil at its middle, the same for both, sets the steps.
-    const double end = *PsiOf(pair, AxialPoint{0.095, 0.05}).value;
-    EXPECT_NEAR(*PsiOf(pair, AxialPoint{0.095, -0.05}).value / end, 1, 1e-12);
+    const double end = *PsiOf(pair, PlanePoint{.rhoCm = 9.5, .zCm = 5}).value;
+    EXPECT_NEAR(*PsiOf(pair, PlanePoint{.rhoCm = 9.5, .zCm = -5}).value / end, 1, 1e-12);
     std::vector<int> perLevel(kTubes);
     for (const ContourLine& line : lines) {
         const int k = LevelOf(pair, line, end);
@@ -181,27 +182,27 @@ TEST(SystemFieldLines, AHelmholtzPairsLinesAreSymmetricAtItsLevels) {
         EXPECT_EQ(perLevel[std::size_t(k)] % 2, 0) << k;
     }
     // More tubes, more lines.
-    EXPECT_GT(SystemFieldLines(pair, kRegion, 2 * kTubes).size(), lines.size());
-    EXPECT_TRUE(SystemFieldLines(pair, kRegion, 0).empty());
+    EXPECT_GT(FieldLines(pair, kRegion, 2 * kTubes).size(), lines.size());
+    EXPECT_TRUE(FieldLines(pair, kRegion, 0).empty());
 }
 
 TEST(SystemFieldLines, AnAntiHelmholtzPairsFluxTurnsOverAtItsMiddlePlane) {
     const CoilSystem pair = Pair(-1);
-    const std::vector<ContourLine> lines = SystemFieldLines(pair, kRegion, kTubes);
+    const std::vector<ContourLine> lines = FieldLines(pair, kRegion, kTubes);
     ASSERT_FALSE(lines.empty());
     EXPECT_LT(MirrorGap(lines, 1, -1), 1e-9);
     EXPECT_LT(MirrorGap(lines, -1, 1), 1e-9);
-    const double lower = *PsiOf(pair, AxialPoint{0.095, -0.05}).value;
+    const double lower = *PsiOf(pair, PlanePoint{.rhoCm = 9.5, .zCm = -5}).value;
     ASSERT_GT(lower, 0);
-    EXPECT_NEAR(*PsiOf(pair, AxialPoint{0.095, 0.05}).value / lower, -1, 1e-12);
+    EXPECT_NEAR(*PsiOf(pair, PlanePoint{.rhoCm = 9.5, .zCm = 5}).value / lower, -1, 1e-12);
     // Each sign its own kTubes levels, each on its own side of z = 0.
     std::set<int> below, above;
     for (const ContourLine& line : lines) {
-        const bool upper = line.points[line.points.size() / 2].z > 0;
+        const bool upper = line.points[line.points.size() / 2].zCm > 0;
         const int k = LevelOf(pair, line, upper ? -lower : lower);
         ASSERT_GE(k, 0) << (upper ? "above" : "below");
         (upper ? above : below).insert(k);
-        for (const PlanePoint& p : line.points) EXPECT_EQ(p.z > 0, upper);
+        for (const PlanePoint& p : line.points) EXPECT_EQ(p.zCm > 0, upper);
     }
     EXPECT_EQ(below.size(), std::size_t(kTubes));
     EXPECT_EQ(above.size(), std::size_t(kTubes));

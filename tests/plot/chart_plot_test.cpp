@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "models/field_run.h"
+#include "models/ideal_curve.h"
 #include "models/step_sweep.h"
 #include "plot/chart_file.h"
 #include "plot/convergence_plot.h"
@@ -42,7 +43,7 @@ std::vector<FieldPoint> PointsOf(const FieldRequest& request) {
 }
 
 ConvergenceResult Convergence() {
-    const Outcome<ConvergenceResult> result = ComputeConvergence({Coarse(), 5, 4, StepSweep{0.2, 0.025, 4}}, {});
+    const Outcome<ConvergenceResult> result = ComputeConvergence({Coarse(), {.rhoCm = 4, .zCm = 5}, StepSweep{0.2, 0.025, 4}}, {});
     EXPECT_TRUE(result.IsFinished());
     return result.IsFinished() ? result.Value() : ConvergenceResult{};
 }
@@ -165,7 +166,7 @@ TEST(ChartFiles, NumbersFollowTheDecimalSeparator) {
         };
         const QString tenth = separator == ',' ? QStringLiteral("0,1") : QStringLiteral("0.1");
         const Chart charts[] = {
-            {"line.svg", [&](const PictureFile& p, QString& e) { return WritePlot(line, PointsOf(line), p, e); },
+            {"line.svg", [&](const PictureFile& p, QString& e) { return WritePlot(line, PointsOf(line), IdealAxisCurve(line.winding, line.points), p, e); },
              QStringLiteral("-40")},
             {"models.svg", [&](const PictureFile& p, QString& e) { return WriteModelPlot(models, PointsOf(models), p, e); },
              QStringLiteral("-40")},
@@ -194,7 +195,7 @@ TEST(ChartFiles, AnUnwritableChartSaysWhere) {
     const FieldRequest line{Coarse(), {Axis::Range(-40, 40, 3), Axis::At(0)}, {}};
     QString error;
     const PictureFile picture{QStringLiteral("/nonexistent/folder/p.png"), QSize(640, 480), '.'};
-    EXPECT_FALSE(WritePlot(line, PointsOf(line), picture, error));
+    EXPECT_FALSE(WritePlot(line, PointsOf(line), {}, picture, error));
     EXPECT_EQ(error, QStringLiteral("cannot write the plot to '/nonexistent/folder/p.png'"));
 }
 

@@ -22,12 +22,15 @@
 #include "plot/field_map_plot.h"
 #include "plot/map_layout.h"
 #include "plot/map_palette.h"
+#include "tests/plot/map_picture.h"
 #include "tests/plot/svg_text.h"
 
 using namespace trazemo;
 using namespace trazemo::models;
 using namespace trazemo::plot;
 using trazemo::plot::tests::FileText;
+using trazemo::plot::tests::MapImage;
+using trazemo::plot::tests::WriteMap;
 using trazemo::plot::tests::NumbersWith;
 using trazemo::plot::tests::SvgTexts;
 
@@ -171,9 +174,9 @@ TEST(FieldMapPlot, LayoutHasEqualScaleAndSpansTheGrid) {
 TEST(FieldMapPlot, ImageHasTheAskedSize) {
     MapPlotOptions options;
     options.size = QSize(700, 900);
-    EXPECT_EQ(FieldMapImage(DefaultMap(), options).size(), QSize(700, 900));
+    EXPECT_EQ(MapImage(DefaultMap(), options).size(), QSize(700, 900));
     options.size = QSize();
-    EXPECT_EQ(FieldMapImage(DefaultMap(), options).size(), DefaultMapSize(DefaultMap().grid));
+    EXPECT_EQ(MapImage(DefaultMap(), options).size(), DefaultMapSize(DefaultMap().grid));
 }
 
 TEST(FieldMapPlot, AFewPointsNextToAWireDoNotTakeTheColourScale) {
@@ -232,7 +235,7 @@ TEST(FieldMapPlot, MapAndBarShowThePalettesColours) {
     MapPlotOptions options;
     options.fluxTubes = 0;
     options.size = QSize(700, 1000);
-    const QImage image = FieldMapImage(DefaultMap(), options);
+    const QImage image = MapImage(DefaultMap(), options);
     const MapLayout layout = FieldMapLayout(DefaultMap().grid, options.size);
     const ColourScale scale = ColourScaleOf(DefaultMap(), MapQuantity::B);
     struct Spot {
@@ -280,7 +283,7 @@ TEST(FieldMapPlot, WireMarksStandOnTheWindingAsInTheSchematic) {
 
     MapPlotOptions options;
     options.size = QSize(700, 1000);
-    const QImage image = FieldMapImage(DefaultMap(), options);
+    const QImage image = MapImage(DefaultMap(), options);
     for (const WireMark& mark : marks) {
         SCOPED_TRACE(::testing::Message() << "R " << mark.rCm << " Z " << mark.zCm);
         // Where the wire must be: the map's corner plus the distance at its scale.
@@ -305,7 +308,7 @@ TEST(FieldMapPlot, MissingPointsAreGrey) {
     MapPlotOptions options;
     options.fluxTubes = 0;
     options.size = QSize(700, 1000);
-    const QImage image = FieldMapImage(DefaultMap(), options);
+    const QImage image = MapImage(DefaultMap(), options);
     const MapLayout layout = FieldMapLayout(DefaultMap().grid, options.size);
     const std::vector<WireMark> marks = WireMarks(kDefault, layout);
     ASSERT_GE(marks.size(), 4u);
@@ -318,7 +321,7 @@ TEST(FieldMapPlot, MissingPointsAreGrey) {
     FieldMap none = DefaultMap();
     for (Field& f : none.fields) f = Field{Component::Missing(Reason::InvalidOperation), {}, {}, {}};
     none.centre.reset();
-    const QImage grey = FieldMapImage(none, options);
+    const QImage grey = MapImage(none, options);
     for (const QPointF spot : {QPointF(3.3, 12.1), QPointF(-15, -40), QPointF(0.5, 0.5)})
         EXPECT_EQ(PixelAt(grey, layout.ToPixel(spot.x(), spot.y())), MissingColor()) << spot.x() << " " << spot.y();
 }
@@ -330,7 +333,7 @@ TEST(FieldMapPlot, ReversedRangesDrawTheSameMap) {
     options.fluxTubes = 0;
     options.size = QSize(500, 800);
     const FieldMap reversed = ComputeFieldMap(kDefault, Grid(45, -45, 181, 20, -20, 81), Model::Sheet, {}).Value();
-    const QImage a = FieldMapImage(DefaultMap(), options), b = FieldMapImage(reversed, options);
+    const QImage a = MapImage(DefaultMap(), options), b = MapImage(reversed, options);
     const MapLayout layout = FieldMapLayout(DefaultMap().grid, options.size);
     int compared = 0;
     for (int y = int(layout.map.top()) + 1; y < int(layout.map.bottom()) - 1; y += 3)
@@ -353,7 +356,7 @@ TEST(FieldMapPlot, FieldLinesAreDrawnWhereTheFluxTakesTheirLevels) {
     with.size = without.size = QSize(700, 1000);
     with.fluxTubes = 6;
     without.fluxTubes = 0;
-    const QImage lines = FieldMapImage(DefaultMap(), with), plain = FieldMapImage(DefaultMap(), without);
+    const QImage lines = MapImage(DefaultMap(), with), plain = MapImage(DefaultMap(), without);
     const MapLayout layout = FieldMapLayout(DefaultMap().grid, with.size);
     const double psiMax = CurrentSheetPotential(kSheet, 0.08, 0).psi;
     // The tubes inside the winding, clear of its wires' marks.
@@ -369,6 +372,31 @@ TEST(FieldMapPlot, FieldLinesAreDrawnWhereTheFluxTakesTheirLevels) {
         }
 }
 
+// What the picture asks the models for: ψ over the region shown at about
+// every 2 pixels of the map (4 for a system's thick coils, a quadrature a
+// point), the lines and the outline of its options; nothing over a grey map.
+TEST(FieldMapPlot, AsksForTheLinesAtThePicturesPixels) {
+    MapPlotOptions options;
+    options.size = QSize(700, 1000);
+    options.fluxTubes = 7;
+    options.uniformityPercent = 2;
+    const MapLayout layout = FieldMapLayout(DefaultMap().grid, options.size);
+    const models::MapLinesRequest request = LinesToCompute(DefaultMap(), options);
+    ASSERT_TRUE(request.flux);
+    EXPECT_EQ(request.flux->rFrom, layout.rMin);
+    EXPECT_EQ(request.flux->zTo, layout.zMax);
+    EXPECT_EQ(request.flux->columns, int(layout.map.width() / 2) + 1);
+    EXPECT_EQ(request.flux->rows, int(layout.map.height() / 2) + 1);
+    EXPECT_EQ(request.tubes, 7);
+    EXPECT_EQ(request.uniformityPercent, 2);
+    FieldMap system = DefaultMap();
+    system.system = CoilSystem{{Coil{CoilKind::Loop, 0.08, 0, 0, 0, 10, 0, 1}}};
+    EXPECT_EQ(LinesToCompute(system, options).flux->columns, int(layout.map.width() / 4) + 1);
+    options.quantity = MapQuantity::Bt;  // the sheet has none: the map is grey
+    EXPECT_FALSE(LinesToCompute(DefaultMap(), options).flux);
+    EXPECT_FALSE(LinesToCompute(DefaultMap(), options).uniformityPercent);
+}
+
 // The uniformity outline, in orange, only when asked for and when the map
 // has its centre.
 TEST(FieldMapPlot, TheUniformityOutlineIsDrawnWhenAsked) {
@@ -376,12 +404,12 @@ TEST(FieldMapPlot, TheUniformityOutlineIsDrawnWhenAsked) {
     options.size = QSize(700, 1000);
     options.fluxTubes = 0;
     const MapLayout layout = FieldMapLayout(DefaultMap().grid, options.size);
-    EXPECT_EQ(OrangePixels(FieldMapImage(DefaultMap(), options), layout), 0);
+    EXPECT_EQ(OrangePixels(MapImage(DefaultMap(), options), layout), 0);
     options.uniformityPercent = 1;
-    EXPECT_GT(OrangePixels(FieldMapImage(DefaultMap(), options), layout), 50);
+    EXPECT_GT(OrangePixels(MapImage(DefaultMap(), options), layout), 50);
     FieldMap noCentre = DefaultMap();
     noCentre.centre.reset();
-    EXPECT_EQ(OrangePixels(FieldMapImage(noCentre, options), layout), 0);
+    EXPECT_EQ(OrangePixels(MapImage(noCentre, options), layout), 0);
 }
 
 TEST(FieldMapPlot, TheModelInTheSubtitle) {
@@ -399,13 +427,13 @@ TEST(FieldMapPlot, WritesPngAndSvgOfTheAskedSize) {
     options.uniformityPercent = 1;
     QString error;
     const QString png = dir.filePath(QStringLiteral("map.png")), svg = dir.filePath(QStringLiteral("map.svg"));
-    ASSERT_TRUE(WriteFieldMap(DefaultMap(), options, png, error)) << error.toStdString();
-    ASSERT_TRUE(WriteFieldMap(DefaultMap(), options, svg, error)) << error.toStdString();
+    ASSERT_TRUE(WriteMap(DefaultMap(), options, png, error)) << error.toStdString();
+    ASSERT_TRUE(WriteMap(DefaultMap(), options, svg, error)) << error.toStdString();
     const QImage image(png);
     EXPECT_EQ(image.size(), QSize(640, 900));
     // The picture itself, not a blank page: the map's colours where the image puts them.
     EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32),
-              FieldMapImage(DefaultMap(), options).convertToFormat(QImage::Format_RGB32));
+              MapImage(DefaultMap(), options).convertToFormat(QImage::Format_RGB32));
     const MapLayout layout = FieldMapLayout(DefaultMap().grid, options.size);
     EXPECT_GE(PaletteIndexOf(PixelAt(image, layout.ToPixel(15.2, 0.4))), 0);
     QSvgRenderer renderer(svg);
@@ -413,7 +441,7 @@ TEST(FieldMapPlot, WritesPngAndSvgOfTheAskedSize) {
     EXPECT_EQ(renderer.defaultSize(), QSize(640, 900));
     const QString text = FileText(svg);
     EXPECT_TRUE(text.contains(QStringLiteral("<title>Campo magnético del solenoide en el plano R–Z</title>")));
-    EXPECT_FALSE(WriteFieldMap(DefaultMap(), options, dir.filePath(QStringLiteral("no/such/dir/map.png")), error));
+    EXPECT_FALSE(WriteMap(DefaultMap(), options, dir.filePath(QStringLiteral("no/such/dir/map.png")), error));
     EXPECT_EQ(error, QStringLiteral("cannot write the map to '%1'").arg(dir.filePath(QStringLiteral("no/such/dir/map.png"))));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("no/such/dir/map.png"))));
 }
@@ -442,7 +470,7 @@ TEST(FieldMapPlot, TitlesSayWhatTheMapShows) {
         options.quantity = c.quantity;
         QString error;
         const QString svg = dir.filePath(QStringLiteral("titles.svg"));
-        ASSERT_TRUE(WriteFieldMap(*c.map, options, svg, error)) << error.toStdString();
+        ASSERT_TRUE(WriteMap(*c.map, options, svg, error)) << error.toStdString();
         const QStringList texts = SvgTexts(FileText(svg));
         EXPECT_TRUE(texts.contains(QString::fromUtf8(c.title))) << texts.join(" | ").toStdString();
         EXPECT_TRUE(texts.contains(QString::fromUtf8(c.model)));
@@ -464,7 +492,7 @@ TEST(FieldMapPlot, TheLegendNamesOnlyWhatIsDrawn) {
         options.quantity = quantity;
         QString error;
         const QString svg = dir.filePath(QStringLiteral("legend.svg"));
-        ASSERT_TRUE(WriteFieldMap(DefaultMap(), options, svg, error)) << error.toStdString();
+        ASSERT_TRUE(WriteMap(DefaultMap(), options, svg, error)) << error.toStdString();
         const QString texts = SvgTexts(FileText(svg)).join(QStringLiteral(" | "));
         EXPECT_EQ(texts.contains(QStringLiteral("líneas de campo")), quantity == MapQuantity::B) << texts.toStdString();
     }
@@ -489,7 +517,7 @@ TEST(FieldMapPlot, NumbersFollowTheDecimalSeparator) {
         options.uniformityPercent = 1.5;
         const QString svg = dir.filePath(QStringLiteral("separator.svg"));
         QString error;
-        ASSERT_TRUE(WriteFieldMap(HelixMap(), options, svg, error)) << error.toStdString();
+        ASSERT_TRUE(WriteMap(HelixMap(), options, svg, error)) << error.toStdString();
         const QStringList texts = SvgTexts(FileText(svg));
         ASSERT_GT(texts.size(), 20);
         EXPECT_EQ(NumbersWith(texts, other), QStringList()) << texts.join(" | ").toStdString();
@@ -519,7 +547,7 @@ TEST(FieldMapPlot, TheWiresMarksFollowTheCurrentsSign) {
         map.winding = w;
         MapPlotOptions options;
         options.size = QSize(700, 1000);
-        const QImage image = FieldMapImage(map, options);
+        const QImage image = MapImage(map, options);
         const double radius = WireMarkRadius(w, layout);
         for (const WireMark& mark : marks) {
             const QPointF diagonal = layout.ToPixel(mark.rCm, mark.zCm) + QPointF(radius * 0.45, radius * 0.45);
@@ -610,7 +638,7 @@ TEST(FieldMapPlot, TitlesFitANarrowPicture) {
             MapPlotOptions options;
             options.size = size;
             options.separator = separator;
-            const QImage image = FieldMapImage(DefaultMap(), options);
+            const QImage image = MapImage(DefaultMap(), options);
             for (int y = 0; y < image.height(); ++y)
                 for (const int x : {0, 1, image.width() - 2, image.width() - 1})
                     EXPECT_FALSE(Dark(image.pixelColor(x, y))) << x << "," << y;
@@ -638,7 +666,7 @@ TEST(FieldMapPlot, TheLogarithmicScaleColoursBySizeInDecades) {
     MapPlotOptions linear, logarithmic;
     linear.size = logarithmic.size = QSize(640, 900);
     logarithmic.logarithmic = true;
-    const QImage a = FieldMapImage(DefaultMap(), linear), b = FieldMapImage(DefaultMap(), logarithmic);
+    const QImage a = MapImage(DefaultMap(), linear), b = MapImage(DefaultMap(), logarithmic);
     const MapLayout layout = FieldMapLayout(DefaultMap().grid, linear.size);
     // Outside the coil the field is weak: a dark colour on the linear scale, a lighter one on the logarithmic.
     const QPointF outside = layout.ToPixel(15.2, 40.3);
@@ -665,11 +693,11 @@ TEST(FieldMapPlot, TheSheetsBtIsSaidToBeUndefined) {
     options.size = QSize(700, 900);
     const QString svg = dir.filePath(QStringLiteral("bt.svg"));
     QString error;
-    ASSERT_TRUE(WriteFieldMap(DefaultMap(), options, svg, error)) << error.toStdString();
+    ASSERT_TRUE(WriteMap(DefaultMap(), options, svg, error)) << error.toStdString();
     const QString texts = SvgTexts(FileText(svg)).join(QLatin1Char('|'));
     EXPECT_TRUE(texts.contains(QStringLiteral("no tiene Bt"))) << texts.toStdString();
     EXPECT_FALSE(texts.contains(QStringLiteral("Bt (mT)")));  // no colour bar
-    const QImage image = FieldMapImage(DefaultMap(), options);
+    const QImage image = MapImage(DefaultMap(), options);
     const MapLayout layout = FieldMapLayout(DefaultMap().grid, options.size);
     int palette = 0;
     for (int y = int(layout.map.top()) + 2; y < int(layout.map.bottom()) - 2; y += 3)
@@ -685,8 +713,8 @@ TEST(FieldMapPlot, TheSheetsBtIsSaidToBeUndefined) {
 TEST(FieldMapPlot, TheProbeIsMarkedWhenGiven) {
     MapPlotOptions with, without;
     with.size = without.size = QSize(640, 900);
-    with.probe = PlanePoint{-12.5, 20};
-    const QImage a = FieldMapImage(DefaultMap(), with), b = FieldMapImage(DefaultMap(), without);
+    with.probe = PlanePoint{.rhoCm = -12.5, .zCm = 20};
+    const QImage a = MapImage(DefaultMap(), with), b = MapImage(DefaultMap(), without);
     const MapLayout layout = FieldMapLayout(DefaultMap().grid, with.size);
     auto reds = [&](const QImage& image) {
         int count = 0;
@@ -707,10 +735,10 @@ TEST(FieldMapPlot, AShownRegionSetsTheLayout) {
     MapPlotOptions options;
     options.size = QSize(700, 700);
     options.region = MapRegion{-5, 5, -5, 5};
-    const QImage zoomed = FieldMapImage(DefaultMap(), options);
+    const QImage zoomed = MapImage(DefaultMap(), options);
     const MapLayout layout = FieldMapLayout(*options.region, options.size);
     EXPECT_NEAR(layout.map.width() / 10, layout.pixelsPerCm, 1e-9);
     // The centre's colour at the middle, the colour of a point 4 cm off the axis 4 cm to the right.
     EXPECT_GE(PaletteIndexOf(PixelAt(zoomed, layout.ToPixel(2.3, 1.1))), 0);
-    EXPECT_NE(zoomed, FieldMapImage(DefaultMap(), MapPlotOptions{MapQuantity::B, options.size}));
+    EXPECT_NE(zoomed, MapImage(DefaultMap(), MapPlotOptions{MapQuantity::B, options.size}));
 }

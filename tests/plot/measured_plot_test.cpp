@@ -1,7 +1,6 @@
-// The measured points' chart: the line the file's points lie along, and what
-// the chart says in Spanish: its title, the fit's values with the reader's
-// decimal separator, the legend of the points and the models, the residuals'
-// panel; and a file it cannot write.
+// The measured points' chart: what it says in Spanish, its title, the fit's
+// values with the reader's decimal separator, the legend of the points and
+// the models, the residuals' panel; and a file it cannot write.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -26,37 +25,6 @@ MeasurementTable TableOf(std::vector<Measurement> points, bool withU = true) {
     return table;
 }
 
-struct LineCase {
-    const char* name;
-    std::vector<Measurement> points;
-    bool alongZo, fixed;
-    double from, to, fixedValue;
-};
-
-// The case by its name in test listings and failure messages.
-void PrintTo(const LineCase& testCase, std::ostream* os) { *os << testCase.name; }
-
-class MeasuredLines : public testing::TestWithParam<LineCase> {};
-
-TEST_P(MeasuredLines, FollowTheVaryingCoordinate) {
-    const LineCase& c = GetParam();
-    const MeasuredLine line = LineOf(TableOf(c.points));
-    EXPECT_EQ(line.alongZo, c.alongZo);
-    EXPECT_EQ(line.fixed, c.fixed);
-    EXPECT_EQ(line.from, c.from);
-    EXPECT_EQ(line.to, c.to);
-    if (c.fixed) {
-        EXPECT_EQ(line.fixedValue, c.fixedValue);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(MeasuredPlot, MeasuredLines,
-                         testing::Values(LineCase{"AlongZo", {{5, 2}, {-3, 2}, {1, 2}}, true, true, -3, 5, 2},
-                                         LineCase{"AlongRo", {{4, 0}, {4, -6}, {4, 3}}, false, true, -6, 3, 4},
-                                         LineCase{"BothVary", {{0, 0}, {2, 1}, {-1, 3}}, true, false, -1, 2, 0},
-                                         LineCase{"OnePoint", {{7, 1}}, true, true, 7, 7, 1}),
-                         [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
-
 // The models at the points and along the line, as the profile tool passes them.
 MeasuredPlotData DataOf(const MeasurementTable& table, const FitResult* fit) {
     MeasuredPlotData data;
@@ -67,8 +35,10 @@ MeasuredPlotData DataOf(const MeasurementTable& table, const FitResult* fit) {
     EXPECT_TRUE(CompareWithMeasurements(table, data.comparison, {},
                                         [&](std::int64_t, const ComparedPoint& p) { data.points.push_back(p); }).IsFinished());
     EXPECT_TRUE(AdjustedFields(
-        data.comparison, table.quantity, 50, [](std::int64_t i) { return std::pair(-40 + 80.0 * double(i) / 49, 0.0); },
+        data.comparison, table.quantity, 50, [](std::int64_t i) { return PlanePoint{.zCm = -40 + 80.0 * double(i) / 49}; },
         {}, [&](std::int64_t, const FieldPoint& p) { data.curve.push_back(p); }).IsFinished());
+    data.line = LineOf(table);
+    data.atPoints = FieldsWithBackground(data.points, table.quantity, data.comparison.adjustment);
     return data;
 }
 
@@ -80,13 +50,13 @@ QStringList TextsOf(const MeasuredPlotData& data, char separator) {
     return SvgTexts(FileText(picture.file));
 }
 
-const MeasurementTable kAxial = TableOf({{-30, 0, 3.45, 0.02, 2},
-                                         {-20, 0, 6.29, 0.02, 3},
-                                         {-10, 0, 6.72, 0.02, 4},
-                                         {0, 0, 6.95, 0.02, 5},
-                                         {10, 0, 6.79, 0.02, 6},
-                                         {20, 0, 6.41, 0.02, 7},
-                                         {30, 0, 3.61, 0.02, 8}});
+const MeasurementTable kAxial = TableOf({{{.zCm = -30}, 3.45, 0.02, 2},
+                                         {{.zCm = -20}, 6.29, 0.02, 3},
+                                         {{.zCm = -10}, 6.72, 0.02, 4},
+                                         {{.zCm = 0}, 6.95, 0.02, 5},
+                                         {{.zCm = 10}, 6.79, 0.02, 6},
+                                         {{.zCm = 20}, 6.41, 0.02, 7},
+                                         {{.zCm = 30}, 3.61, 0.02, 8}});
 
 }  // namespace
 

@@ -10,12 +10,14 @@
 #include <QtCharts/QXYSeries>
 #include <cmath>
 
+#include "models/nagaoka_curve.h"
 #include "models/sheet_coefficient.h"
 #include "plot/nagaoka_plot.h"
 #include "tests/plot/svg_text.h"
 
 using namespace trazemo;
 using namespace trazemo::plot;
+using trazemo::models::NagaokaCurveAround;
 using trazemo::plot::tests::FileText;
 using trazemo::plot::tests::NumbersWith;
 using trazemo::plot::tests::SvgTexts;
@@ -35,7 +37,7 @@ TEST(NagaokaChart, NamesItsCurvesAndAxesAndTheWindingWithTheSeparator) {
         SCOPED_TRACE(separator);
         const PictureFile picture{dir.filePath(QStringLiteral("k.svg")), QSize(900, 600), separator};
         QString error;
-        ASSERT_TRUE(WriteNagaokaPlot(0.16 / 0.6, picture, error)) << error.toStdString();
+        ASSERT_TRUE(WriteNagaokaPlot(NagaokaCurveAround(0.16 / 0.6), picture, error)) << error.toStdString();
         const QStringList texts = SvgTexts(FileText(picture.file));
         const QString all = texts.join(QStringLiteral(" | "));
         // The approximations' curves named as what they show: their errors in %.
@@ -64,7 +66,7 @@ TEST(NagaokaChart, SpansTheWindingsShapeAndMarksItOnTheCurve) {
     for (const Case& c : {Case{0.2667, 1e-2, 1e2}, Case{5000, 1e-2, 1e5}, Case{3e-4, 1e-5, 1e2}}) {
         SCOPED_TRACE(c.shape);
         QChart chart;
-        BuildNagaokaChart(chart, c.shape, '.');
+        BuildNagaokaChart(chart, NagaokaCurveAround(c.shape), '.');
         const auto* x = static_cast<QLogValueAxis*>(chart.axes(Qt::Horizontal).constFirst());
         EXPECT_DOUBLE_EQ(x->min(), c.from);
         EXPECT_DOUBLE_EQ(x->max(), c.to);
@@ -93,10 +95,10 @@ TEST(NagaokaChart, WrittenAsPngAtItsSize) {
     QTemporaryDir dir;
     const PictureFile picture{dir.filePath(QStringLiteral("k.png")), QSize(900, 600), ','};
     QString error;
-    ASSERT_TRUE(WriteNagaokaPlot(1, picture, error)) << error.toStdString();
+    ASSERT_TRUE(WriteNagaokaPlot(NagaokaCurveAround(1), picture, error)) << error.toStdString();
     const QImage image(picture.file);
     EXPECT_EQ(image.size(), QSize(900, 600));
-    EXPECT_FALSE(WriteNagaokaPlot(1, {QStringLiteral("/nonexistent/folder/k.png"), QSize(900, 600), ','}, error));
+    EXPECT_FALSE(WriteNagaokaPlot(NagaokaCurveAround(1), {QStringLiteral("/nonexistent/folder/k.png"), QSize(900, 600), ','}, error));
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 
 namespace {
 
-using trazemo::models::AxialPoint;
 using trazemo::models::CoilSpec;
 using trazemo::models::CoilSystem;
 
@@ -62,7 +61,7 @@ TEST_P(CoilSystemColumns, AreTheSystemsModelsAtEachPoint) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string> f = SplitCsv(lines[i]);
         const double zo = CoilCsvNumber(f[0]), ro = CoilCsvNumber(f[1]);
-        const AxialPoint point{std::fabs(ro) / 100, zo / 100};
+        const trazemo::models::PlanePoint point{.rhoCm = ro, .zCm = zo};
         const trazemo::models::Field sheet = trazemo::models::SheetFieldOf(system, point);
         ASSERT_TRUE(sheet.bz.value && sheet.br.value) << lines[i];
         EXPECT_NEAR(CoilCsvNumber(f[2]), *sheet.br.value * 1000, 1e-13 * std::fabs(*sheet.b.value * 1000)) << lines[i];
@@ -115,7 +114,7 @@ QString WriteLabOf(const QTemporaryDir& dir, const CoilSystem& truth, double off
     std::string table = "zo_cm,bz_mT\n";
     for (int i = 0; i <= 30; ++i) {
         const double zo = -15 + i;
-        const double bz = *trazemo::models::SheetFieldOf(truth, AxialPoint{0, (zo - offsetCm) / 100}).bz.value;
+        const double bz = *trazemo::models::SheetFieldOf(truth, trazemo::models::PlanePoint{.zCm = zo - offsetCm}).bz.value;
         table += trazemo::FloatToText(zo, '.') + "," + trazemo::FloatToText(bz * 1000, '.') + "\n";
     }
     const QString lab = dir.filePath(QStringLiteral("lab.csv"));
@@ -194,7 +193,7 @@ TEST(CoilSystemCommandLine, MeasuredPointsAreComparedWithTheSystem) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string> cells = SplitCsv(lines[i]);
         const double zo = CoilCsvNumber(cells[0]);
-        const double bz = *trazemo::models::SheetFieldOf(system, AxialPoint{0, zo / 100}).bz.value * 1000;
+        const double bz = *trazemo::models::SheetFieldOf(system, trazemo::models::PlanePoint{.zCm = zo}).bz.value * 1000;
         EXPECT_NEAR(CoilCsvNumber(cells[3]), bz, 1e-12 + 1e-12 * std::fabs(bz)) << lines[i];
         EXPECT_NEAR(CoilCsvNumber(cells.back()), CoilCsvNumber(cells[5]) - CoilCsvNumber(cells[3]), 1e-12) << lines[i];
     }

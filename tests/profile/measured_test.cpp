@@ -80,7 +80,7 @@ TEST_F(Measured, TheSheetBesideThePointsInTheFilesOrder) {
         ASSERT_EQ(cells.size(), 7u);
         EXPECT_EQ(Number(cells[0]), points[i][0]);
         EXPECT_EQ(Number(cells[1]), points[i][1]);
-        const models::Field sheet = models::SheetAt(models::DefaultWinding(), points[i][0], points[i][1]);
+        const models::Field sheet = models::SheetAt(models::DefaultWinding(), {.rhoCm = points[i][1], .zCm = points[i][0]});
         EXPECT_NEAR(Number(cells[3]), *sheet.bz.value * 1000, 5e-4);
         EXPECT_EQ(Number(cells[5]), points[i][2]);
         EXPECT_NEAR(Number(cells[6]), points[i][2] - *sheet.bz.value * 1000, 5e-4);
@@ -158,7 +158,7 @@ TEST_F(Measured, TheOriginGivesTheCentredFilesFit) {
     constexpr double kEnd = 30;  // the winding's middle, in cm from the file's zero
     std::string metres = "sep=;\nposition_m;B_gauss;u;\n";  // u in the field's unit
     for (const models::Measurement& point : table.points)
-        metres += FloatToText((point.zoCm + kEnd) / 100, ',') + ';' + FloatToText(point.milliTesla * 10, ',') + ';' +
+        metres += FloatToText((point.at.zCm + kEnd) / 100, ',') + ';' + FloatToText(point.milliTesla * 10, ',') + ';' +
                   FloatToText(point.uncertaintyMilliTesla * 10, ',') + ";\n";
     const QString student = Write("alumno.csv", metres);
     const QString centred = Write("centrado.csv", TableText(table, ',', '.'));
@@ -420,7 +420,7 @@ TEST_F(Measured, TheHelixFitsItsOwnField) {
     std::string text = "zo_cm,ro_cm,bz_mT\n";
     for (const double zo : {-6.0, -2.0, 0.0, 3.0, 7.0})
         text +=
-            FloatToText(zo, '.') + ",1," + FloatToText(*models::HelixAt(coil, zo, 1).Value().field.bz.value * 1000, '.') + "\n";
+            FloatToText(zo, '.') + ",1," + FloatToText(*models::HelixAt(coil, {.rhoCm = 1, .zCm = zo}).Value().field.bz.value * 1000, '.') + "\n";
     const QString lab = Write("lab.csv", text);
     const ToolRun run = RunTool({"--measured", lab, "--models", "helix", "--turns", "200", "--length", "10", "--radius",
                                  "2", "--step", "0.01", "--fit", "current", "--fit-report", Path("report.csv")});

@@ -18,6 +18,7 @@
 #include "plot/map_layout.h"
 #include "profile/option_readers.h"
 #include "profile/terminal_progress.h"
+#include "tests/plot/map_picture.h"
 #include "tests/profile/run_tool.h"
 
 TEST(ProfileOutput, AFaultingPointIsReportedAndTheRunGoesOn) {
@@ -229,7 +230,7 @@ TEST(ProfileOutput, AGridsPlotDrawsTheMap) {
             options.quantity = c.options.contains("bz") ? trazemo::plot::MapQuantity::Bz : trazemo::plot::MapQuantity::B;
             if (c.options.contains("--uniformity")) options.uniformityPercent = 1;
             EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32),
-                      trazemo::plot::FieldMapImage(map, options).convertToFormat(QImage::Format_RGB32));
+                      trazemo::plot::tests::MapImage(map, options).convertToFormat(QImage::Format_RGB32));
         } else {
             QSvgRenderer svg(path);
             ASSERT_TRUE(svg.isValid());
@@ -249,7 +250,7 @@ TEST(ProfileOutput, AGridsPlotDrawsTheMap) {
 TEST(ProfileOutput, TheStepSweepIsTheModelsConvergenceTable) {
     const trazemo::models::Winding winding{200, 5, 20, 2, 0.01};
     const trazemo::models::Outcome<trazemo::models::ConvergenceResult> sweep =
-        trazemo::models::ComputeConvergence({winding, 3, 2, trazemo::models::StepSweep{0.4, 0.05, 4}}, {});
+        trazemo::models::ComputeConvergence({winding, {.rhoCm = 2, .zCm = 3}, trazemo::models::StepSweep{0.4, 0.05, 4}}, {});
     ASSERT_TRUE(sweep.IsFinished());
     const trazemo::models::ConvergenceResult* result = &sweep.Value();
     for (const bool full : {false, true}) {

@@ -38,12 +38,9 @@ inline models::MeasurementTable SyntheticTable(const SyntheticLab& lab, unsigned
     const models::Axis zo = models::Axis::Range(lab.fromCm, lab.toCm, lab.count);
     for (int i = 0; i < lab.count; ++i) {
         models::Measurement point;
-        point.zoCm = zo.Value(i);
-        point.roCm = lab.roCm;
-        const double z = point.zoCm - lab.adjustment.offsetCm;
-        const models::Field field = lab.system
-                                        ? models::SheetFieldOf(*lab.system, models::AxialPoint{lab.roCm / 100, z / 100})
-                                        : models::SheetAt(lab.truth, z, lab.roCm);
+        point.at = {.rhoCm = lab.roCm, .zCm = zo.Value(i)};
+        const models::PlanePoint at{.rhoCm = lab.roCm, .zCm = point.at.zCm - lab.adjustment.offsetCm};
+        const models::Field field = lab.system ? models::SheetFieldOf(*lab.system, at) : models::SheetAt(lab.truth, at);
         point.milliTesla =
             *models::QuantityIn(field, lab.quantity).value * 1000 + lab.adjustment.backgroundMilliTesla + noise(random);
         point.uncertaintyMilliTesla = lab.withUncertainty ? lab.noiseMilliTesla : 0;
@@ -61,7 +58,7 @@ inline std::string TableText(const models::MeasurementTable& table, char separat
     if (table.hasUncertainty) text += s + "u_mT";
     text += '\n';
     for (const models::Measurement& point : table.points) {
-        text += FloatToText(point.zoCm, decimal) + s + FloatToText(point.roCm, decimal) + s +
+        text += FloatToText(point.at.zCm, decimal) + s + FloatToText(point.at.rhoCm, decimal) + s +
                 FloatToText(point.milliTesla, decimal);
         if (table.hasUncertainty) text += s + FloatToText(point.uncertaintyMilliTesla, decimal);
         text += '\n';
