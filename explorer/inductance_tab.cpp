@@ -1,6 +1,5 @@
 #include "explorer/inductance_tab.h"
 
-#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QPainter>
 #include <QHeaderView>
@@ -240,26 +239,14 @@ bool InductanceTab::WritePicture(const QString& file, QString& error) const {
         return false;
     }
     // The table as it shows, and the chart under it at the pictures' size.
-    const QSize chartSize(900, 600);
-    const QSize tableSize = table_->size();
+    const QSize chartSize(900, 600), tableSize = table_->size();
     QChart chart;
     plot::BuildNagaokaChart(chart, models::NagaokaCurveAround(result_->diameterOverLength), separator_);
-    QGraphicsScene scene;
-    scene.addItem(&chart);
-    const QRectF chartArea(QPointF(0, 0), QSizeF(chartSize));
-    chart.setGeometry(chartArea);
-    chart.setMinimumSize(chartArea.size());
-    chart.setMaximumSize(chartArea.size());
-    const QSize size(std::max(chartSize.width(), tableSize.width()), tableSize.height() + chartSize.height());
-    const bool written = plot::WritePicture(file, size, plot::NagaokaPlotTitle(), [&](QPainter& painter) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        table_->render(&painter, QPoint((size.width() - tableSize.width()) / 2, 0), QRegion(),
-                       QWidget::DrawChildren);
-        painter.translate(0, tableSize.height());
-        scene.render(&painter, chartArea, chartArea);
-    });
-    scene.removeItem(&chart);
-    if (written) return true;
+    const auto table = [&](QPainter& painter) {
+        table_->render(&painter, QPoint((std::max(chartSize.width(), tableSize.width()) - tableSize.width()) / 2, 0),
+                       QRegion(), QWidget::DrawChildren);
+    };
+    if (plot::WriteChartFile(chart, plot::NagaokaPlotTitle(), file, chartSize, error, tableSize, table)) return true;
     error = tr("No se puede escribir «%1».").arg(file);
     return false;
 }
