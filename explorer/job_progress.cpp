@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "explorer/background_job.h"
+
 namespace trazemo::explorer {
 
 JobProgress::JobProgress(QFutureWatcherBase& watcher, std::function<void()> cancel, const QString& what,
@@ -70,8 +72,23 @@ void JobProgress::ShowBusyOnly() {
     bar_->setRange(0, 0);
 }
 
+void JobProgress::ShowFinalPhase(const QString& what) {
+    label_->setText(what);
+    bar_->setAccessibleName(QStringLiteral("Progreso: ") + what);
+    bar_->setRange(0, 0);
+    bar_->show();
+    for (QWidget* part : {static_cast<QWidget*>(cancel_), static_cast<QWidget*>(note_),
+                          static_cast<QWidget*>(recalculate_)})
+        part->hide();
+    show();
+}
+
 void JobProgress::ShowRunning() {
     cancelled_ = false;
+    label_->setText(what_);
+    bar_->setAccessibleName(QStringLiteral("Progreso: ") + what_);
+    if (busyOnly_) bar_->setRange(0, 0);
+    else if (bar_->maximum() == 0) bar_->setRange(0, kProgressUnits);
     bar_->setValue(bar_->minimum());
     for (QWidget* part : {static_cast<QWidget*>(bar_), static_cast<QWidget*>(cancel_)}) part->show();
     for (QWidget* part : {static_cast<QWidget*>(note_), static_cast<QWidget*>(recalculate_)}) part->hide();

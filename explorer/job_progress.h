@@ -35,6 +35,10 @@ public:
     QLabel* note() const { return note_; }
     // The job that finished failed, for `why`: the strip says so, with Recalcular.
     void ShowFailure(const QString& why);
+    // The job is done and its result is being turned into the view (drawing
+    // it, which reports no progress): the strip says `what` with a busy bar,
+    // without Cancelar, until hidden.
+    void ShowFinalPhase(const QString& what);
 
 signals:
     // Recalcular was pressed: the view starts its job again.

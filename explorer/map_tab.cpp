@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -149,7 +150,19 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
             return;
         }
         helixMap_ = outcome.Value();
-        ShowMap();
+        // Drawing the helix's map and its field lines takes a while of its own:
+        // the strip says so until the picture is drawn, shown before it starts.
+        progress_->ShowFinalPhase(tr("Dibujando el mapa de la hélice…"));
+        QTimer::singleShot(0, this, [this] {
+            if (!helixMap_) return;  // new inputs meanwhile
+            drawing_ = true;
+            ShowMap();
+        });
+    });
+    connect(view_, &MapView::Drawn, this, [this] {
+        if (!drawing_) return;
+        drawing_ = false;
+        progress_->hide();
     });
     SetInputs(inputs_);
 }
@@ -176,6 +189,7 @@ void MapTab::ShowRegion(const MapRegion& region) {
 void MapTab::ComputeMaps() {
     helixJob_.Cancel();
     stopped_ = false;
+    drawing_ = false;
     helixMap_.reset();
     // The inputs can build the sheet (the inputs panel passes no others) and nothing stops it: it finishes.
     sheetMap_ = models::ComputeFieldMap(inputs_, MapGridFor(inputs_, region_, kSheetPointsAlongLonger),

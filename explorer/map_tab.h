@@ -74,6 +74,7 @@ private:
     models::Winding inputs_;
     plot::MapRegion region_;
     bool whole_ = true;
+    bool drawing_ = false;  // the helix's map handed to the view, its picture not yet drawn
     bool stopped_ = false;  // the helix's sums stopped by typing, until the next inputs
     std::optional<PlanePoint> readAt_;  // the point the readout names, read again from each new map
     std::optional<models::FieldMap> sheetMap_, helixMap_;  // of the inputs shown

@@ -102,6 +102,7 @@ void MapView::paintEvent(QPaintEvent*) {
         options.size = size();
         // The lines follow the picture's size: ψ is sampled at its pixels.
         plot::PaintFieldMap(onPicture, *map_, models::MapLinesOf(*map_, plot::LinesToCompute(*map_, options)), options);
+        emit Drawn();
     }
     if (dragging_) {
         // While dragged the map's part slides; its new region is computed on release.

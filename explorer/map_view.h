@@ -38,6 +38,8 @@ public:
     std::optional<PlanePoint> CursorPoint() const;
 
 signals:
+    // The picture of a new map (its colours and field lines) is drawn.
+    void Drawn();
     void PointerMoved(const trazemo::models::PlanePoint& point);
     void CursorMoved(const trazemo::models::PlanePoint& point);
     void PointerLeft();
