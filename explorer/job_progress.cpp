@@ -74,6 +74,7 @@ void JobProgress::ShowBusyOnly() {
 
 void JobProgress::ShowFinalPhase(const QString& what) {
     label_->setText(what);
+    label_->show();
     bar_->setAccessibleName(QStringLiteral("Progreso: ") + what);
     bar_->setRange(0, 0);
     bar_->show();
@@ -86,6 +87,7 @@ void JobProgress::ShowFinalPhase(const QString& what) {
 void JobProgress::ShowRunning() {
     cancelled_ = false;
     label_->setText(what_);
+    label_->show();
     bar_->setAccessibleName(QStringLiteral("Progreso: ") + what_);
     if (busyOnly_) bar_->setRange(0, 0);
     else if (bar_->maximum() == 0) bar_->setRange(0, kProgressUnits);
@@ -100,8 +102,12 @@ void JobProgress::ShowCancelled() { ShowNote(tr("cancelado. Pulse Recalcular par
 void JobProgress::ShowFailure(const QString& why) { ShowNote(tr("falló: %1").arg(why)); }
 
 void JobProgress::ShowNote(const QString& text) {
-    note_->setText(text);
-    note_->setAccessibleName(what_ + QLatin1Char(' ') + text);
+    // One sentence, "Mapa de la hélice: cancelado…": the label's words lead
+    // the note's, a single space between, not the layout's gap.
+    const QString sentence = what_ + QLatin1Char(' ') + text;
+    note_->setText(sentence);
+    note_->setAccessibleName(sentence);
+    label_->hide();
     for (QWidget* part : {static_cast<QWidget*>(bar_), static_cast<QWidget*>(cancel_)}) part->hide();
     for (QWidget* part : {static_cast<QWidget*>(note_), static_cast<QWidget*>(recalculate_)}) part->show();
     show();

@@ -31,7 +31,7 @@ public:
     // The job reports no progress (one long integral): the bar only says it runs.
     void ShowBusyOnly();
     QPushButton* recalculateButton() const { return recalculate_; }
-    // "cancelado…", while the cancelled state shows; "falló: …" once failed.
+    // "<what> cancelado…", while the cancelled state shows; "<what> falló: …" once failed.
     QLabel* note() const { return note_; }
     // The job that finished failed, for `why`: the strip says so, with Recalcular.
     void ShowFailure(const QString& why);
