@@ -1,5 +1,8 @@
 #include "explorer/chart_view.h"
 
+#include <QRegularExpression>
+#include <QtCharts/QAbstractAxis>
+#include <QtCharts/QAbstractSeries>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
@@ -17,7 +20,9 @@ const std::pair<const char*, const char*> kShortNames[] = {
     {"fórmula ideal en el eje", "ideal"},
     {"hélice − paso más fino", "− paso más fino"},
     {"hélice − lámina de corriente", "− lámina"},
-    {"K = 1 (largo)", "K = 1"},
+    {"error de Lundin (%)", "Lundin (%)"},
+    {"error de Wheeler (%)", "Wheeler (%)"},
+    {"error de K = 1, largo (%)", "K = 1 (%)"},
 };
 
 }  // namespace
@@ -91,10 +96,29 @@ void ChartView::resizeEvent(QResizeEvent* event) {
     FitLegend();
 }
 
+QString ChartSummary(const QChart& chart) {
+    QString title = chart.title();
+    title.replace(QRegularExpression(QStringLiteral("<br\\s*/?>")), QStringLiteral(". "));
+    title.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    QStringList parts;
+    if (!title.isEmpty()) parts << title;
+    QStringList names;
+    for (const QAbstractSeries* series : chart.series())
+        if (!series->name().isEmpty()) names << series->name();
+    if (!names.isEmpty()) parts << QStringLiteral("Leyenda: ") + names.join(QStringLiteral(", "));
+    QStringList axes;
+    for (const QAbstractAxis* axis : chart.axes())
+        if (!axis->titleText().isEmpty()) axes << axis->titleText();
+    if (!axes.isEmpty()) parts << QStringLiteral("Ejes: ") + axes.join(QStringLiteral(", "));
+    return parts.isEmpty() ? QStringLiteral("Gráfica vacía") : parts.join(QStringLiteral(". ")) + QLatin1Char('.');
+}
+
 void ReplaceChart(QChartView& view, QChart* chart) {
     QChart* old = view.chart();
     view.setChart(chart);
     delete old;
+    // What a screen reader says of the chart: its title, its legend and its axes.
+    view.setAccessibleDescription(ChartSummary(*chart));
     if (auto* fitted = qobject_cast<ChartView*>(&view)) fitted->FitLegend();
 }
 

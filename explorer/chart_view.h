@@ -33,7 +33,12 @@ private:
 // at the comma nearest its middle.
 QString TitleInTwoLines(const QString& title);
 
-// Shows `chart` in the view, which owns it, and deletes the chart it showed.
+// What a chart shows, for a screen reader: its title and subtitle, the
+// names of its legend and its axes' titles.
+QString ChartSummary(const QChart& chart);
+
+// Shows `chart` in the view, which owns it, and deletes the chart it showed;
+// the view's accessible description is the chart's summary.
 void ReplaceChart(QChartView& view, QChart* chart);
 
 // The short form of a legend's name, or the name itself when it has none.

@@ -180,7 +180,8 @@ void CoilTable::AddRow(const models::Coil& coil) {
         if (Takes(kKinds[std::size_t(KindIndexOf(coil.kind))], column.key))
             field->ShowRounded(Centimetres(coil, column.key), kShownDigits, separator_);
         table_->setCellWidget(row, ColumnOf(column.key), field);
-        connect(field, &NumberField::Edited, this, &CoilTable::Edited);
+        connect(field, &NumberField::Edited, this, &CoilTable::Typing);
+        connect(field, &NumberField::Settled, this, &CoilTable::Edited);
     }
 }
 

@@ -45,8 +45,10 @@ public:
     NumberField* Cell(int row, models::CoilKey key) const;
 
 signals:
-    // The user changed a cell, a kind or the rows.
+    // The user changed a cell (its typing settled), a kind or the rows.
     void Edited();
+    // A key in a cell: the change is on its way.
+    void Typing();
 
 private:
     void AddRow(const models::Coil& coil);

@@ -39,6 +39,7 @@ public:
 private:
     void Compute() override;
     void CancelJob() override;
+    bool StopJob() override;
     bool SameAnswer(const Inputs& answered, const Inputs& given) const override;
 
     QThreadPool& pool_;

@@ -13,6 +13,10 @@ void ExplorerView::SetInputs(const Inputs& inputs) {
     if (isVisible() || ComputesWhileHidden()) ComputeNow();
 }
 
+void ExplorerView::StopStale() {
+    if (StopJob()) answering_.reset();
+}
+
 void ExplorerView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (Stale()) ComputeNow();

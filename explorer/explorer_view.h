@@ -22,6 +22,9 @@ public:
     // The inputs handed, and those of the answer shown or being computed.
     const Inputs& Given() const { return given_; }
     const std::optional<Inputs>& Answering() const { return answering_; }
+    // Stops the computation in hand, which the fields being typed make stale:
+    // the next SetInputs, or showing the view, computes again.
+    void StopStale();
     // Whether the view's answer is not that of the inputs handed.
     bool Stale() const { return !answering_ || !SameAnswer(*answering_, given_); }
 
@@ -33,6 +36,11 @@ protected:
     void ComputeNow();
     virtual void Compute() = 0;
     virtual void CancelJob() {}
+    // Stops the view's job for StopStale; false when none was running.
+    virtual bool StopJob() {
+        CancelJob();
+        return true;
+    }
     // Whether the view's answer to both inputs is the same (by default: they are equal).
     virtual bool SameAnswer(const Inputs& answered, const Inputs& given) const { return answered == given; }
     // For every change, stale or not, before the view computes (a mark moved).

@@ -21,6 +21,7 @@ class QThreadPool;
 
 namespace trazemo::explorer {
 
+class JobProgress;
 class SystemInductanceView;
 
 class InductanceTab : public ExplorerView {
@@ -47,11 +48,13 @@ public:
     QChartView* chartView() const { return chartView_; }
     // For a coil system: its matrix of inductances and the forces.
     SystemInductanceView* systemView() const { return systemView_; }
+    JobProgress* progress() const { return progress_; }
     QFutureWatcher<models::Outcome<models::InductanceResult>>& job() { return job_.Watcher(); }
 
 private:
     void Compute() override;
     void CancelJob() override;
+    bool StopJob() override;
     // The probe counts for the field alone.
     bool SameAnswer(const Inputs& answered, const Inputs& given) const override;
     void Show(const models::Outcome<models::InductanceResult>& outcome);
@@ -67,6 +70,7 @@ private:
     QChartView* chartView_;
     SystemInductanceView* systemView_;
     BackgroundJob<models::InductanceResult> job_;
+    JobProgress* progress_;
 };
 
 }  // namespace trazemo::explorer

@@ -55,6 +55,8 @@ private:
     // The sheet's map is drawn at once, shown or not; the probe is a mark on it.
     void Compute() override;
     void CancelJob() override;
+    // Typing stops the helix's sums; the next inputs start them again.
+    bool StopJob() override;
     bool SameAnswer(const Inputs& answered, const Inputs& given) const override;
     void InputsGiven() override;
     bool ComputesWhileHidden() const override { return true; }
@@ -76,6 +78,8 @@ private:
     char separator_;
     plot::MapRegion region_;
     bool whole_ = true;
+    bool drawing_ = false;  // the helix's map handed to the view, its picture not yet drawn
+    bool stopped_ = false;  // the helix's sums stopped by typing, until the next inputs
     std::optional<PlanePoint> readAt_;  // the point the readout names, read again from each new map
     std::optional<models::FieldMap> sheetMap_, helixMap_;  // of the inputs shown
     QComboBox *quantity_, *model_, *scale_;

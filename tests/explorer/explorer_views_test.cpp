@@ -50,9 +50,13 @@ TEST_F(ExplorerViews, AHiddenViewIsStaleUntilItShows) {
 
 TEST_F(ExplorerViews, StaleIsAComparisonOfTheInputsThatMatterToTheView) {
     ConvergenceTab& convergence = *window->convergenceTab();
+    // Each answered whole: typing stops a job in hand, which leaves its view stale.
     window->tabs()->setCurrentWidget(&convergence);
+    ASSERT_TRUE(WaitUntil([&] { return !convergence.job().isRunning(); }));
     window->tabs()->setCurrentWidget(window->profileTab());
+    ASSERT_TRUE(WaitUntil([&] { return !window->profileTab()->helixJob().isRunning(); }));
     window->tabs()->setCurrentWidget(window->mapTab());
+    ASSERT_TRUE(WaitUntil([&] { return !window->mapTab()->helixJob().isRunning(); }));
     // Away and back again: the answer held is that of the inputs handed.
     Type(window->inputs()->radius(), QStringLiteral("9"));
     EXPECT_TRUE(convergence.Stale());
