@@ -14,9 +14,12 @@ namespace trazemo::models {
 // Points in cm (plane_point.h), converted to SI by its one conversion.
 
 // The sheet model's Br, Bz and |B| (bt says nothing: the system is
-// axisymmetric). On a solenoid's sheet Bz has no value (Reason::OnSheet), at
-// its edge neither component (Reason::SheetEdge), on a loop's wire neither
-// (Reason::OnLoop); a value beyond the double range is Reason::Overflow.
+// axisymmetric), each component the sum of the coils' and missing only where
+// a coil's is. A solenoid says what the winding's sheet says (SheetAt): on its
+// sheet Bz has no value (Reason::OnSheet) and |B| none either, at its edge Br
+// none (Reason::SheetEdge) and Bz and |B| nothing. On a loop's wire every
+// component is missing (Reason::OnLoop); a value beyond the double range is
+// Reason::Overflow.
 Field SheetFieldOf(const CoilSystem& system, const PlanePoint& point);
 
 // The flux function ψ = ρ·A_φ in T·m² (2π·ψ the flux through the circle of
