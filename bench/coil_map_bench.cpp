@@ -42,7 +42,8 @@ models::FieldMap PairMap() {
     map.fields.reserve(std::size_t(kGrid.Count()));
     // The sheet of a valid system, with no stop to ask for: both finish (Value() throws otherwise).
     models::ComputeFields(
-        models::FieldRequest{models::DefaultWinding(), kGrid, models::ModelSet::Only(models::Model::Sheet), system}, {},
+        models::FieldRequest{system, kGrid, models::ModelSet::Only(models::Model::Sheet), models::DefaultWinding().step},
+        {},
         [&](std::int64_t, const models::FieldPoint& point) { map.fields.push_back(point.sheet); })
         .Value();
     models::AddCentre(map).Value();

@@ -26,8 +26,8 @@ models::FieldRequest LineOfPoints(const models::MeasurementTable& table, const m
     const models::Axis along = line.from < line.to ? models::Axis::Range(line.from, line.to, kCurvePoints)
                                                    : models::Axis::At(line.from);
     const models::Axis across = models::Axis::At(line.fixedValue);
-    return {comparison.winding, line.alongZo ? models::PointSet{along, across} : models::PointSet{across, along},
-            comparison.models};
+    return {comparison.system, line.alongZo ? models::PointSet{along, across} : models::PointSet{across, along},
+            comparison.models, comparison.helixStep, comparison.typedWinding};
 }
 
 }  // namespace
@@ -54,8 +54,8 @@ models::Outcome<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const mo
                                                       const std::stop_token& stop) {
     MeasuredProfile profile;
     profile.table = std::move(table);
-    profile.comparison = {fit ? fit->winding : winding, MeasuredModels(compared),
-                          fit ? fit->adjustment : models::Adjustment{}};
+    profile.comparison = models::ComparisonOf(fit ? fit->winding : winding, MeasuredModels(compared),
+                                              fit ? fit->adjustment : models::Adjustment{});
     profile.fit = std::move(fit);
     profile.points.reserve(profile.table->points.size());
     const models::Outcome<> withPoints = models::CompareWithMeasurements(
@@ -88,8 +88,10 @@ std::string MeasuredCsv(const MeasuredProfile& profile, const MeasuredSource& so
         points += "; origen de z " + CommentNumber(source.originCm, separator) +
                   " cm: cada Zo es el del archivo menos el origen";
     csv += CommentLine(points);
-    csv += ModelsComment(profile.comparison.models, profile.comparison.winding, separator);
-    csv += WindingComment(profile.comparison.winding, separator);
+    // The explorer's comparisons are of its typed winding (ComparisonOf).
+    const models::Winding& winding = *profile.comparison.typedWinding;
+    csv += ModelsComment(profile.comparison.models, winding, separator);
+    csv += WindingComment(winding, separator);
     if (profile.fit) {
         // The summary names the model fitted.
         csv += CommentLine(FitSummary(*profile.fit, table.hasUncertainty, separator)

@@ -28,7 +28,8 @@ constexpr int kLinePoints = 121;
 
 models::FieldRequest LineThroughProbe(const models::Winding& inputs, const PlanePoint& probe, bool alongZo,
                                       int count) {
-    models::FieldRequest request{inputs, models::PointSet::Point(probe.zCm, probe.rhoCm), models::ModelSet::All()};
+    models::FieldRequest request =
+        models::RequestOf(inputs, models::PointSet::Point(probe.zCm, probe.rhoCm), models::ModelSet::All());
     const MapExtent extent = MapExtentOf(inputs);
     if (alongZo) request.points.zo = models::Axis::Range(-extent.z, extent.z, count);
     else request.points.ro = models::Axis::Range(-extent.r, extent.r, count);
@@ -141,6 +142,7 @@ bool ProfileTab::WritePicture(const QString& file, QString& error) const {
 bool ProfileTab::WriteData(const QString& file, QString& error) const {
     if (measurements_->Loaded()) return measurements_->WriteData(file, error);
     const models::CsvColumns columns{request_.models, false, false, models::CsvFormatFor(separator_)};
+    // The explorer's lines are of its typed winding (RequestOf): its words name it.
     const models::PointSet& line = request_.points;
     const bool alongZo = line.zo.swept;
     const models::Axis& along = alongZo ? line.zo : line.ro;
@@ -148,8 +150,8 @@ bool ProfileTab::WriteData(const QString& file, QString& error) const {
     const auto text = [this](double value) { return CommentNumber(value, separator_); };
     std::string csv = CommentLine("Trazemo, explorador del campo: perfil del campo") +
                       ModelsComment(request_.models.Any() ? request_.models : models::ModelSet::Only(models::Model::Helix),
-                                    request_.winding, separator_) +
-                      WindingComment(request_.winding, separator_) +
+                                    *request_.typedWinding, separator_) +
+                      WindingComment(*request_.typedWinding, separator_) +
                       CommentLine(std::string("línea: ") + (alongZo ? "Zo" : "Ro") + " de " + text(along.from) +
                                   " a " + text(along.to) + " cm, con " + (alongZo ? "Ro" : "Zo") + " = " +
                                   text(across.from) + " cm") +

@@ -8,6 +8,8 @@
 #include "compute/extended.h"
 #include "compute/ideal_solenoid.h"
 #include "compute/thick_current.h"
+#include "models/system_helix.h"
+#include "models/winding.h"
 
 namespace trazemo::models {
 
@@ -143,6 +145,13 @@ Field SheetFieldOf(const CoilSystem& system, const PlanePoint& point) {
         b = Component::Missing(Reason::Overflow);
     else if (b.value) b = Component{};
     return Field{{}, br, bz, b};
+}
+
+std::optional<SpecProblem> SheetProblemOf(const CoilSystem& system) {
+    for (const Coil& coil : system.coils)
+        if (coil.kind == CoilKind::Solenoid)
+            if (std::optional<SpecProblem> problem = ProblemFor(WindingOfSolenoid(coil, 0), Model::Sheet)) return problem;
+    return std::nullopt;
 }
 
 Component PsiOf(const CoilSystem& system, const PlanePoint& point) {

@@ -5,7 +5,10 @@
 // coil by the sheet's form integrated over its radius), and the ideal on-axis
 // closed forms. The field of a system is the sum of its coils'.
 
+#include <optional>
+
 #include "models/coil.h"
+#include "models/coil_spec.h"
 #include "models/field.h"
 #include "models/plane_point.h"
 
@@ -21,6 +24,12 @@ namespace trazemo::models {
 // component is missing (Reason::OnLoop); a value beyond the double range is
 // Reason::Overflow.
 Field SheetFieldOf(const CoilSystem& system, const PlanePoint& point);
+
+// Why the sheet of a solenoid of the system cannot be built (a coil typed
+// otherwise passed its CoilSpec's check: the system of a winding whose sizes
+// are not above 0, whose current or surface current is not finite), by the
+// winding's one check (ProblemFor), or nothing.
+std::optional<SpecProblem> SheetProblemOf(const CoilSystem& system);
 
 // The flux function ψ = ρ·A_φ in T·m² (2π·ψ the flux through the circle of
 // radius ρ at z): finite everywhere but on a loop's wire (Reason::OnLoop).

@@ -24,7 +24,10 @@ PointSet SystemGrid(const CoilSystem& system) {
 Outcome<> AddCentre(FieldMap& map, const std::stop_token& stop) {
     map.centre.reset();
     // A single point: its helix sum on every core.
-    const FieldRequest request{map.winding, PointSet::Point(0, 0), ModelSet::Only(map.model), map.system};
+    const PointSet centre0 = PointSet::Point(0, 0);
+    const FieldRequest request =
+        map.system ? FieldRequest{*map.system, centre0, ModelSet::Only(map.model), map.winding.step}
+                   : RequestOf(map.winding, centre0, ModelSet::Only(map.model));
     std::optional<Field> centre;
     Outcome<> outcome =
         ComputeFields(request, stop, [&](std::int64_t, const FieldPoint& point) { centre = point.Of(map.model); });
@@ -38,7 +41,7 @@ Outcome<FieldMap> ComputeFieldMap(const Winding& winding, const PointSet& grid, 
     FieldMap map{winding, grid, model, {}, std::nullopt};
     const std::int64_t total = grid.Count();
     map.fields.reserve(std::size_t(total));
-    const Outcome<> points = ComputeFields(FieldRequest{winding, grid, ModelSet::Only(model)}, stop,
+    const Outcome<> points = ComputeFields(RequestOf(winding, grid, ModelSet::Only(model)), stop,
                                            [&](std::int64_t index, const FieldPoint& point) {
                                                map.fields.push_back(point.Of(model));
                                                if (progress) progress(index + 1, total);

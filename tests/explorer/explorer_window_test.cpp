@@ -68,8 +68,8 @@ TEST_F(ExplorerWindowTest, AnInputChangeRedrawsEveryView) {
 
     window->tabs()->setCurrentWidget(window->profileTab());
     ASSERT_TRUE(WaitUntil([&] { return window->profileTab()->LineRequest().models.helix; }));
-    EXPECT_EQ(window->profileTab()->LineRequest().winding.radiusCm, 4.5);
-    EXPECT_EQ(window->profileTab()->LineRequest().winding.current, 3.5);
+    EXPECT_EQ(window->profileTab()->LineRequest().typedWinding->radiusCm, 4.5);
+    EXPECT_EQ(window->profileTab()->LineRequest().system.coils[0].current, 3.5);
     EXPECT_EQ(window->profileTab()->Points().size(), 121u);
     EXPECT_FALSE(window->profileTab()->chartView()->chart()->series().isEmpty());
 

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(PictureData, MeasuredLines,
 // coordinate have none.
 TEST(PictureData, TheMeasuredCurveIsTheAdjustedModelAlongTheLine) {
     const Winding w = DefaultWinding();
-    const Comparison comparison{w, ModelSet::Only(Model::Sheet), Adjustment{2, 0.05}};
+    const Comparison comparison = ComparisonOf(w, ModelSet::Only(Model::Sheet), Adjustment{2, 0.05});
     const Outcome<std::vector<FieldPoint>> outcome = MeasuredCurve(TableOf({At(-10, 1), At(10, 1), At(0, 1)}), comparison, 5);
     ASSERT_TRUE(outcome.IsFinished());
     const std::vector<FieldPoint>& curve = outcome.Value();
