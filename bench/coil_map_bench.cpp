@@ -38,7 +38,7 @@ models::CoilSystem Pair() {
 
 models::FieldMap PairMap() {
     const models::CoilSystem system = Pair();
-    models::FieldMap map{models::DefaultWinding(), kGrid, models::Model::Sheet, {}, std::nullopt, system};
+    models::FieldMap map{system, kGrid, models::Model::Sheet, {}, std::nullopt, models::DefaultWinding().step};
     map.fields.reserve(std::size_t(kGrid.Count()));
     // The sheet of a valid system, with no stop to ask for: both finish (Value() throws otherwise).
     models::ComputeFields(

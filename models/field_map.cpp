@@ -21,13 +21,14 @@ PointSet SystemGrid(const CoilSystem& system) {
     return PointSet{Axis::Range(zFrom, zTo, rows), Axis::Range(-r, r, kColumns)};
 }
 
+FieldMap MapOf(const FieldRequest& request, Model model) {
+    return FieldMap{request.system, request.points, model, {}, std::nullopt, request.helixStep, request.typedWinding};
+}
+
 Outcome<> AddCentre(FieldMap& map, const std::stop_token& stop) {
     map.centre.reset();
     // A single point: its helix sum on every core.
-    const PointSet centre0 = PointSet::Point(0, 0);
-    const FieldRequest request =
-        map.system ? FieldRequest{*map.system, centre0, ModelSet::Only(map.model), map.winding.step}
-                   : RequestOf(map.winding, centre0, ModelSet::Only(map.model));
+    const FieldRequest request{map.system, PointSet::Point(0, 0), ModelSet::Only(map.model), map.helixStep};
     std::optional<Field> centre;
     Outcome<> outcome =
         ComputeFields(request, stop, [&](std::int64_t, const FieldPoint& point) { centre = point.Of(map.model); });
@@ -38,7 +39,7 @@ Outcome<> AddCentre(FieldMap& map, const std::stop_token& stop) {
 Outcome<FieldMap> ComputeFieldMap(const Winding& winding, const PointSet& grid, Model model,
                                   const std::stop_token& stop,
                                   const std::function<void(std::int64_t done, std::int64_t total)>& progress) {
-    FieldMap map{winding, grid, model, {}, std::nullopt};
+    FieldMap map = MapOf(RequestOf(winding, grid, ModelSet::Only(model)), model);
     const std::int64_t total = grid.Count();
     map.fields.reserve(std::size_t(total));
     const Outcome<> points = ComputeFields(RequestOf(winding, grid, ModelSet::Only(model)), stop,

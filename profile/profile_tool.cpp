@@ -90,8 +90,7 @@ int RunProfileTool(const QStringList& arguments, std::ostream& out, std::ostream
     const bool map = plot && options.IsGrid();
     const models::Model mapped = request.models.helix ? models::Model::Helix : models::Model::Sheet;
     Kept kept;
-    kept.map = models::FieldMap{options.winding, request.points, mapped, {}, std::nullopt,
-                                options.coilSystem ? std::optional(request.system) : std::nullopt};
+    kept.map = models::MapOf(request, mapped);
     if (map) kept.map.fields.reserve(std::size_t(request.points.Count()));
     else if (plot) kept.line.reserve(std::size_t(request.points.Count()));
 

@@ -123,7 +123,7 @@ const Computation kComputations[] = {
      [](const std::stop_token& stop) { return SummaryOf(ComputeFieldMap(Quick(), kGrid, Model::Helix, stop)); }},
     {"AddCentre",
      [](const std::stop_token& stop) {
-         FieldMap map{Quick(), kGrid, Model::Helix, {}, std::nullopt};
+         FieldMap map = MapOf(RequestOf(Quick(), kGrid, ModelSet::Only(Model::Helix)), Model::Helix);
          return SummaryOf(AddCentre(map, stop));
      }},
     {"ComputeConvergence",
@@ -183,7 +183,7 @@ const BadInput kBadInputs[] = {
      "the radius must be above 0"},
     {"AddCentreOfTheHelixOfALoop",
      [] {
-         FieldMap map{Quick(), kGrid, Model::Helix, {}, std::nullopt, kWithALoop};
+         FieldMap map{kWithALoop, kGrid, Model::Helix, {}, std::nullopt, Quick().step};
          return SummaryOf(AddCentre(map));
      },
      "the helix model sums solenoids only: coil 2 is a loop"},

@@ -528,7 +528,8 @@ TEST(FieldMapPlot, TheWiresMarksFollowTheCurrentsSign) {
         for (const WireMark& mark : marks) EXPECT_EQ(mark.intoPicture, (mark.rCm > 0) == (current > 0)) << mark.rCm;
         // And in the picture: on the right a dot (dark centre, light diagonal) for the reversed current.
         FieldMap map = DefaultMap();
-        map.winding = w;
+        map.system = SystemOf(w);
+        map.typedWinding = w;
         MapPlotOptions options;
         options.size = QSize(700, 1000);
         const QImage image = MapImage(map, options);
