@@ -1,6 +1,6 @@
 #pragma once
 // What trazemo-profile is asked to do, read from its command line: the
-// request for the models (winding, points, models), the convergence mode, the
+// request for the models (the system, points, models) beside the typed winding, the convergence mode, the
 // lab's measured points and their fit, the CSV's form and the plot.
 
 #include <QSize>

@@ -91,10 +91,15 @@ Coil LoopAt(double radius, double centre) {
     return loop;
 }
 
-TEST(SystemSheet, ASolenoidsEdgeInASumLeavesOnlyBrWithItsReason) {
+// The winding's solenoid and a loop of radius 20 cm at z = 50 cm.
+CoilSystem WindingAndLoop() {
     CoilSystem system = SystemOf(kWinding);
     system.coils.push_back(LoopAt(0.2, 0.5));
-    const Field field = SheetFieldOf(system, PlanePoint{.rhoCm = 8, .zCm = 30});
+    return system;
+}
+
+TEST(SystemSheet, ASolenoidsEdgeInASumLeavesOnlyBrWithItsReason) {
+    const Field field = SheetFieldOf(WindingAndLoop(), PlanePoint{.rhoCm = 8, .zCm = 30});
     EXPECT_EQ(field.br.reason, Reason::SheetEdge);
     EXPECT_FALSE(field.br.value);
     EXPECT_FALSE(field.bz.value);
@@ -104,10 +109,8 @@ TEST(SystemSheet, ASolenoidsEdgeInASumLeavesOnlyBrWithItsReason) {
 }
 
 TEST(SystemSheet, ASolenoidsSheetInASumKeepsBrsValue) {
-    CoilSystem system = SystemOf(kWinding);
-    system.coils.push_back(LoopAt(0.2, 0.5));
     const PlanePoint at{.rhoCm = 8, .zCm = 10};
-    const Field field = SheetFieldOf(system, at);
+    const Field field = SheetFieldOf(WindingAndLoop(), at);
     const Field alone = SheetFieldOf(SystemOf(kWinding), at), loop = SheetFieldOf(CoilSystem{{LoopAt(0.2, 0.5)}}, at);
     ASSERT_TRUE(field.br.value && alone.br.value && loop.br.value);
     EXPECT_DOUBLE_EQ(*field.br.value, *alone.br.value + *loop.br.value);
@@ -117,9 +120,7 @@ TEST(SystemSheet, ASolenoidsSheetInASumKeepsBrsValue) {
 }
 
 TEST(SystemSheet, ALoopsWireLeavesEveryComponentWithItsReason) {
-    CoilSystem system = SystemOf(kWinding);
-    system.coils.push_back(LoopAt(0.2, 0.5));
-    const Field field = SheetFieldOf(system, PlanePoint{.rhoCm = 20, .zCm = 50});
+    const Field field = SheetFieldOf(WindingAndLoop(), PlanePoint{.rhoCm = 20, .zCm = 50});
     for (const Component* c : {&field.br, &field.bz, &field.b}) {
         EXPECT_FALSE(c->value);
         EXPECT_EQ(c->reason, Reason::OnLoop);

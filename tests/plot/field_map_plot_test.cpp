@@ -391,6 +391,7 @@ TEST(FieldMapPlot, AsksForTheLinesAtThePicturesPixels) {
     EXPECT_EQ(request.uniformityPercent, 2);
     FieldMap system = DefaultMap();
     system.system = CoilSystem{{Coil{CoilKind::Loop, 0.08, 0, 0, 0, 10, 0, 1}}};
+    system.typedWinding.reset();  // a system's map
     EXPECT_EQ(LinesToCompute(system, options).flux->columns, int(layout.map.width() / 4) + 1);
     options.quantity = MapQuantity::Bt;  // the sheet has none: the map is grey
     EXPECT_FALSE(LinesToCompute(DefaultMap(), options).flux);
