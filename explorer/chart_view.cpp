@@ -16,7 +16,9 @@ const std::pair<const char*, const char*> kShortNames[] = {
     {"fórmula ideal en el eje", "ideal"},
     {"hélice − paso más fino", "− paso más fino"},
     {"hélice − lámina de corriente", "− lámina"},
-    {"K = 1 (largo)", "K = 1"},
+    {"error de Lundin (%)", "Lundin (%)"},
+    {"error de Wheeler (%)", "Wheeler (%)"},
+    {"error de K = 1, largo (%)", "K = 1 (%)"},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QXYSeries>
 #include <algorithm>
 
 #include "explorer/background_job.h"
@@ -53,7 +54,13 @@ ConvergenceTab::ConvergenceTab(QThreadPool& pool, char separator, QWidget* paren
         auto* chart = new QChart;
         plot::BuildConvergenceChart(*chart, request_.winding, *result_, separator_);
         ReplaceChart(*chartView_, chart);
-        note_->setText(tr("La suma de la hélice en la sonda para %1 pasos angulares.").arg(kSteps));
+        // A logarithmic axis has no 0: a zero field (no current) leaves it empty, and says so.
+        bool drawn = false;
+        for (QAbstractSeries* series : chart->series())
+            drawn |= static_cast<QXYSeries*>(series)->count() > 0;
+        note_->setText(drawn ? tr("La suma de la hélice en la sonda para %1 pasos angulares.").arg(kSteps)
+                             : tr("Las diferencias son todas 0 (el campo es nulo): la escala logarítmica no "
+                                  "tiene 0, la gráfica queda vacía."));
     });
 }
 

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "explorer/convergence_tab.h"
 #include "explorer/guide.h"
@@ -50,13 +51,14 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     tabs_->setTabToolTip(1, tr("Br, Bz y |B| por los tres modelos a lo largo de una recta por la sonda."));
     tabs_->setTabToolTip(2, tr("Cómo se acerca la suma de la hélice en la sonda a su límite al afinar el paso."));
     tabs_->setTabToolTip(3, tr("La inductancia del bobinado por seis modelos y el coeficiente de Nagaoka."));
-    viewsCover_ = new StaleCover(*tabs_->findChild<QStackedWidget*>());
-    tableCover_ = new StaleCover(*probe_->table());
+    // A veil on each view: the tab shown raises its view over a veil shared by all.
+    for (int tab = 0; tab < tabs_->count(); ++tab) viewCovers_ << new StaleCover(*tabs_->widget(tab));
+    tableCover_ = new StaleCover(*probe_->table(), probe_->veilNote());
 
-    auto* exportPicture = new QPushButton(tr("Exportar &imagen…"));
+    auto* exportPicture = new QPushButton(tr("Exportar imagen…"));
     exportPicture->setAccessibleName(QStringLiteral("Exportar la imagen de la vista"));
     exportPicture->setToolTip(tr("Guarda la imagen de la vista actual en PNG o SVG (Ctrl+E)."));
-    auto* exportData = new QPushButton(tr("Exportar &datos…"));
+    auto* exportData = new QPushButton(tr("Exportar datos…"));
     exportData->setAccessibleName(QStringLiteral("Exportar los datos de la vista en CSV"));
     exportData->setToolTip(tr("Guarda los datos de la vista actual en CSV (Ctrl+D)."));
     auto* exports = new QHBoxLayout;
@@ -90,7 +92,7 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     });
     file->addSeparator();
     file->addAction(tr("&Salir"), QKeySequence::Quit, this, &QWidget::close);
-    QMenu* help = menuBar()->addMenu(tr("Ay&uda"));
+    QMenu* help = menuBar()->addMenu(tr("A&yuda"));
     guide_ = help->addAction(tr("&Guía del explorador"), QKeySequence::HelpContents, this, &ExplorerWindow::ShowGuide);
     help->addAction(tr("&Acerca de…"), this, &ExplorerWindow::ShowAbout);
     // A text field would take Ctrl+E as "end of line": the window's shortcuts
@@ -109,6 +111,20 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
         ShowProblems();
     });
     connect(probe_, &ProbePanel::ProbeMoved, this, &ExplorerWindow::ProbeMoved);
+    // A key in a field stops what the field's old value feeds: the value typed
+    // is taken once its typing settles.
+    connect(inputs_, &InputsPanel::Typing, this, [this](bool wireOnly) {
+        inductanceTab_->StopStale();
+        if (wireOnly) return;
+        mapTab_->StopStale();
+        probe_->StopStale();
+        profileTab_->StopStale();
+        convergenceTab_->StopStale();
+    });
+    connect(probe_, &ProbePanel::Typing, this, [this] {
+        profileTab_->StopStale();
+        convergenceTab_->StopStale();
+    });
     connect(mapTab_, &MapTab::ProbeChosen, probe_, &ProbePanel::MoveProbe);
     connect(profileTab_->measurements(), &MeasurementPanel::UseWinding, inputs_, &InputsPanel::ShowWinding);
     connect(exportPicture, &QPushButton::clicked, this, [this] { AskAndExport(true); });
@@ -139,12 +155,22 @@ void ExplorerWindow::ShowProblems() {
     for (const QString& problem : {inputsProblem_, probeProblem_})
         if (!problem.isEmpty()) problems << problem;
     const QString problem = problems.join(QLatin1Char(' '));
-    viewsCover_->SetNote(problem.isEmpty() ? QString()
-                                           : tr("Las vistas muestran los últimos datos válidos, no los de los "
-                                                "campos. %1")
-                                                 .arg(problem));
-    tableCover_->SetNote(problem.isEmpty() ? QString() : tr("La tabla no corresponde a los campos. %1").arg(problem));
+    for (StaleCover* cover : viewCovers_)
+        cover->SetNote(problem.isEmpty() ? QString()
+                                         : tr("La vista muestra los últimos datos válidos, no los de los campos. %1")
+                                               .arg(problem));
+    // Under the table, in the notes' two lines, where the problem is said;
+    // heard whole.
+    const QString where = inputsProblem_.isEmpty() ? tr("véase la sonda en rosa") : tr("véase el aviso bajo Bobinado");
+    tableCover_->SetNote(problem.isEmpty() ? QString() : tr("La tabla es de los últimos datos válidos: %1.").arg(where),
+                         tr("La tabla es de los últimos datos válidos, no de los campos. %1").arg(problem));
 }
+
+StaleCover* ExplorerWindow::viewsCover(int tab) const {
+    return viewCovers_.value(tab < 0 ? tabs_->currentIndex() : tab);
+}
+
+QString ExplorerWindow::VeilNote() const { return viewsCover()->Note(); }
 
 void ExplorerWindow::ShowGuide() {
     auto* guide = findChild<GuideWindow*>();
@@ -179,23 +205,39 @@ const ExportableView& ExplorerWindow::CurrentView() const {
     return *mapTab_;
 }
 
+QString ExplorerWindow::NothingToExport() const {
+    // The view veiled shows other data than the fields': it is not exported as theirs.
+    if (const QString veiled = VeilNote(); !veiled.isEmpty()) return tr("No se exporta. %1").arg(veiled);
+    return CurrentView().NothingToExport();
+}
+
 bool ExplorerWindow::ExportPictureTo(const QString& file, QString& error) const {
+    if (const QString veiled = VeilNote(); !veiled.isEmpty()) {
+        error = NothingToExport();
+        return false;
+    }
     return CurrentView().WritePicture(file, error);
 }
 
 bool ExplorerWindow::ExportDataTo(const QString& file, QString& error) const {
+    if (const QString veiled = VeilNote(); !veiled.isEmpty()) {
+        error = NothingToExport();
+        return false;
+    }
     return CurrentView().WriteData(file, error);
 }
 
 void ExplorerWindow::AskAndExport(bool picture) {
     // Nothing to write is said before a file name is asked for.
-    if (const QString nothing = CurrentView().NothingToExport(); !nothing.isEmpty()) {
+    if (const QString nothing = NothingToExport(); !nothing.isEmpty()) {
         QMessageBox::information(this, tr("Exportar"), nothing);
         return;
     }
     QFileDialog dialog(this, picture ? tr("Exportar la imagen") : tr("Exportar los datos"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setObjectName(QStringLiteral("exportDialog"));
+    // Room for the folder's names and the file's: Qt's own dialog opens small.
+    dialog.resize(std::min(840, width()), std::min(520, height()));
     if (picture) {
         dialog.setNameFilters({tr("Imagen PNG (*.png)"), tr("Imagen SVG (*.svg)")});
         dialog.setDefaultSuffix(QStringLiteral("png"));

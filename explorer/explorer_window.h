@@ -44,9 +44,11 @@ public:
     ProfileTab* profileTab() const { return profileTab_; }
     ConvergenceTab* convergenceTab() const { return convergenceTab_; }
     InductanceTab* inductanceTab() const { return inductanceTab_; }
-    // The veils over the views and over the probe's table.
-    StaleCover* viewsCover() const { return viewsCover_; }
+    // The veils over each view (by tab; the current one without a tab) and over the probe's table.
+    StaleCover* viewsCover(int tab = -1) const;
     StaleCover* tableCover() const { return tableCover_; }
+    // Why the views do not show the fields' data, or an empty text.
+    QString VeilNote() const;
     QAction* guideAction() const { return guide_; }
 
 protected:
@@ -56,6 +58,8 @@ private:
     void InputsChanged(const models::Winding& inputs);
     void ProbeMoved(const PlanePoint& probe);
     const ExportableView& CurrentView() const;
+    // Why the current view is not exported (veiled, or not computed), or an empty text.
+    QString NothingToExport() const;
     // The file dialog, then the export; a failure is shown in a message box.
     void AskAndExport(bool picture);
     // Veils the views while the inputs' or the probe's fields are not valid.
@@ -75,7 +79,8 @@ private:
     ProfileTab* profileTab_;
     ConvergenceTab* convergenceTab_;
     InductanceTab* inductanceTab_;
-    StaleCover *viewsCover_, *tableCover_;
+    QList<StaleCover*> viewCovers_;  // by tab
+    StaleCover* tableCover_;
     QString inputsProblem_, probeProblem_;
     QAction *exportPicture_, *exportData_, *guide_;
 };

@@ -1,7 +1,10 @@
 #include "explorer/inductance_tab.h"
 
+#include <QGridLayout>
+#include <QPainter>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -9,10 +12,12 @@
 #include <cmath>
 
 #include "explorer/chart_view.h"
+#include "explorer/job_progress.h"
 #include "explorer/probe_view.h"
 #include "explorer/spanish_text.h"
 #include "explorer/csv_comments.h"
 #include "models/inductance_csv.h"
+#include "plot/chart_file.h"
 #include "models/nagaoka_curve.h"
 #include "plot/nagaoka_plot.h"
 
@@ -35,8 +40,32 @@ Unit ReadableUnit(double largest, const QString& base) {
     return {1e-6, QStringLiteral("µ") + base};
 }
 
+// A cell's text, and what its tip and a screen reader say (the text itself unless told).
+void SetCell(QTableWidgetItem& item, const QString& text, const QString& said = QString()) {
+    item.setText(text);
+    item.setToolTip(said);
+    item.setData(Qt::AccessibleTextRole, said.isEmpty() ? text : said);
+}
+
 QString Significant(double value, int digits, char separator) {
     return QString::fromStdString(models::SignificantText(value, digits, separator));
+}
+
+// The value to `digits` significant digits with the trailing zeros kept, so
+// that a column reads alike: "221,450" beside "221,451", not "221,45".
+QString AllDigits(double value, int digits, char separator) {
+    QString text = Significant(value, digits, separator);
+    if (text.contains(QLatin1Char('E'))) return text;
+    int significant = 0;
+    bool leading = true;
+    for (const QChar c : text) {
+        if (!c.isDigit()) continue;
+        if (c != QLatin1Char('0')) leading = false;
+        if (!leading) ++significant;
+    }
+    if (significant == 0 || significant >= digits) return text;
+    if (!text.contains(QLatin1Char(separator))) text += QLatin1Char(separator);
+    return text + QString(digits - significant, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -72,14 +101,29 @@ InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
     chartView_ = new ChartView(QStringLiteral("Gráfica del coeficiente de Nagaoka"));
     // Its axes and curves readable under the table: the window's smallest height allows for it.
     chartView_->setMinimumHeight(300);
+    progress_ = new JobProgress(job_.Watcher(), [this] { job_.Cancel(); }, tr("Integral de la hélice:"));
+    progress_->ShowBusyOnly();  // one integral: no count of its part done
+    connect(progress_, &JobProgress::Recalculate, this, &InductanceTab::Compute);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note_);
     layout->addWidget(table_);
-    layout->addWidget(chartView_, 1);
+    // The strip lies over the chart's foot while the integral runs: the
+    // window's smallest height need not allow for it.
+    auto* chartArea = new QGridLayout;
+    chartArea->addWidget(chartView_, 0, 0);
+    chartArea->addWidget(progress_, 0, 0, Qt::AlignBottom);
+    progress_->setAutoFillBackground(true);
+    progress_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    layout->addLayout(chartArea, 1);
     ClearTable();
     connect(&job_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
         const models::Outcome<models::InductanceResult>& outcome = job_.Outcome();
-        if (outcome.IsStopped()) return;  // stale: the new request's job follows
+        if (outcome.IsStopped()) {
+            // Cancelar: the table stays empty and says so; a new request's job follows otherwise.
+            if (progress_->recalculateButton()->isVisibleTo(progress_))
+                note_->setText(tr("Cálculo cancelado: pulse Recalcular para calcular la inductancia."));
+            return;
+        }
         pending_ = false;
         Show(outcome);
     });
@@ -95,6 +139,13 @@ void InductanceTab::SetRequest(const models::InductanceRequest& request) {
     if (isVisible()) Compute();
 }
 
+void InductanceTab::StopStale() {
+    if (!job_.Running()) return;
+    job_.Cancel();
+    stale_ = true;
+    note_->setText(tr("La inductancia se calculará cuando los campos estén escritos."));
+}
+
 void InductanceTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (stale_) Compute();
@@ -106,9 +157,14 @@ void InductanceTab::Compute() {
     result_.reset();
     ClearTable();
     note_->setText(tr("Calculando la integral de la hélice…"));
+    // The chart marks the coil being computed, whose shape is known already.
+    auto* chart = new QChart;
+    plot::BuildNagaokaChart(*chart, models::NagaokaCurveAround(2 * request_.winding.radiusCm / request_.winding.lengthCm), separator_);
+    ReplaceChart(*chartView_, chart);
     job_.Start(pool_, [request = request_](const std::stop_token& stop,
                                            const BackgroundJob<models::InductanceResult>::Progress&) {
-        return models::ComputeInductance(request, stop);
+        // A wire too thick leaves the four models of the sheet, which know no wire.
+        return models::ComputeInductance(request, stop, models::ThickWire::RefusesTheWiresModels);
     });
 }
 
@@ -121,7 +177,7 @@ void InductanceTab::ClearTable() {
             table_->item(row, kInductance)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         for (int column = kInductance; column < kColumns; ++column)
-            table_->item(row, column)->setText(QStringLiteral("—"));
+            SetCell(*table_->item(row, column), QStringLiteral("—"), tr("—: aún no calculado"));
     }
 }
 
@@ -151,16 +207,16 @@ void InductanceTab::Show(const models::Outcome<models::InductanceResult>& outcom
             // The reason across the row's three values, which it has none of.
             table_->setSpan(line, kInductance, 1, kColumns - kInductance);
             QTableWidgetItem& reason = *table_->item(line, kInductance);
-            reason.setText(QString::fromStdString(models::RefusalText(*row.refusal, models::Language::Spanish)));
+            SetCell(reason, QString::fromStdString(models::RefusalText(*row.refusal, models::Language::Spanish)));
             reason.setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             continue;
         }
-        table_->item(line, kInductance)->setText(Significant(row.henries / henry.scale, 6, separator_));
-        table_->item(line, kRelative)
-            ->setText(row.model == models::InductanceModel::Helix ? tr("referencia")
-                      : result.HasHelix()                         ? Significant(row.relativeToHelixPct, 3, separator_)
-                                                                  : QStringLiteral("—"));
-        table_->item(line, kEnergy)->setText(Significant(row.joules / joule.scale, 6, separator_));
+        SetCell(*table_->item(line, kInductance), AllDigits(row.henries / henry.scale, 6, separator_));
+        if (row.model == models::InductanceModel::Helix) SetCell(*table_->item(line, kRelative), tr("referencia"));
+        else if (result.HasHelix())
+            SetCell(*table_->item(line, kRelative), Significant(row.relativeToHelixPct, 3, separator_));
+        else SetCell(*table_->item(line, kRelative), QStringLiteral("—"), tr("—: sin la hélice no hay referencia"));
+        SetCell(*table_->item(line, kEnergy), AllDigits(row.joules / joule.scale, 6, separator_));
     }
     note_->setText(
         tr("%1 vueltas, 2a/l = %2. La hélice es el hilo mismo (la integral doble de Neumann); las demás "
@@ -182,9 +238,15 @@ bool InductanceTab::WritePicture(const QString& file, QString& error) const {
         error = NothingToExport();
         return false;
     }
-    if (plot::WriteNagaokaPlot(models::NagaokaCurveAround(result_->diameterOverLength), {file, QSize(900, 600), separator_},
-                               error))
-        return true;
+    // The table as it shows, and the chart under it at the pictures' size.
+    const QSize chartSize(900, 600), tableSize = table_->size();
+    QChart chart;
+    plot::BuildNagaokaChart(chart, models::NagaokaCurveAround(result_->diameterOverLength), separator_);
+    const auto table = [&](QPainter& painter) {
+        table_->render(&painter, QPoint((std::max(chartSize.width(), tableSize.width()) - tableSize.width()) / 2, 0),
+                       QRegion(), QWidget::DrawChildren);
+    };
+    if (plot::WriteChartFile(chart, plot::NagaokaPlotTitle(), file, chartSize, error, tableSize, table)) return true;
     error = tr("No se puede escribir «%1».").arg(file);
     return false;
 }

@@ -20,6 +20,8 @@ class QThreadPool;
 
 namespace trazemo::explorer {
 
+class JobProgress;
+
 class InductanceTab : public QWidget, public ExportableView {
     Q_OBJECT
 public:
@@ -29,6 +31,9 @@ public:
 
     // Cancels the computation in hand, which the change makes stale.
     void SetRequest(const models::InductanceRequest& request);
+    // Stops the computation in hand, which the fields being typed make stale;
+    // the next SetRequest computes again.
+    void StopStale();
 
     QString ExportBaseName() const override;
     QString NothingToExport() const override;
@@ -44,6 +49,7 @@ public:
     QLabel* note() const { return note_; }
     QTableWidget* table() const { return table_; }
     QChartView* chartView() const { return chartView_; }
+    JobProgress* progress() const { return progress_; }
     QFutureWatcher<models::Outcome<models::InductanceResult>>& job() { return job_.Watcher(); }
 
 protected:
@@ -64,6 +70,7 @@ private:
     QTableWidget* table_;
     QChartView* chartView_;
     BackgroundJob<models::InductanceResult> job_;
+    JobProgress* progress_;
 };
 
 }  // namespace trazemo::explorer

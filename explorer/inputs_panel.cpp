@@ -26,7 +26,10 @@ InputsPanel::InputsPanel(char separator, QWidget* parent) : QGroupBox(tr("Bobina
         auto* field = new NumberField(label, name, QString(), this);
         field->setToolTip(tip);
         form->addRow(text, field);
-        connect(field, &NumberField::Edited, this, edited);
+        // At every key the field's problem shows, and what runs for the old value stops;
+        // the new value is taken once the typing settles.
+        connect(field, &NumberField::Edited, this, &InputsPanel::FieldTyped);
+        connect(field, &NumberField::Settled, this, edited);
         return field;
     };
     turns_ = add(tr("&Vueltas por metro:"), tr("Vueltas por metro"), QStringLiteral("Vueltas por metro"),
@@ -107,12 +110,22 @@ std::optional<models::Winding> InputsPanel::ValidInputs() {
     }
     const models::Winding inputs{*turns_->Value(), *radius_->Value(), *length_->Value(), *current_->Value(),
                                  *step_->Value()};
+    // A wire whose turns would overlap leaves the helix and Rosa out of the inductance, not the rest.
+    wire_->SetCaution(models::InputProblem({inputs, *wire_->Value()}) == models::InductanceProblem::WireThickerThanPitch
+                          ? tr("Diámetro del hilo: más grueso que el paso 1/n; la inductancia de la hélice y la de "
+                               "Rosa no se calculan.")
+                          : QString());
     const InputsFault fault = InputsProblem(inputs);
     NumberField* const fields[] = {nullptr, turns_, radius_, length_, current_, step_};
     if (NumberField* field = fields[int(fault.field)]) field->SetFault(fault.text);
     ShowProblem(fault.text);
     if (!fault.text.isEmpty()) return std::nullopt;
     return inputs;
+}
+
+void InputsPanel::FieldTyped() {
+    ValidInputs();
+    emit Typing(sender() == wire_);
 }
 
 void InputsPanel::FieldEdited() {

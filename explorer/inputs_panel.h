@@ -1,8 +1,9 @@
 #pragma once
 // The winding and the angle step, in the calculator's units and with its
-// defaults, and the diameter of the winding's wire for its inductance. Every
-// change of a field that leaves valid inputs is announced at once; otherwise
-// the panel says what is wrong. The wire's diameter follows the turns (90 %
+// defaults, and the diameter of the winding's wire for its inductance. A
+// field's problem shows at every key; a change that leaves valid inputs is
+// announced once its typing settles (NumberField::Settled), and never a
+// value typed on the way to another. The wire's diameter follows the turns (90 %
 // of the pitch, a close-wound insulated wire) until the user types one.
 
 #include <QGroupBox>
@@ -44,8 +45,12 @@ signals:
     void WireDiameterChanged(double millimetres);
     // What is wrong with the fields now, as shown under them; empty once they are valid.
     void ProblemChanged(const QString& problem);
+    // A key changed a field (only the wire's, or one of the winding's): what
+    // is computed from the fields is about to be stale.
+    void Typing(bool wireOnly);
 
 private:
+    void FieldTyped();
     void FieldEdited();
     void WireEdited();
     // The inputs when every field holds a number and the winding is valid;

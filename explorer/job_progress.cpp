@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "explorer/background_job.h"
+
 namespace trazemo::explorer {
 
 JobProgress::JobProgress(QFutureWatcherBase& watcher, std::function<void()> cancel, const QString& what,
@@ -34,7 +36,8 @@ JobProgress::JobProgress(QFutureWatcherBase& watcher, std::function<void()> canc
     QSizePolicy policy = sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     setSizePolicy(policy);
-    connect(&watcher, &QFutureWatcherBase::progressRangeChanged, bar_, &QProgressBar::setRange);
+    connect(&watcher, &QFutureWatcherBase::progressRangeChanged, this,
+            [this](int from, int to) { busyOnly_ ? bar_->setRange(0, 0) : bar_->setRange(from, to); });
     connect(&watcher, &QFutureWatcherBase::progressValueChanged, bar_, &QProgressBar::setValue);
     connect(&watcher, &QFutureWatcherBase::started, this, [this, &watcher] {
         // The start of a job already cancelled may come after Cancelar.
@@ -64,8 +67,30 @@ void JobProgress::KeepRoomWhenHidden(bool keep) {
     setSizePolicy(policy);
 }
 
+void JobProgress::ShowBusyOnly() {
+    busyOnly_ = true;
+    bar_->setRange(0, 0);
+}
+
+void JobProgress::ShowFinalPhase(const QString& what) {
+    label_->setText(what);
+    label_->show();
+    bar_->setAccessibleName(QStringLiteral("Progreso: ") + what);
+    bar_->setRange(0, 0);
+    bar_->show();
+    for (QWidget* part : {static_cast<QWidget*>(cancel_), static_cast<QWidget*>(note_),
+                          static_cast<QWidget*>(recalculate_)})
+        part->hide();
+    show();
+}
+
 void JobProgress::ShowRunning() {
     cancelled_ = false;
+    label_->setText(what_);
+    label_->show();
+    bar_->setAccessibleName(QStringLiteral("Progreso: ") + what_);
+    if (busyOnly_) bar_->setRange(0, 0);
+    else if (bar_->maximum() == 0) bar_->setRange(0, kProgressUnits);
     bar_->setValue(bar_->minimum());
     for (QWidget* part : {static_cast<QWidget*>(bar_), static_cast<QWidget*>(cancel_)}) part->show();
     for (QWidget* part : {static_cast<QWidget*>(note_), static_cast<QWidget*>(recalculate_)}) part->hide();
@@ -77,8 +102,12 @@ void JobProgress::ShowCancelled() { ShowNote(tr("cancelado. Pulse Recalcular par
 void JobProgress::ShowFailure(const QString& why) { ShowNote(tr("falló: %1").arg(why)); }
 
 void JobProgress::ShowNote(const QString& text) {
-    note_->setText(text);
-    note_->setAccessibleName(what_ + QLatin1Char(' ') + text);
+    // One sentence, "Mapa de la hélice: cancelado…": the label's words lead
+    // the note's, a single space between, not the layout's gap.
+    const QString sentence = what_ + QLatin1Char(' ') + text;
+    note_->setText(sentence);
+    note_->setAccessibleName(sentence);
+    label_->hide();
     for (QWidget* part : {static_cast<QWidget*>(bar_), static_cast<QWidget*>(cancel_)}) part->hide();
     for (QWidget* part : {static_cast<QWidget*>(note_), static_cast<QWidget*>(recalculate_)}) part->show();
     show();

@@ -28,11 +28,17 @@ public:
     // Whether the strip keeps its room while hidden (it does unless told):
     // under a view whose height matters more than its stillness, it need not.
     void KeepRoomWhenHidden(bool keep);
+    // The job reports no progress (one long integral): the bar only says it runs.
+    void ShowBusyOnly();
     QPushButton* recalculateButton() const { return recalculate_; }
-    // "cancelado…", while the cancelled state shows; "falló: …" once failed.
+    // "<what> cancelado…", while the cancelled state shows; "<what> falló: …" once failed.
     QLabel* note() const { return note_; }
     // The job that finished failed, for `why`: the strip says so, with Recalcular.
     void ShowFailure(const QString& why);
+    // The job is done and its result is being turned into the view (drawing
+    // it, which reports no progress): the strip says `what` with a busy bar,
+    // without Cancelar, until hidden.
+    void ShowFinalPhase(const QString& what);
 
 signals:
     // Recalcular was pressed: the view starts its job again.
@@ -50,6 +56,7 @@ private:
     QLabel* note_;
     QPushButton* recalculate_;
     bool cancelled_ = false;  // Cancelar pressed on the job in hand
+    bool busyOnly_ = false;
 };
 
 }  // namespace trazemo::explorer

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -54,15 +55,15 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     scale_->setAccessibleName(QStringLiteral("Escala de colores"));
     scale_->setToolTip(tr("Logarítmica: los colores siguen el logaritmo del tamaño |valor|, "
                           "de modo que se ven también los campos débiles lejos del bobinado."));
-    showAll_ = new QPushButton(tr("Ver &todo"));
+    showAll_ = new QPushButton(tr("Ver todo"));
     showAll_->setAccessibleName(QStringLiteral("Ver todo el mapa"));
     showAll_->setToolTip(tr("Vuelve a la región entera (tecla Inicio sobre el mapa). La rueda acerca y aleja, "
                             "arrastrar desplaza; en el mapa, + y − acercan y alejan, Control con las flechas desplaza."));
-    auto* magnitudeLabel = new QLabel(tr("&Magnitud:"));
+    auto* magnitudeLabel = new QLabel(tr("Magni&tud:"));
     magnitudeLabel->setBuddy(quantity_);
-    auto* modelLabel = new QLabel(tr("Mo&delo:"));
+    auto* modelLabel = new QLabel(tr("Mod&elo:"));
     modelLabel->setBuddy(model_);
-    auto* scaleLabel = new QLabel(tr("&Escala:"));
+    auto* scaleLabel = new QLabel(tr("E&scala:"));
     scaleLabel->setBuddy(scale_);
     auto* choices = new QHBoxLayout;
     choices->addWidget(magnitudeLabel);
@@ -86,7 +87,11 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     // Two lines always: the map keeps its size as the note comes and goes.
     note_->setFixedHeight(2 * note_->fontMetrics().lineSpacing() + 2);
     progress_ = new JobProgress(helixJob_.Watcher(), [this] { helixJob_.Cancel(); }, tr("Mapa de la hélice:"));
-    connect(progress_, &JobProgress::Recalculate, this, [this] { StartHelixMap(); ShowNote(); });
+    connect(progress_, &JobProgress::Recalculate, this, [this] {
+        stopped_ = false;
+        StartHelixMap();
+        ShowNote();
+    });
 
     auto* viewChoices = new QHBoxLayout;
     viewChoices->addWidget(scaleLabel);
@@ -145,7 +150,19 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
             return;
         }
         helixMap_ = outcome.Value();
-        ShowMap();
+        // Drawing the helix's map and its field lines takes a while of its own:
+        // the strip says so until the picture is drawn, shown before it starts.
+        progress_->ShowFinalPhase(tr("Dibujando el mapa de la hélice…"));
+        QTimer::singleShot(0, this, [this] {
+            if (!helixMap_) return;  // new inputs meanwhile
+            drawing_ = true;
+            ShowMap();
+        });
+    });
+    connect(view_, &MapView::Drawn, this, [this] {
+        if (!drawing_) return;
+        drawing_ = false;
+        progress_->hide();
     });
     SetInputs(inputs_);
 }
@@ -171,6 +188,8 @@ void MapTab::ShowRegion(const MapRegion& region) {
 
 void MapTab::ComputeMaps() {
     helixJob_.Cancel();
+    stopped_ = false;
+    drawing_ = false;
     helixMap_.reset();
     // The inputs can build the sheet (the inputs panel passes no others) and nothing stops it: it finishes.
     sheetMap_ = models::ComputeFieldMap(inputs_, MapGridFor(inputs_, region_, kSheetPointsAlongLonger),
@@ -178,6 +197,13 @@ void MapTab::ComputeMaps() {
                     .Value();
     if (HelixChosen()) StartHelixMap();
     ShowMap();
+}
+
+void MapTab::StopStale() {
+    if (!helixJob_.Running()) return;
+    helixJob_.Cancel();
+    stopped_ = true;
+    ShowNote();
 }
 
 void MapTab::SetProbe(const PlanePoint& probe) { view_->SetProbe(probe); }
@@ -216,6 +242,8 @@ void MapTab::ShowNote() {
     QStringList lines;
     if (HelixChosen() && !helixMap_)
         lines << (helixJob_.Running() ? tr("Se muestra la lámina de corriente mientras se suma la hélice.")
+                  : stopped_ ? tr("La hélice se sumará cuando los campos estén escritos: se muestra la lámina de "
+                                  "corriente.")
                   : helixJob_.Outcome().IsFailed()
                       ? tr("El cálculo de la hélice falló (%1): se muestra la lámina de corriente.")
                             .arg(SpanishFailure(helixJob_.Outcome().Why(), separator_))

@@ -33,6 +33,9 @@ public:
 
     void SetInputs(const models::Winding& inputs);
     void SetProbe(const PlanePoint& probe);
+    // Stops the helix's sums, which the fields being typed make stale; the
+    // next SetInputs starts them again.
+    void StopStale();
 
     QString ExportBaseName() const override;
     bool WritePicture(const QString& file, QString& error) const override;
@@ -71,6 +74,8 @@ private:
     models::Winding inputs_;
     plot::MapRegion region_;
     bool whole_ = true;
+    bool drawing_ = false;  // the helix's map handed to the view, its picture not yet drawn
+    bool stopped_ = false;  // the helix's sums stopped by typing, until the next inputs
     std::optional<PlanePoint> readAt_;  // the point the readout names, read again from each new map
     std::optional<models::FieldMap> sheetMap_, helixMap_;  // of the inputs shown
     QComboBox *quantity_, *model_, *scale_;

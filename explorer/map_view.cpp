@@ -46,6 +46,11 @@ void MapView::SetMap(models::FieldMap map, const plot::MapPlotOptions& options) 
             cursorColumn_ = g.ro.Nearest(cursor->rhoCm);
         }
     }
+    // While the map has the focus its cursor shows: in the middle of a map that lost it.
+    if (cursorRow_ < 0 && hasFocus()) {
+        cursorRow_ = map_->grid.Rows() / 2;
+        cursorColumn_ = map_->grid.Columns() / 2;
+    }
     picture_ = QImage();
     dragged_ = QPointF();
     update();
@@ -97,6 +102,7 @@ void MapView::paintEvent(QPaintEvent*) {
         options.size = size();
         // The lines follow the picture's size: ψ is sampled at its pixels.
         plot::PaintFieldMap(onPicture, *map_, models::MapLinesOf(*map_, plot::LinesToCompute(*map_, options)), options);
+        emit Drawn();
     }
     if (dragging_) {
         // While dragged the map's part slides; its new region is computed on release.
@@ -166,12 +172,13 @@ void MapView::wheelEvent(QWheelEvent* event) {
 
 void MapView::ZoomAbout(QPointF pixel, double factor) {
     const plot::MapLayout layout = Layout();
-    const double perCm = layout.pixelsPerCm * factor;
     const double r = layout.rMin + (pixel.x() - layout.map.left()) / layout.pixelsPerCm;
     const double z = layout.zMin + (layout.map.bottom() - pixel.y()) / layout.pixelsPerCm;
-    // The room around the pixel at the new scale: the zoomed map fills it.
-    const plot::MapRegion region{r - (pixel.x() - layout.room.left()) / perCm, r + (layout.room.right() - pixel.x()) / perCm,
-                                 z - (layout.room.bottom() - pixel.y()) / perCm, z + (pixel.y() - layout.room.top()) / perCm};
+    // The region shown, scaled about the point: closer, it shows less in both
+    // directions, its shape and so its box on the screen kept.
+    const plot::MapRegion shown = options_.region ? *options_.region : plot::RegionOf(map_->grid);
+    const plot::MapRegion region{r + (shown.rFrom - r) / factor, r + (shown.rTo - r) / factor,
+                                 z + (shown.zFrom - z) / factor, z + (shown.zTo - z) / factor};
     emit ZoomRequested(PlanePoint{.rhoCm = r, .zCm = z}, region);
 }
 
@@ -179,6 +186,13 @@ void MapView::leaveEvent(QEvent*) { emit PointerLeft(); }
 
 void MapView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    // The cursor shows whenever the map has the focus: + and − zoom about it.
+    if (map_ && cursorRow_ < 0) MoveCursor(0, 0);
+    update();
+}
+
+void MapView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
     update();
 }
 

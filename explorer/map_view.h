@@ -38,6 +38,8 @@ public:
     std::optional<PlanePoint> CursorPoint() const;
 
 signals:
+    // The picture of a new map (its colours and field lines) is drawn.
+    void Drawn();
     void PointerMoved(const trazemo::models::PlanePoint& point);
     void CursorMoved(const trazemo::models::PlanePoint& point);
     void PointerLeft();
@@ -57,6 +59,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     plot::MapLayout Layout() const;

@@ -1,5 +1,6 @@
 #include "explorer/measurement_panel.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <algorithm>
 #include <cmath>
@@ -98,7 +99,7 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     fitButton_ = new QPushButton(tr("A&justar"));
     fitButton_->setToolTip(tr("Ajuste por mínimos cuadrados ponderados del modelo a las medidas"));
     fitButton_->setAccessibleName(QStringLiteral("Ajustar"));
-    use_ = new QPushButton(tr("U&sar estos valores"));
+    use_ = new QPushButton(tr("&Usar estos valores"));
     use_->setToolTip(tr("Pone en Bobinado la corriente ajustada y, si se ajustaron, la longitud (con las vueltas "
                         "por metro que da) y el radio"));
     use_->setAccessibleName(QStringLiteral("Usar los valores ajustados en Bobinado"));
@@ -130,6 +131,7 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
     errorLabel_->setWordWrap(true);
     errorLabel_->setStyleSheet(QStringLiteral("color: #b00020;"));
     errorLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    errorLabel_->setFocusPolicy(Qt::ClickFocus);  // takes the focus when a file fails (AnnounceError)
     errorLabel_->hide();
     fitProgress_ = new JobProgress(fitJob_.Watcher(), [this] { fitJob_.Cancel(); }, tr("Ajuste:"));
     helixProgress_ =
@@ -164,7 +166,7 @@ MeasurementPanel::MeasurementPanel(QThreadPool& pool, char separator, QWidget* p
 
     connect(load_, &QPushButton::clicked, this, &MeasurementPanel::ChooseFile);
     connect(clear_, &QPushButton::clicked, this, &MeasurementPanel::Clear);
-    connect(origin_, &NumberField::Edited, this, &MeasurementPanel::OriginEdited);
+    connect(origin_, &NumberField::Settled, this, &MeasurementPanel::OriginEdited);
     connect(fitButton_, &QPushButton::clicked, this, &MeasurementPanel::StartFit);
     connect(use_, &QPushButton::clicked, this, [this] {
         if (fit_) emit UseWinding(fit_->winding);
@@ -216,13 +218,14 @@ bool MeasurementPanel::LoadFile(const QString& path) {
     models::TableReading reading = models::ReadMeasurementFile(QFile::encodeName(path).toStdString());
     if (reading.error) {
         ShowError(QString::fromStdString(models::TableErrorText(*reading.error, kSpanish)));
+        AnnounceError();
         return false;
     }
     DropFit();
     fileTable_ = std::move(reading.table);
     table_ = std::make_shared<const models::MeasurementTable>(models::WithOrigin(*fileTable_, originCm_));
     fileName_ = QFileInfo(path).fileName();
-    fileLabel_->setText(QStringLiteral("«%1»: %2").arg(fileName_, TableSummary(*table_, separator_)));
+    ShowFileSummary();
     resultLabel_->clear();
     ShowError(QString());
     UpdateControls();
@@ -248,7 +251,7 @@ void MeasurementPanel::OriginEdited() {
     DropFit();
     resultLabel_->clear();
     table_ = std::make_shared<const models::MeasurementTable>(models::WithOrigin(*fileTable_, originCm_));
-    fileLabel_->setText(QStringLiteral("«%1»: %2").arg(fileName_, TableSummary(*table_, separator_)));
+    ShowFileSummary();
     emit changed();
 }
 
@@ -260,6 +263,7 @@ void MeasurementPanel::Clear() {
     view_ = nullptr;
     fileName_.clear();
     fileLabel_->clear();
+    fileLabel_->setAccessibleDescription(QString());
     resultLabel_->clear();
     ShowError(QString());
     UpdateControls();
@@ -314,6 +318,7 @@ void MeasurementPanel::Draw() {
 
 void MeasurementPanel::StartFit() {
     if (!table_) return;
+    ShowError(QString());  // an old file's error says nothing of the fit
     const models::FitChoice choice = Choice();
     if (!choice.Count()) return;
     const models::FitRequest request{inputs_, ChosenModel(), choice};
@@ -359,11 +364,26 @@ void MeasurementPanel::DropFit() {
     fitStart_.reset();
 }
 
+void MeasurementPanel::ShowFileSummary() {
+    const QString summary = QStringLiteral("«%1»: %2").arg(fileName_, TableSummary(*table_, separator_));
+    fileLabel_->setText(summary);
+    // A screen reader hears what was loaded, not only that something was.
+    fileLabel_->setAccessibleDescription(summary);
+}
+
 void MeasurementPanel::ShowError(const QString& text) {
     errorLabel_->setText(text);
     errorLabel_->setAccessibleName(text.isEmpty() ? QStringLiteral("Error de las medidas") : text);
     errorLabel_->setAccessibleDescription(text);
     errorLabel_->setVisible(!text.isEmpty());
+}
+
+void MeasurementPanel::AnnounceError() {
+    // The message takes the focus and is announced as an alert: the file
+    // dialog has just closed, and a screen reader would otherwise say nothing.
+    errorLabel_->setFocus(Qt::OtherFocusReason);
+    QAccessibleEvent alert(errorLabel_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void MeasurementPanel::UpdateControls() {

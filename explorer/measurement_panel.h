@@ -104,6 +104,8 @@ private:
     void ModelChosen();
     models::FitChoice Choice() const;
     void ShowError(const QString& text);
+    void AnnounceError();
+    void ShowFileSummary();
     void UpdateControls();
     // Stops the fit in hand and forgets its values: the points or the inputs changed.
     void DropFit();

@@ -27,11 +27,17 @@ NumberField::NumberField(const QString& label, const QString& name, const QStrin
     // What can still become a number: the validator lets a prefix through.
     static const QRegularExpression kNumber(QStringLiteral("\\s*[+-]?\\d*([.,]\\d*)?([eE][+-]?\\d*)?\\s*"));
     setValidator(new QRegularExpressionValidator(kNumber, this));
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    connect(&settle_, &QTimer::timeout, this, &NumberField::Settled);
     connect(this, &QLineEdit::textEdited, this, [this] {
         exact_.reset();
         MarkValidity();
+        settle_.start();
         emit Edited();
     });
+    // Enter, or leaving the field, settles it at once.
+    connect(this, &QLineEdit::editingFinished, this, &NumberField::Settle);
     MarkValidity();
 }
 
@@ -68,8 +74,15 @@ QString NumberField::ProblemText() const {
     return {};
 }
 
+void NumberField::Settle() {
+    if (!settle_.isActive()) return;
+    settle_.stop();
+    emit Settled();
+}
+
 void NumberField::ShowValue(double value, char separator) {
     const QSignalBlocker blocker(this);
+    settle_.stop();
     exact_.reset();
     setText(NumberText(value, separator));
     MarkValidity();
@@ -77,6 +90,7 @@ void NumberField::ShowValue(double value, char separator) {
 
 void NumberField::ShowRounded(double value, int digits, char separator) {
     const QSignalBlocker blocker(this);
+    settle_.stop();
     setText(QString::fromStdString(models::SignificantText(value, digits, separator)));
     exact_ = value;
     MarkValidity();
@@ -87,11 +101,20 @@ void NumberField::SetFault(const QString& problem) {
     MarkValidity();
 }
 
+void NumberField::SetCaution(const QString& caution) {
+    if (caution == caution_) return;
+    caution_ = caution;
+    MarkValidity();
+}
+
 void NumberField::MarkValidity() {
     const QString problem = ProblemText();
-    setStyleSheet(problem.isEmpty() ? QString() : QStringLiteral("background: #ffd6d6;"));
+    const QString said = problem.isEmpty() ? caution_ : problem;
+    setStyleSheet(!problem.isEmpty()   ? QStringLiteral("background: #ffd6d6;")
+                  : !said.isEmpty() ? QStringLiteral("background: #fff0b3;")
+                                    : QString());
     // What a screen reader says of the field besides its name: what is wrong with it.
-    setAccessibleDescription(problem);
+    setAccessibleDescription(said);
 }
 
 }  // namespace trazemo::explorer

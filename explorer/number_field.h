@@ -4,8 +4,12 @@
 // of such a number are refused as they are typed; a text that is not (yet) a
 // whole number, or a number the field's owner finds wrong, is marked in pink
 // and named in words that start with the field's label ("Radio: …").
+// A number being typed passes through others ("1e999" through "1e99", "1e-9"
+// through "1"): its owner takes it as data only once the typing settles, a
+// short pause after the last key, or at Enter, or when the field is left.
 
 #include <QLineEdit>
+#include <QTimer>
 #include <optional>
 
 namespace trazemo::explorer {
@@ -36,18 +40,32 @@ public:
     // Marks the field for a problem of its number beyond its text ("El radio
     // debe ser positivo."), or clears the mark with an empty text.
     void SetFault(const QString& problem);
+    // Marks the field, in yellow, for what its valid number means elsewhere
+    // ("the helix is not computed"), or clears the mark with an empty text.
+    void SetCaution(const QString& caution);
+    const QString& Caution() const { return caution_; }
+
+    // The pause after the last key after which the typing counts as settled (ms).
+    static constexpr int kSettleMs = 400;
+    // An edit not yet announced by Settled.
+    bool Unsettled() const { return settle_.isActive(); }
 
 signals:
-    // The user changed the text (not ShowValue).
+    // The user changed the text (not ShowValue): at every key.
     void Edited();
+    // The typing settled after edits: the text is what the user means.
+    void Settled();
 
 private:
     void MarkValidity();
+    void Settle();
 
     QString label_;
     QString fault_;
+    QString caution_;
     // The whole value behind a rounded text (ShowRounded), kept while the text is not edited.
     std::optional<double> exact_;
+    QTimer settle_;  // running from an edit until its typing settles
 };
 
 }  // namespace trazemo::explorer

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "explorer/background_job.h"
@@ -42,8 +43,12 @@ ProbePanel::ProbePanel(QThreadPool& pool, char separator, QWidget* parent)
                        "Un clic en el mapa también fija la sonda."));
     form->addRow(tr("&Zo (cm):"), zo_);
     form->addRow(tr("R&o (cm):"), ro_);
-    connect(zo_, &NumberField::Edited, this, &ProbePanel::FieldEdited);
-    connect(ro_, &NumberField::Edited, this, &ProbePanel::FieldEdited);
+    // At every key the problem shows and the sums for the old point stop; the
+    // point is taken once the typing settles.
+    for (NumberField* field : {zo_, ro_}) {
+        connect(field, &NumberField::Edited, this, &ProbePanel::FieldTyped);
+        connect(field, &NumberField::Settled, this, &ProbePanel::FieldEdited);
+    }
 
     // One column per model, one row per component: the numbers are short,
     // the models' names long.
@@ -80,9 +85,21 @@ ProbePanel::ProbePanel(QThreadPool& pool, char separator, QWidget* parent)
     reasons_ = new QLabel(this);
     reasons_->setWordWrap(true);
     reasons_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    reasons_->setMinimumHeight(kNoteLines * reasons_->fontMetrics().lineSpacing());
+    // The room of the lines, and of the veil's note of as many lines in its
+    // frame (margin 3, border 1, and a pixel's rounding).
+    reasons_->setMinimumHeight(kNoteLines * reasons_->fontMetrics().lineSpacing() + 2 * (3 + 1) + 2);
     reasons_->setAccessibleDescription(QStringLiteral("Por qué falta un valor"));
-    form->addRow(reasons_);
+    // While the table is veiled, why, in the notes' place: under the rows,
+    // not over them, and the box keeps its height.
+    veilNote_ = new QLabel(this);
+    veilNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    veilNote_->setFixedHeight(reasons_->minimumHeight());
+    veilNote_->installEventFilter(this);
+    auto* notes = new QVBoxLayout;
+    notes->setContentsMargins(0, 0, 0, 0);
+    notes->addWidget(reasons_);
+    notes->addWidget(veilNote_);
+    form->addRow(notes);
 
     connect(&helixJob_.Watcher(), &QFutureWatcherBase::finished, this, [this] {
         const models::Outcome<models::Field>& outcome = helixJob_.Outcome();
@@ -95,6 +112,12 @@ ProbePanel::ProbePanel(QThreadPool& pool, char separator, QWidget* parent)
 }
 
 ProbePanel::~ProbePanel() = default;
+
+bool ProbePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == veilNote_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        reasons_->setVisible(event->type() == QEvent::HideToParent);
+    return QGroupBox::eventFilter(watched, event);
+}
 
 void ProbePanel::FitColumns() {
     // Every column as wide as the widest text a cell or header can hold: the
@@ -127,10 +150,20 @@ void ProbePanel::MoveProbe(const PlanePoint& point) {
     emit ProbeMoved(probe_);
 }
 
-void ProbePanel::FieldEdited() {
+QString ProbePanel::ShowFieldsProblem() {
     const QString problem = !zo_->ProblemText().isEmpty() ? zo_->ProblemText() : ro_->ProblemText();
     if (problem != problem_) emit ProblemChanged(problem_ = problem);
-    if (!problem.isEmpty()) return;
+    return problem;
+}
+
+void ProbePanel::FieldTyped() {
+    ShowFieldsProblem();
+    helixJob_.Cancel();
+    emit Typing();
+}
+
+void ProbePanel::FieldEdited() {
+    if (!ShowFieldsProblem().isEmpty()) return;
     probe_ = PlanePoint{.rhoCm = *ro_->Value(), .zCm = *zo_->Value()};
     Recompute();
     emit ProbeMoved(probe_);
@@ -159,6 +192,11 @@ void ProbePanel::ShowTable() {
                                                               : mark(ShortName(column) + QStringLiteral(": ") + whole);
             }
             item.setText(shown);
+            // A dash where the model says nothing: the tip and a screen reader say why.
+            if (shown == QStringLiteral("—"))
+                whole = column == kSheetColumn ? tr("—: la lámina de corriente no tiene componente azimutal")
+                        : column == kIdealColumn ? tr("—: la fórmula ideal solo da el campo en el eje")
+                                                 : tr("—: el modelo no da este valor");
             // The whole value or reason: the tip, and what a screen reader says.
             item.setToolTip(whole);
             item.setData(Qt::AccessibleTextRole, whole);

@@ -30,21 +30,35 @@ public:
     // Moves the probe (to the hundredth of a cm), shows it and announces it.
     void MoveProbe(const PlanePoint& point);
     PlanePoint Probe() const { return probe_; }
+    // Stops the helix's sum, which the winding being typed makes stale; the
+    // next SetInputs sums again.
+    void StopStale() { helixJob_.Cancel(); }
 
     QTableWidget* table() const { return table_; }
     QLabel* reasons() const { return reasons_; }
+    // Where the veil over the table says why (StaleCover's outside note).
+    QLabel* veilNote() const { return veilNote_; }
     NumberField* zo() const { return zo_; }
     NumberField* ro() const { return ro_; }
     // The helix's computation, for those that wait for it.
     QFutureWatcher<models::Outcome<models::Field>>& helixJob() { return helixJob_.Watcher(); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void ProbeMoved(const trazemo::models::PlanePoint& probe);
     // What is wrong with the probe's fields; empty once they are valid.
     void ProblemChanged(const QString& problem);
+    // A key changed Zo or Ro: what is computed at the probe is about to be
+    // stale. ProbeMoved follows once the typing settles on a valid point.
+    void Typing();
 
 private:
+    void FieldTyped();
     void FieldEdited();
+    // Announces the fields' problem when it changed; the problem.
+    QString ShowFieldsProblem();
     void Recompute();
     // Every cell and the notes, from fields_ (the helix's missing while it is summed).
     void ShowTable();
@@ -57,6 +71,7 @@ private:
     NumberField *zo_, *ro_;
     QTableWidget* table_;
     QLabel* reasons_;
+    QLabel* veilNote_;
     std::optional<models::Field> fields_[3];  // by column, of the point shown
     QString helixFailure_;                    // why the helix has no field, once its sum failed
     QString problem_;                         // of the fields, as last announced

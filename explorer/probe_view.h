@@ -18,6 +18,9 @@ class ProbeView : public QWidget, public ExportableView {
 public:
     // Cancels the computation in hand, which the change makes stale.
     void SetInputs(const models::Winding& inputs, const PlanePoint& probe);
+    // Stops the computation in hand, which the fields being typed make stale;
+    // the next SetInputs, or showing the view, computes again.
+    void StopStale();
 
 protected:
     explicit ProbeView(QWidget* parent);
@@ -37,7 +40,12 @@ private:
     bool stale_ = true;
 };
 
-// Shows `chart` in the view, which owns it, and deletes the chart it showed.
+// What a chart shows, for a screen reader: its title and subtitle, the
+// names of its legend and its axes' titles.
+QString ChartSummary(const QChart& chart);
+
+// Shows `chart` in the view, which owns it, and deletes the chart it showed;
+// the view's accessible description is the chart's summary.
 void ReplaceChart(QChartView& view, QChart* chart);
 
 }  // namespace trazemo::explorer

@@ -59,7 +59,7 @@ ProfileTab::ProfileTab(QThreadPool& pool, char separator, QWidget* parent)
     direction_->setAccessibleName(QStringLiteral("Dirección del perfil"));
     direction_->setToolTip(tr("La recta del perfil: paralela al eje a la distancia Ro de la sonda, o "
                               "perpendicular al eje a la altura Zo de la sonda."));
-    auto* directionLabel = new QLabel(tr("&Recorrido:"));
+    auto* directionLabel = new QLabel(tr("Recorr&ido:"));
     directionLabel->setBuddy(direction_);
     directionRow_ = new QWidget;
     auto* choices = new QHBoxLayout(directionRow_);

@@ -79,9 +79,12 @@ std::optional<ModelRefusal> RosaRefusal(const Geometry& g, double henries) {
 
 }  // namespace
 
-Outcome<InductanceResult> ComputeInductance(const InductanceRequest& request, const std::stop_token& stop) {
-    if (const std::optional<InductanceProblem> problem = InputProblem(request))
-        return Outcome<InductanceResult>::Failed(*problem);
+Outcome<InductanceResult> ComputeInductance(const InductanceRequest& request, const std::stop_token& stop,
+                                            ThickWire thickWire) {
+    const std::optional<InductanceProblem> inputProblem = InputProblem(request);
+    const bool overlapping =
+        inputProblem == InductanceProblem::WireThickerThanPitch && thickWire == ThickWire::RefusesTheWiresModels;
+    if (inputProblem && !overlapping) return Outcome<InductanceResult>::Failed(*inputProblem);
     const Geometry g = GeometryOf(request);
     const double mu0 = double(kMu0), x = 2 * g.radius / g.length;
     // The long solenoid's μ0·π·a²·N²/l, which each sheet model scales by its K.
@@ -90,7 +93,8 @@ Outcome<InductanceResult> ComputeInductance(const InductanceRequest& request, co
     const double roundWire = sheet - mu0 * g.radius * g.turns *
                                          (RosaSelfCorrection(g.pitch, g.wireDiameter) + RosaMutualCorrection(g.turns));
     const HelixWire wire{g.radius, g.pitch, g.turns, g.wireDiameter};
-    const std::optional<ModelRefusal> helixRefusal = HelixRefusal(wire);
+    const std::optional<ModelRefusal> helixRefusal =
+        overlapping ? std::optional(ModelRefusal::WireThickerThanPitch) : HelixRefusal(wire);
     double helix = 0;
     if (!helixRefusal) {
         const Outcome<double> helixSum = HelixInductance(wire, stop);
@@ -108,7 +112,8 @@ Outcome<InductanceResult> ComputeInductance(const InductanceRequest& request, co
     result.turns = g.turns;
     result.diameterOverLength = x;
     result.rows[std::size_t(InductanceModel::Helix)].refusal = helixRefusal;
-    result.rows[std::size_t(InductanceModel::Rosa)].refusal = RosaRefusal(g, roundWire);
+    result.rows[std::size_t(InductanceModel::Rosa)].refusal =
+        overlapping ? std::optional(ModelRefusal::WireThickerThanPitch) : RosaRefusal(g, roundWire);
     const double current = request.winding.current;
     for (InductanceModel model : kInductanceModels) {
         InductanceRow& row = result.rows[std::size_t(model)];
@@ -169,6 +174,9 @@ std::string RefusalText(ModelRefusal refusal, Language language) {
     case ModelRefusal::RosaNotPositive:
         return english ? "Rosa's corrections exceed the sheet's inductance: the pitch is too open"
                        : "las correcciones de Rosa superan la inductancia de la lámina: el paso es demasiado abierto";
+    case ModelRefusal::WireThickerThanPitch:
+        return english ? "the wire is thicker than the pitch 1/n: its turns would overlap"
+                       : "el hilo es más grueso que el paso 1/n: las vueltas se solaparían";
     }
     return {};
 }

@@ -65,6 +65,7 @@ enum class ModelRefusal : std::uint8_t {
     HelixWireNotLongerThanThick,  // the wire's length ℓ ≤ d
     RosaBelowOneTurn,     // N < 1: no turn for the corrections to count
     RosaNotPositive,      // the corrections exceed the sheet: an open pitch
+    WireThickerThanPitch,  // the helix and Rosa, of a wire whose turns would overlap (ThickWire)
 };
 std::string RefusalText(ModelRefusal refusal, Language language);
 
@@ -87,9 +88,15 @@ struct InductanceResult {
 // What the inputs are missing to be computed, or nothing.
 std::optional<InductanceProblem> InputProblem(const InductanceRequest& request);
 
+// What a wire thicker than the pitch makes of the inductance: a failure (the
+// command line's), or the helix and Rosa refused and the four models of the
+// sheet, which know no wire, given (the explorer's, while the wire is typed).
+enum class ThickWire { Fails, RefusesTheWiresModels };
+
 // The six models; a model the winding makes meaningless is refused in its
 // row, the others given. Failed with the InductanceProblem; stopped once a
 // stop is requested (the helix's integral checks it at every turn).
-Outcome<InductanceResult> ComputeInductance(const InductanceRequest& request, const std::stop_token& stop = {});
+Outcome<InductanceResult> ComputeInductance(const InductanceRequest& request, const std::stop_token& stop = {},
+                                            ThickWire thickWire = ThickWire::Fails);
 
 }  // namespace trazemo::models

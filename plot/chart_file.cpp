@@ -57,6 +57,8 @@ void AttachFieldAxes(QChart& chart, const QString& xTitle) {
         xAxis->setTickInterval(RoundTickInterval(xMax - xMin));
     }
     if (yMin < 0 && -yMin < 0.01 * (yMax - yMin)) yMin = 0;
+    // A field that is zero everywhere lies in the middle of a unit's span.
+    if (!(yMin < yMax)) yMin = -1, yMax = 1;
     yAxis->setRange(yMin, yMax);
     yAxis->applyNiceNumbers();
     // With an explicit precision: Qt Charts formats localised labels only then.
@@ -113,14 +115,24 @@ bool WritePicture(const QString& file, QSize size, const QString& title,
 }
 
 bool WriteChartFile(QChart& chart, const QString& title, const QString& file, QSize size, QString& error) {
+    return WriteChartFile(chart, title, file, size, error, QSize(0, 0), {});
+}
+
+bool WriteChartFile(QChart& chart, const QString& title, const QString& file, QSize size, QString& error,
+                    QSize aboveSize, const std::function<void(QPainter&)>& above) {
     QGraphicsScene scene;
     scene.addItem(&chart);
     const QRectF area(QPointF(0, 0), QSizeF(size));
     chart.setGeometry(area);
     chart.setMinimumSize(area.size());
     chart.setMaximumSize(area.size());
-    const bool written = WritePicture(file, size, title, [&](QPainter& painter) {
+    const QSize whole(std::max(size.width(), aboveSize.width()), size.height() + aboveSize.height());
+    const bool written = WritePicture(file, whole, title, [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing);
+        if (above) {
+            above(painter);
+            painter.translate(0, aboveSize.height());
+        }
         scene.render(&painter, area, area);
     });
     scene.removeItem(&chart);

@@ -41,5 +41,9 @@ bool WritePicture(const QString& file, QSize size, const QString& title,
 
 // Needs a QApplication. On failure returns false with the reason in `error`.
 bool WriteChartFile(QChart& chart, const QString& title, const QString& file, QSize size, QString& error);
+// The same under a band of `aboveSize` painted first by `above` (a table
+// the chart belongs with): the picture is as wide as the wider of the two.
+bool WriteChartFile(QChart& chart, const QString& title, const QString& file, QSize size, QString& error,
+                    QSize aboveSize, const std::function<void(QPainter&)>& above);
 
 }  // namespace trazemo::plot

@@ -383,14 +383,16 @@ void DrawTitles(QPainter& painter, const FieldMap& map, const MapPlotOptions& op
 
 // The legend under the axis title, what the lines and the grey mean: its
 // items in rows as wide as the picture allows, the last row at the bottom.
-void DrawLegend(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, QSizeF size, bool compact) {
+void DrawLegend(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, QSizeF size, bool compact,
+                bool defined) {
     enum class Kind { FieldLine, Uniformity, Missing };
     struct Item {
         QString text;
         Kind kind;
     };
     std::vector<Item> items;
-    if (options.fluxTubes > 0)
+    // The lines are drawn over a quantity the map has (not the sheet's Bt).
+    if (options.fluxTubes > 0 && defined)
         items.push_back({compact ? QStringLiteral("líneas de campo: ψ = ρ·Aφ")
                                  : QStringLiteral("líneas de campo: ψ = ρ·Aφ a pasos iguales de flujo"),
                          Kind::FieldLine});
@@ -621,7 +623,7 @@ void PaintFieldMap(QPainter& painter, const FieldMap& map, const models::MapLine
     if (defined) DrawColourBar(painter, scale, options.quantity, layout, options.separator);
     else DrawUndefined(painter, map, options.quantity, layout, QSizeF(size));
     DrawTitles(painter, map, options, QSizeF(size), layout.compact);
-    DrawLegend(painter, map, options, QSizeF(size), layout.compact);
+    DrawLegend(painter, map, options, QSizeF(size), layout.compact, defined);
 }
 
 void DrawProbeMark(QPainter& painter, QPointF c) {

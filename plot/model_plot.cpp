@@ -37,10 +37,12 @@ const Component kComponents[] = {
 // the model's, of the model that has a value somewhere and is
 // not zero everywhere (the helix's Bt on the axis, the formula's Br): a
 // model's missing values (off the axis, on the sheet) leave gaps the line
-// bridges; a single value is drawn as a dot.
+// bridges; a single value is drawn as a dot. Where the whole field is zero
+// (no current), every component with values is drawn, as zero.
 void AddModel(QChart& chart, bool alongZo, const std::vector<FieldPoint>& points, models::Model model,
-              bool (&shown)[std::size(kComponents)]) {
+              bool zeroField, bool (&shown)[std::size(kComponents)]) {
     const Qt::PenStyle style = ModelLineStyle(model);
+    bool drawn = false;
     for (const Component& component : kComponents) {
         QList<QPointF> values;
         bool nonZero = false;
@@ -51,7 +53,7 @@ void AddModel(QChart& chart, bool alongZo, const std::vector<FieldPoint>& points
             nonZero |= millitesla != 0;
             values.append(QPointF(alongZo ? point.at.zCm : point.at.rhoCm, millitesla));
         }
-        if (!nonZero) continue;
+        if (values.isEmpty() || (!nonZero && !zeroField)) continue;
         QXYSeries* series = nullptr;
         if (values.size() == 1) {
             auto* dot = new QScatterSeries;
@@ -67,8 +69,10 @@ void AddModel(QChart& chart, bool alongZo, const std::vector<FieldPoint>& points
         chart.addSeries(series);
         LeaveOutOfLegend(chart, series);
         shown[&component - kComponents] = true;
+        drawn = true;
     }
-    AddLegendEntry(chart, QString::fromUtf8(models::NamesOf(model).spanish), QPen(Qt::black, 2, style));
+    // The legend names only the models drawn: not the formula off the axis.
+    if (drawn) AddLegendEntry(chart, QString::fromUtf8(models::NamesOf(model).spanish), QPen(Qt::black, 2, style));
 }
 
 }  // namespace
@@ -88,8 +92,16 @@ void BuildModelChart(QChart& chart, const FieldRequest& request, const std::vect
     chart.setAnimationOptions(QChart::NoAnimation);
     // The legend: the models' line styles, then the colours of the components drawn.
     bool shown[std::size(kComponents)] = {};
+    bool zeroField = true;
+    for (const FieldPoint& point : points)
+        for (const models::Model model : models::kModels)
+            for (const Component& component : kComponents)
+                if (request.models.Has(model)) {
+                    const models::Component& cell = point.Of(model).*component.cell;
+                    zeroField &= !cell.value || *cell.value == 0;
+                }
     for (const models::Model model : models::kModels)
-        if (request.models.Has(model)) AddModel(chart, alongZo, points, model, shown);
+        if (request.models.Has(model)) AddModel(chart, alongZo, points, model, zeroField, shown);
     for (std::size_t i = 0; i < std::size(kComponents); ++i)
         if (shown[i]) AddLegendEntry(chart, QLatin1String(kComponents[i].name), QPen(kComponents[i].color, 4));
     AttachFieldAxes(chart, LineAxisTitle(alongZo));

@@ -29,9 +29,9 @@ struct Approximation {
     QColor color;
 };
 const Approximation kApproximations[] = {
-    {"Lundin", QColor(0x2c, 0xa0, 0x2c)},
-    {"Wheeler", QColor(0xff, 0x7f, 0x0e)},
-    {"K = 1 (largo)", QColor(0xd6, 0x27, 0x28)},
+    {"error de Lundin (%)", QColor(0x2c, 0xa0, 0x2c)},
+    {"error de Wheeler (%)", QColor(0xff, 0x7f, 0x0e)},
+    {"error de K = 1, largo (%)", QColor(0xd6, 0x27, 0x28)},
 };
 static_assert(std::size(kApproximations) == std::size(models::kKApproximations));
 
@@ -98,7 +98,9 @@ void BuildNagaokaChart(QChart& chart, const models::NagaokaCurve& curve, char se
     for (QLineSeries* series : errors) Attach(chart, series, xAxis, errorAxis);
 
     // The winding at hand: a dot on the curve and a line down to the axis.
-    const double kFloor = DecadeBelow(curve.kAtTo);
+    // Widened by a hair: the axis labels the decades within its range, and
+    // pow(10, −2) may lie just above the 10⁻² its logarithm rounds from.
+    const double kFloor = DecadeBelow(curve.kAtTo) * (1 - 1e-9);
     auto* drop = new QLineSeries;
     drop->setPen(QPen(QColor(0x55, 0x55, 0x55), 1, Qt::DotLine));
     drop->append(shape, kFloor);

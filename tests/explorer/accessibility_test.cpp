@@ -1,8 +1,13 @@
 // Every control is reached with Tab and has a Spanish name for screen readers.
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <map>
 #include <set>
 #include <string>
 
@@ -39,6 +44,7 @@ const std::set<std::string> kSpanishNames = {
     "Ro de la sonda en centímetros", "Campo en la sonda en militesla, por modelo", "Mapa", "Perfil", "Convergencia",
     "Mapa del campo", "|B|: módulo", "lámina de corriente (exacta)", "a lo largo de Zo, con el Ro de la sonda",
     "Cancelar: Mapa de la hélice:", "Cancelar: Perfil de la hélice:", "Cancelar: Sumas de la hélice:",
+    "Cancelar: Integral de la hélice:",
     "Exportar la imagen de la vista", "Exportar los datos de la vista en CSV", "Diámetro del hilo en milímetros",
     "Inductancia", "Inductancia del bobinado por modelo", "lineal", "Ver todo el mapa",
 };
@@ -110,21 +116,42 @@ TEST_F(Accessibility, TheMapsReadoutNoteAndCursorAreSpokenAsShown) {
     EXPECT_EQ(spoken(&view, QAccessible::Name), QStringLiteral("Mapa del campo"));
 }
 
-// Alt and a tab's underlined letter shows that tab; no field's label on the
-// left may take the same letter, or the key would go to the field instead.
-TEST_F(ExplorerFixture, EachTabsAltKeyIsItsOwn) {
-    const auto mnemonic = [](const QString& text) {
-        const qsizetype at = text.indexOf(QLatin1Char('&'));
-        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+// The letter after a single '&' (lower case), or nothing.
+QChar Mnemonic(const QString& text) {
+    for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(QLatin1Char('&'), at + 2))
+        if (text.at(at + 1) != QLatin1Char('&')) return text.at(at + 1).toLower();
+    return {};
+}
+
+// Alt and an underlined letter reach one control only: every mnemonic of the
+// window (the labels of fields, the buttons and check boxes, the tabs and the
+// menus, shown or not) is its own, and a label's letter has a field to go to.
+// In each menu its entries' letters are their own too.
+TEST_F(ExplorerFixture, EveryAltKeyIsItsOwn) {
+    std::map<QChar, QStringList> owners;
+    const auto take = [&](const QString& text, const QString& kind) {
+        if (const QChar letter = Mnemonic(text); !letter.isNull()) owners[letter] << kind + QStringLiteral(" «") + text + QStringLiteral("»");
     };
-    std::set<QChar> fields;
-    for (QWidget* panel : {static_cast<QWidget*>(window->inputs()), static_cast<QWidget*>(window->probe())})
-        for (const QLabel* label : panel->findChildren<QLabel*>())
-            if (label->buddy() && !mnemonic(label->text()).isNull()) fields.insert(mnemonic(label->text()));
-    ASSERT_GE(fields.size(), 6u);
-    for (int index = 0; index < window->tabs()->count(); ++index) {
-        const QString tab = window->tabs()->tabText(index);
-        EXPECT_FALSE(fields.count(mnemonic(tab))) << tab.toStdString();
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (Mnemonic(label->text()).isNull()) continue;
+        EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString() << " has a letter and no field";
+        take(label->text(), QStringLiteral("etiqueta"));
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) take(button->text(), QStringLiteral("botón"));
+    for (const QTabBar* bar : window->findChildren<QTabBar*>())
+        for (int index = 0; index < bar->count(); ++index) take(bar->tabText(index), QStringLiteral("pestaña"));
+    for (const QAction* action : window->menuBar()->actions()) take(action->text(), QStringLiteral("menú"));
+    ASSERT_GE(owners.size(), 20u);  // the fields, the tabs, the map's choices, the menus…
+    for (const auto& [letter, texts] : owners)
+        EXPECT_EQ(texts.size(), 1) << "Alt+" << QString(letter).toStdString() << ": " << texts.join(QStringLiteral(", ")).toStdString();
+
+    for (const QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+        std::map<QChar, QStringList> entries;
+        for (const QAction* action : menu->actions())
+            if (const QChar letter = Mnemonic(action->text()); !letter.isNull()) entries[letter] << action->text();
+        for (const auto& [letter, texts] : entries)
+            EXPECT_EQ(texts.size(), 1) << menu->title().toStdString() << ": " << texts.join(QStringLiteral(", ")).toStdString();
     }
 }
 

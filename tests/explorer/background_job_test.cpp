@@ -87,7 +87,9 @@ TEST(JobProgress, SaysThatTheJobFailedAndOffersRecalcular) {
     progress.ShowFailure(QStringLiteral("desbordamiento de coma flotante"));
     EXPECT_TRUE(progress.isVisible());
     EXPECT_TRUE(progress.note()->isVisible());
-    EXPECT_EQ(progress.note()->text(), QStringLiteral("falló: desbordamiento de coma flotante"));
+    // One sentence with the strip's words, one space between.
+    EXPECT_EQ(progress.note()->text(), QStringLiteral("Perfil de la hélice: falló: desbordamiento de coma flotante"));
+    EXPECT_FALSE(progress.findChild<QLabel*>()->isVisible());
     EXPECT_EQ(progress.note()->accessibleName(),
               QStringLiteral("Perfil de la hélice: falló: desbordamiento de coma flotante"));
     EXPECT_TRUE(progress.recalculateButton()->isVisible());

@@ -278,4 +278,25 @@ TEST_F(HelixMapJob, TheMapKeepsItsSizeAsTheProgressComesAndGoes) {
     EXPECT_EQ(tab.view()->size(), before);
 }
 
+// Once the helix's sums are done its map still has to be drawn, field lines
+// and all, which takes a while of its own: the strip says so, instead of
+// standing at 100 %, until the picture is drawn.
+TEST_F(ExplorerFixture, TheHelixMapsDrawingHasItsOwnState) {
+    MapTab& tab = *window->mapTab();
+    tab.model()->setCurrentIndex(1);
+    ASSERT_TRUE(tab.helixJob().isRunning());
+    bool sayingDrawing = false, cancellable = true, finished = false;
+    QObject::connect(&tab.helixJob(), &QFutureWatcherBase::finished, window.get(), [&] {
+        sayingDrawing = tab.progress()->isVisibleTo(&tab) &&
+                        tab.progress()->findChild<QLabel*>()->text().startsWith(QStringLiteral("Dibujando"));
+        cancellable = tab.progress()->cancelButton()->isVisibleTo(tab.progress());
+        finished = true;
+    });
+    ASSERT_TRUE(WaitUntil([&] { return finished; }));
+    EXPECT_TRUE(sayingDrawing);
+    EXPECT_FALSE(cancellable);
+    ASSERT_TRUE(WaitUntil([&] { return !tab.progress()->isVisibleTo(&tab); }, 20000));
+    EXPECT_EQ(tab.view()->Map()->model, trazemo::models::Model::Helix);
+}
+
 }  // namespace

@@ -46,8 +46,14 @@ protected:
 
     void TearDown() override { window.reset(); }
 
-    // Replaces a field's text as typed, which announces the change.
+    // Replaces a field's text as typed, then Enter, which settles the typing
+    // and so announces the change at once.
     static void Type(QLineEdit* field, const QString& text) {
+        TypeOnly(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    // The same keys without Enter: the change waits for the typing to settle.
+    static void TypeOnly(QLineEdit* field, const QString& text) {
         field->setFocus();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);

@@ -218,6 +218,7 @@ TEST(ExplorerWithTheDecimalComma, ShowsCommasAndTakesBothSeparators) {
     EXPECT_EQ(table.item(2, 1)->text().toStdString(), "6,935");  // Bz of the sheet at the centre
     window.probe()->ro()->setText(QString());
     QTest::keyClicks(window.probe()->ro(), QStringLiteral("2.5"));
+    QTest::keyClick(window.probe()->ro(), Qt::Key_Return);
     EXPECT_EQ(window.probe()->Probe().rhoCm, 2.5);
     MapView& view = *window.mapTab()->view();
     QTest::mouseMove(&view, view.PixelOf({.rhoCm = 0, .zCm = 10}).toPoint());

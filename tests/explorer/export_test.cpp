@@ -194,7 +194,11 @@ TEST_F(Export, TheInductanceTableAndNagaokasChart) {
     InductanceTab& tab = *window->inductanceTab();
     window->tabs()->setCurrentWidget(&tab);
     ASSERT_TRUE(WaitUntil([&] { return tab.Result().has_value(); }));
-    ExpectPictures("inductancia.png", "inductancia.svg", QSize(900, 600));
+    // The table above the chart: the picture is the chart's size and the table's height more.
+    ExpectPictures("inductancia.png", "inductancia.svg", QSize(900, 600 + tab.table()->height()));
+    const QStringList texts = trazemo::plot::tests::SvgTexts(trazemo::plot::tests::FileText(File("inductancia.svg")));
+    for (const QString& cell : {tab.table()->item(2, 0)->text(), tab.table()->item(0, 1)->text()})
+        EXPECT_TRUE(texts.contains(cell)) << cell.toStdString() << " in " << texts.join(QStringLiteral(" | ")).toStdString();
     QString error;
     ASSERT_TRUE(window->ExportDataTo(File("inductancia.csv"), error)) << error.toStdString();
     // As trazemo-inductance --digits full writes it.

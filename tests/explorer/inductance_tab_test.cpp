@@ -4,13 +4,17 @@
 // in Spanish, with no number left standing.
 
 #include <QLabel>
+#include <QRegularExpression>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
 #include "explorer/inductance_tab.h"
+#include "explorer/job_progress.h"
 #include "explorer/spanish_text.h"
+#include "explorer/stale_cover.h"
 #include "explorer_fixture.h"
 #include "models/inductance_csv.h"
 
@@ -20,6 +24,15 @@ using namespace trazemo;
 using namespace trazemo::explorer;
 using trazemo::explorer_test::ExplorerFixture;
 using trazemo::explorer_test::WaitUntil;
+
+// Six significant digits, the trailing zeros written (no exponent in these cases).
+QString SixDigits(double value) {
+    QString text = QString::fromStdString(models::SignificantText(value, 6, '.'));
+    const qsizetype digits = text.count(QRegularExpression(QStringLiteral("[0-9]"))) -
+                             QRegularExpression(QStringLiteral("^-?[0.]*")).match(text).captured().count(QLatin1Char('0'));
+    if (digits < 6 && !text.contains(QLatin1Char('.'))) text += QLatin1Char('.');
+    return text + QString(std::max<qsizetype>(0, 6 - digits), QLatin1Char('0'));
+}
 
 class InductanceTabTest : public ExplorerFixture {
 protected:
@@ -47,13 +60,15 @@ TEST_F(InductanceTabTest, ShowsTheSixModelsOfTheWindingAndItsWire) {
         const int line = int(row.model);
         SCOPED_TRACE(models::NamesOf(row.model).id);
         EXPECT_EQ(Cell(line, 0), QString::fromUtf8(models::NamesOf(row.model).spanish));
-        EXPECT_EQ(Cell(line, 1).toStdString(), models::SignificantText(row.henries * 1000, 6, '.'));
-        EXPECT_EQ(Cell(line, 3).toStdString(), models::SignificantText(row.joules * 1000, 6, '.'));
+        EXPECT_EQ(Cell(line, 1), SixDigits(row.henries * 1000));
+        EXPECT_EQ(Cell(line, 3), SixDigits(row.joules * 1000));
         if (row.model != models::InductanceModel::Helix) {
             EXPECT_EQ(Cell(line, 2).toStdString(), models::SignificantText(row.relativeToHelixPct, 3, '.'));
         }
     }
     EXPECT_EQ(Cell(0, 1), QStringLiteral("158.646"));
+    // Six digits each, the trailing zeros kept: the column reads alike.
+    EXPECT_EQ(Cell(int(models::InductanceModel::Lundin), 3), QStringLiteral("221.450"));
     EXPECT_EQ(Cell(0, 2), QStringLiteral("referencia"));
     EXPECT_TRUE(Tab().note()->text().startsWith(QStringLiteral("2052 vueltas, 2a/l = 0.2667.")))
         << Tab().note()->text().toStdString();
@@ -104,20 +119,51 @@ TEST_F(InductanceTabTest, TheWireFollowsTheTurnsUntilItIsTyped) {
     EXPECT_EQ(wire.text(), QStringLiteral("1"));
 }
 
-TEST_F(InductanceTabTest, AWireThickerThanThePitchIsSaidInSpanish) {
+// The four models of the sheet know no wire: a wire thicker than the pitch
+// refuses only the helix and Rosa, with the reason across their rows, and
+// marks the wire's field without veiling the views.
+TEST_F(InductanceTabTest, AWireThickerThanThePitchRefusesOnlyTheWiresModels) {
     ASSERT_TRUE(ShowAndWait());
     Type(window->inputs()->wire(), QStringLiteral("0.3"));  // the pitch is 0.2924 mm
     ASSERT_TRUE(WaitUntil([this] { return !Tab().Pending(); }));
-    EXPECT_EQ(Tab().note()->text(),
-              QStringLiteral("El hilo es más grueso que el paso 1/n: las vueltas se solaparían."));
-    EXPECT_FALSE(Tab().Result().has_value());
-    for (int row = 0; row < 6; ++row)
-        for (int column = 1; column < 4; ++column) EXPECT_EQ(Cell(row, column), QStringLiteral("—"));
-    QString error;
-    EXPECT_FALSE(window->ExportDataTo(QStringLiteral("/tmp/never-written.csv"), error));
-    EXPECT_EQ(error, QStringLiteral("La inductancia aún no está calculada."));
+    ASSERT_TRUE(Tab().Result().has_value());
+    const std::string reason =
+        models::RefusalText(models::ModelRefusal::WireThickerThanPitch, models::Language::Spanish);
+    for (const models::InductanceModel model : models::kInductanceModels) {
+        const int line = int(model);
+        SCOPED_TRACE(models::NamesOf(model).id);
+        if (model == models::InductanceModel::Helix || model == models::InductanceModel::Rosa) {
+            EXPECT_EQ(Cell(line, 1).toStdString(), reason);
+            EXPECT_EQ(Tab().table()->columnSpan(line, 1), 3);
+        } else {
+            EXPECT_NE(Cell(line, 1), QStringLiteral("—"));
+            EXPECT_EQ(Cell(line, 1), SixDigits(Tab().Result()->Row(model).henries * 1000));
+        }
+    }
+    NumberField& wire = *window->inputs()->wire();
+    EXPECT_FALSE(wire.Caution().isEmpty());
+    EXPECT_EQ(wire.accessibleDescription(), wire.Caution());
+    EXPECT_FALSE(wire.styleSheet().isEmpty());
     // The other views keep the winding, which is still valid.
     EXPECT_EQ(window->inputs()->problem()->text(), QString());
+    EXPECT_FALSE(window->viewsCover()->isVisible());
+    Type(&wire, QStringLiteral("0.2"));
+    EXPECT_TRUE(wire.Caution().isEmpty());
+    EXPECT_TRUE(wire.styleSheet().isEmpty());
+}
+
+// The helix's integral runs under a strip with Cancelar (its bar only says
+// that it runs: the integral counts no part done), and the chart marks the
+// coil being computed, not the one before.
+TEST_F(InductanceTabTest, TheChartMarksTheCoilBeingComputed) {
+    ASSERT_TRUE(ShowAndWait());
+    Type(window->inputs()->length(), QStringLiteral("30"));
+    EXPECT_TRUE(Tab().Pending());
+    const QString subtitle = Tab().chartView()->chart()->title();
+    EXPECT_TRUE(subtitle.contains(QStringLiteral("2a/l = 0.5333"))) << subtitle.toStdString();
+    EXPECT_EQ(Tab().progress()->bar()->maximum(), 0);
+    ASSERT_TRUE(WaitUntil([this] { return !Tab().Pending(); }));
+    EXPECT_TRUE(Tab().chartView()->chart()->title().contains(QStringLiteral("2a/l = 0.5333")));
 }
 
 TEST_F(InductanceTabTest, ARefusedModelShowsItsReasonAcrossItsRowTheOthersTheirValues) {
@@ -137,8 +183,7 @@ TEST_F(InductanceTabTest, ARefusedModelShowsItsReasonAcrossItsRowTheOthersTheirV
     }
     const int nagaoka = int(models::InductanceModel::Nagaoka);
     EXPECT_EQ(Tab().table()->columnSpan(nagaoka, 1), 1);
-    EXPECT_EQ(Cell(nagaoka, 1).toStdString(),
-              models::SignificantText(Tab().Result()->Row(models::InductanceModel::Nagaoka).henries * 1e6, 6, '.'));
+    EXPECT_EQ(Cell(nagaoka, 1), SixDigits(Tab().Result()->Row(models::InductanceModel::Nagaoka).henries * 1e6));
     EXPECT_EQ(Cell(nagaoka, 2), QStringLiteral("—"));  // no helix to compare with
     // A winding that takes every model again shows every value in its own cell.
     Type(window->inputs()->turns(), QStringLiteral("3420"));

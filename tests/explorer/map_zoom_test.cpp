@@ -187,4 +187,34 @@ TEST_F(MapZoom, TheLogarithmicScaleRecoloursTheMap) {
     EXPECT_EQ(View().grab().toImage(), before);
 }
 
+// Closer shows less in both directions, wherever the map's box leaves room
+// beside it (the map is drawn at equal scale in R and Z).
+TEST_F(MapZoom, ZoomingInShowsLessInBothDirections) {
+    for (const QSize size : {QSize(1180, 760), QSize(849, 617)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        Tab().showAll()->click();
+        QApplication::processEvents();
+        const MapRegion before = Tab().Region();
+        Wheel(View().PixelOf({0, 0}), 3);
+        const MapRegion after = Tab().Region();
+        EXPECT_LT(after.Width(), before.Width());
+        EXPECT_LT(after.Height(), before.Height());
+        EXPECT_GE(after.rFrom, before.rFrom);
+        EXPECT_LE(after.rTo, before.rTo);
+    }
+}
+
+// The keyboard's cursor shows as soon as the map has the focus: + and − zoom about it.
+TEST_F(MapZoom, TheCursorShowsWhileTheMapHasTheFocus) {
+    EXPECT_FALSE(View().CursorPoint().has_value());
+    View().setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(View().CursorPoint().has_value());
+    QTest::keyClick(&View(), Qt::Key_Plus);
+    EXPECT_TRUE(View().CursorPoint().has_value());
+    for (int i = 0; i < 4; ++i) QTest::keyClick(&View(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_TRUE(View().CursorPoint().has_value()) << "the cursor left the region and vanished";
+}
+
 }  // namespace

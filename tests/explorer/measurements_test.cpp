@@ -431,6 +431,7 @@ TEST_F(Measurements, TheOriginCountsThePointsFromTheWindingsMiddle) {
     explorer::NumberField& origin = *Panel().originField();
     origin.selectAll();
     QTest::keyClicks(&origin, QStringLiteral("30"));
+    QTest::keyClick(&origin, Qt::Key_Return);  // the typing settled
     ASSERT_NE(Panel().Profile(), nullptr);
     ASSERT_TRUE(WaitUntil([&] { return Panel().Profile()->table->points.front().at.zCm == table.points.front().at.zCm - 30; }));
     QTest::mouseClick(Panel().fitButton(), Qt::LeftButton);
@@ -457,7 +458,7 @@ TEST_F(Measurements, TheOriginCountsThePointsFromTheWindingsMiddle) {
             QTest::keyClicks(&origin, QStringLiteral("e6"));
             EXPECT_EQ(origin.text(), QStringLiteral("30e6"));
         }
-        EXPECT_TRUE(origin.styleSheet().contains(QStringLiteral("#ffd6d6")));
+        QTest::keyClick(&origin, Qt::Key_Return);        EXPECT_TRUE(origin.styleSheet().contains(QStringLiteral("#ffd6d6")));
         EXPECT_TRUE(Panel().errorLabel()->text().startsWith(QStringLiteral("Origen de z: ")))
             << Panel().errorLabel()->text().toStdString();
         EXPECT_EQ(Panel().Profile()->table->points.front().at.zCm, kept.front().at.zCm);
@@ -465,6 +466,7 @@ TEST_F(Measurements, TheOriginCountsThePointsFromTheWindingsMiddle) {
     }
     origin.selectAll();
     QTest::keyClicks(&origin, QStringLiteral("0"));
+    QTest::keyClick(&origin, Qt::Key_Return);
     EXPECT_FALSE(origin.styleSheet().contains(QStringLiteral("#ffd6d6")));
     EXPECT_FALSE(Panel().errorLabel()->isVisible());
     ASSERT_TRUE(WaitUntil([&] { return Panel().Profile() && Panel().Profile()->table->points.front().at.zCm == table.points.front().at.zCm; }));

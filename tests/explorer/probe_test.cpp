@@ -78,7 +78,9 @@ TEST_P(ProbeAgainstTheTool, ShowsTheSameNumbers) {
             const int cell = columns[column][row];
             const QString expected = cell < 0 ? QStringLiteral("—") : shown(cells[std::size_t(cell)]);
             const QTableWidgetItem& item = *ProbeTable().item(row, column);
-            EXPECT_EQ(item.toolTip(), expected) << "row " << row << ", column " << column;
+            // A dash's tip says why the model gives no value there.
+            if (expected == QStringLiteral("—")) EXPECT_TRUE(item.toolTip().startsWith(QStringLiteral("—: ")));
+            else EXPECT_EQ(item.toolTip(), expected) << "row " << row << ", column " << column;
             const bool reason = expected != QStringLiteral("—") && !expected.front().isDigit() &&
                                 !expected.startsWith(QLatin1Char('-'));
             if (reason) EXPECT_TRUE(item.text().startsWith(QStringLiteral("nota "))) << item.text().toStdString();

@@ -3,6 +3,8 @@
 // valid again.
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -42,17 +44,41 @@ TEST_P(WrongField, IsMarkedAndNamedAndTheViewsSaySoUntilItIsValid) {
     // The views and the probe's table are veiled, the note naming the problem.
     for (StaleCover* cover : {window->viewsCover(), window->tableCover()}) {
         EXPECT_TRUE(cover->isVisible());
-        EXPECT_TRUE(cover->note()->text().contains(problem)) << cover->note()->text().toStdString();
+        EXPECT_TRUE(cover->note()->accessibleName().contains(problem)) << cover->note()->text().toStdString();
         EXPECT_EQ(cover->geometry(), cover->parentWidget()->rect());
     }
-    // On every tab.
-    window->tabs()->setCurrentIndex(2);
-    EXPECT_TRUE(window->viewsCover()->isVisible());
+    // On every tab the note is seen, on top, and heard as the view's description.
+    for (int tab = 0; tab < window->tabs()->count(); ++tab) {
+        SCOPED_TRACE(window->tabs()->tabText(tab).toStdString());
+        window->tabs()->setCurrentIndex(tab);
+        StaleCover& cover = *window->viewsCover();
+        ASSERT_TRUE(cover.isVisible());
+        QLabel& note = *cover.note();
+        EXPECT_TRUE(note.isVisible());
+        const QPoint middle = window->mapFromGlobal(note.mapToGlobal(note.rect().center()));
+        EXPECT_EQ(window->childAt(middle), &note) << "the note is hidden under the view";
+        EXPECT_TRUE(window->tabs()->currentWidget()->accessibleDescription().contains(problem));
+    }
+    // The table's note stands beside its rows, not over them.
+    QLabel& tableNote = *window->tableCover()->note();
+    EXPECT_TRUE(tableNote.isVisible());
+    EXPECT_FALSE(tableNote.geometry().intersects(ProbeTable().geometry()));
+    EXPECT_TRUE(ProbeTable().accessibleDescription().contains(problem));
+    // The exports refuse the old data, saying why.
+    QString error;
+    const QString file = QDir::temp().filePath(QStringLiteral("trazemo-veiled.csv"));
+    QFile::remove(file);
+    EXPECT_FALSE(window->ExportDataTo(file, error));
+    EXPECT_TRUE(error.contains(problem)) << error.toStdString();
+    EXPECT_FALSE(window->ExportPictureTo(file, error));
+    EXPECT_FALSE(QFile::exists(file));
     Type(&field, before);
     EXPECT_TRUE(field.styleSheet().isEmpty());
     EXPECT_TRUE(field.ProblemText().isEmpty());
     EXPECT_FALSE(window->viewsCover()->isVisible());
     EXPECT_FALSE(window->tableCover()->isVisible());
+    EXPECT_FALSE(tableNote.isVisible());
+    EXPECT_FALSE(window->tabs()->currentWidget()->accessibleDescription().contains(problem));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -269,5 +269,28 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A wire thicker than the pitch fails the command line's inductance; asked to,
+// it refuses only the helix and Rosa, and the four sheet models keep the
+// values they have for any wire.
+TEST(Inductance, AThickWireRefusesOnlyTheWiresModelsWhenAsked) {
+    InductanceRequest request = DefaultInductanceRequest();
+    const Outcome<InductanceResult> usual = ComputeInductance(request);
+    ASSERT_TRUE(usual.IsFinished());
+    request.wireDiameterMm = 0.3;  // the pitch is 0.2924 mm
+    EXPECT_TRUE(ComputeInductance(request).IsFailed());
+    const Outcome<InductanceResult> thick = ComputeInductance(request, {}, ThickWire::RefusesTheWiresModels);
+    ASSERT_TRUE(thick.IsFinished());
+    for (const InductanceModel model : kInductanceModels) {
+        SCOPED_TRACE(NamesOf(model).id);
+        const InductanceRow& row = thick.Value().Row(model);
+        if (model == InductanceModel::Helix || model == InductanceModel::Rosa) {
+            EXPECT_EQ(row.refusal, ModelRefusal::WireThickerThanPitch);
+        } else {
+            EXPECT_FALSE(row.refusal.has_value());
+            EXPECT_EQ(row.henries, usual.Value().Row(model).henries);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace trazemo::models

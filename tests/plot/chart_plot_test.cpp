@@ -110,6 +110,10 @@ TEST(ModelChart, TheLegendNamesTheModelsAndTheComponents) {
         {RequestOf(Coarse(), {Axis::At(10), Axis::Range(0, 30, 7)}, ModelSet::Only(Model::Sheet).With(Model::Ideal)),
          {"lámina de corriente (exacta)", "fórmula ideal en el eje", "Bz", "Br", "|B|"},
          {"hélice (suma)", "Bt"}},
+        // Off the axis the formula has no value: the legend does not name it.
+        {RequestOf(Coarse(), {Axis::At(10), Axis::Range(5, 30, 6)}, ModelSet::Only(Model::Sheet).With(Model::Ideal)),
+         {"lámina de corriente (exacta)", "Bz", "Br", "|B|"},
+         {"fórmula ideal en el eje", "hélice (suma)", "Bt"}},
         {RequestOf(Coarse(), {Axis::At(10), Axis::Range(0, 30, 7)}, ModelSet::Only(Model::Helix)),
          {"hélice (suma)", "Bz", "Br", "|B|", "Bt"},
          {"lámina de corriente (exacta)", "fórmula ideal en el eje"}},

@@ -483,6 +483,22 @@ TEST(FieldMapPlot, TitlesSayWhatTheMapShows) {
     }
 }
 
+// The legend names what is drawn: the field lines over a quantity the map
+// has, not over the sheet's Bt, which it has nowhere.
+TEST(FieldMapPlot, TheLegendNamesOnlyWhatIsDrawn) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const MapQuantity quantity : {MapQuantity::B, MapQuantity::Bt}) {
+        MapPlotOptions options;
+        options.quantity = quantity;
+        QString error;
+        const QString svg = dir.filePath(QStringLiteral("legend.svg"));
+        ASSERT_TRUE(WriteMap(DefaultMap(), options, svg, error)) << error.toStdString();
+        const QString texts = SvgTexts(FileText(svg)).join(QStringLiteral(" | "));
+        EXPECT_EQ(texts.contains(QStringLiteral("líneas de campo")), quantity == MapQuantity::B) << texts.toStdString();
+    }
+}
+
 // Every number in the picture takes the separator it is given: the winding's
 // current, the helix's step, the uniformity's percentage and the colour
 // bar's ticks; none keeps the other one.

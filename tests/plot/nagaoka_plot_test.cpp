@@ -40,17 +40,21 @@ TEST(NagaokaChart, NamesItsCurvesAndAxesAndTheWindingWithTheSeparator) {
         ASSERT_TRUE(WriteNagaokaPlot(NagaokaCurveAround(0.16 / 0.6), picture, error)) << error.toStdString();
         const QStringList texts = SvgTexts(FileText(picture.file));
         const QString all = texts.join(QStringLiteral(" | "));
-        for (const char* text : {"K exacto", "Lundin", "Wheeler", "K = 1 (largo)", "este bobinado", "K de Nagaoka",
+        // The approximations' curves named as what they show: their errors in %.
+        for (const char* text : {"K exacto", "error de Lundin (%)", "error de Wheeler (%)", "error de K = 1, largo (%)",
+                                 "este bobinado", "K de Nagaoka",
                                  "2a/l (diámetro / longitud)", "Error (%)"})
             EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text << " in " << all.toStdString();
         EXPECT_TRUE(texts.contains(NagaokaPlotTitle()));
         const QString subtitle = separator == ',' ? QStringLiteral("Este bobinado: 2a/l = 0,2667, K = 0,895635")
                                                   : QStringLiteral("Este bobinado: 2a/l = 0.2667, K = 0.895635");
         EXPECT_TRUE(texts.contains(subtitle)) << all.toStdString();
-        // Decades on the axes, in the separator.
+        // Decades on the axes, in the separator, the K axis's lowest one too.
         const QString tenth = separator == ',' ? QStringLiteral("0,1") : QStringLiteral("0.1");
-        for (const QString& tick : {tenth, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("100")})
+        const QString hundredth = separator == ',' ? QStringLiteral("0,01") : QStringLiteral("0.01");
+        for (const QString& tick : {hundredth, tenth, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("100")})
             EXPECT_TRUE(texts.contains(tick)) << tick.toStdString() << " in " << all.toStdString();
+        EXPECT_EQ(texts.count(hundredth), 2) << "on the 2a/l axis and the K axis: " << all.toStdString();
         EXPECT_EQ(NumbersWith(texts, separator == ',' ? '.' : ','), QStringList()) << all.toStdString();
     }
 }
@@ -72,7 +76,7 @@ TEST(NagaokaChart, SpansTheWindingsShapeAndMarksItOnTheCurve) {
         EXPECT_EQ(here->at(0), QPointF(c.shape, models::NagaokaCoefficient(c.shape)));
         // The curve and the errors run across the whole axis; Wheeler's error is its own.
         QXYSeries* exact = SeriesNamed(chart, QStringLiteral("K exacto"));
-        QXYSeries* wheeler = SeriesNamed(chart, QStringLiteral("Wheeler"));
+        QXYSeries* wheeler = SeriesNamed(chart, QStringLiteral("error de Wheeler (%)"));
         ASSERT_NE(exact, nullptr);
         ASSERT_NE(wheeler, nullptr);
         EXPECT_DOUBLE_EQ(exact->at(0).x(), c.from);
@@ -81,7 +85,7 @@ TEST(NagaokaChart, SpansTheWindingsShapeAndMarksItOnTheCurve) {
             const double k = models::NagaokaCoefficient(point.x());
             ASSERT_NEAR(point.y(), std::fabs(models::WheelerCoefficient(point.x()) / k - 1) * 100, 1e-9 * point.y());
         }
-        QXYSeries* longCoil = SeriesNamed(chart, QStringLiteral("K = 1 (largo)"));
+        QXYSeries* longCoil = SeriesNamed(chart, QStringLiteral("error de K = 1, largo (%)"));
         ASSERT_NE(longCoil, nullptr);
         EXPECT_NEAR(longCoil->at(0).y(), (1 / models::NagaokaCoefficient(c.from) - 1) * 100, 1e-9);
     }
