@@ -38,11 +38,12 @@ models::CoilSystem Pair() {
 
 models::FieldMap PairMap() {
     const models::CoilSystem system = Pair();
-    models::FieldMap map{models::DefaultWinding(), kGrid, models::Model::Sheet, {}, std::nullopt, system};
+    models::FieldMap map{system, kGrid, models::Model::Sheet, {}, std::nullopt, models::DefaultWinding().step};
     map.fields.reserve(std::size_t(kGrid.Count()));
     // The sheet of a valid system, with no stop to ask for: both finish (Value() throws otherwise).
     models::ComputeFields(
-        models::FieldRequest{models::DefaultWinding(), kGrid, models::ModelSet::Only(models::Model::Sheet), system}, {},
+        models::FieldRequest{system, kGrid, models::ModelSet::Only(models::Model::Sheet), models::DefaultWinding().step},
+        {},
         [&](std::int64_t, const models::FieldPoint& point) { map.fields.push_back(point.sheet); })
         .Value();
     models::AddCentre(map).Value();

@@ -21,9 +21,9 @@ namespace {
 namespace models = trazemo::models;
 
 void BM_AxialHelixSweep81Points(benchmark::State& state) {
-    models::FieldRequest request{models::DefaultWinding(),
-                                 {models::Axis::Range(-40, 40, 81), models::Axis::At(0)},
-                                 models::ModelSet::Only(models::Model::Helix)};
+    models::FieldRequest request = models::RequestOf(models::DefaultWinding(),
+                                                     {models::Axis::Range(-40, 40, 81), models::Axis::At(0)},
+                                                     models::ModelSet::Only(models::Model::Helix));
     int faults = 0;
     for (auto _ : state) {
         if (!models::ComputeFields(request, {}, [&](std::int64_t, const models::FieldPoint& point) {
@@ -38,9 +38,9 @@ BENCHMARK(BM_AxialHelixSweep81Points)->UseRealTime()->MeasureProcessCPUTime()->U
 
 void BM_SheetSweepCsvMillionPoints(benchmark::State& state) {
     constexpr int kPoints = 1000000;
-    const models::FieldRequest request{models::DefaultWinding(),
-                                       {models::Axis::Range(-50, 50, kPoints), models::Axis::At(5)},
-                                       models::ModelSet::Only(models::Model::Sheet)};
+    const models::FieldRequest request = models::RequestOf(models::DefaultWinding(),
+                                                           {models::Axis::Range(-50, 50, kPoints), models::Axis::At(5)},
+                                                           models::ModelSet::Only(models::Model::Sheet));
     const models::CsvColumns columns{request.models, false, state.range(0) != 0};
     std::size_t bytes = 0;
     for (auto _ : state) {

@@ -122,7 +122,7 @@ void BM_SheetAtThePoints(benchmark::State& state) {
     const double ro = double(state.range(0));
     for (auto _ : state)
         if (!models::ComputeFieldsAt(
-            winding, models::ModelSet::Only(models::Model::Sheet), 1000,
+            models::SystemOf(winding), winding.step, models::ModelSet::Only(models::Model::Sheet), 1000,
             [&](std::int64_t i) { return models::PlanePoint{.rhoCm = ro, .zCm = table.points[std::size_t(i)].at.zCm}; }, {},
             [&](std::int64_t, const models::FieldPoint& point) { benchmark::DoNotOptimize(point); }).IsFinished()) state.SkipWithError("the pass did not finish");
     state.SetItemsProcessed(state.iterations() * 1000);

@@ -1,5 +1,7 @@
 #include "explorer/csv_comments.h"
 
+#include "plot/profile_plot.h"
+
 #include "compute/number_text.h"
 
 namespace trazemo::explorer {
@@ -15,15 +17,24 @@ std::string WindingComment(const models::Winding& w, char separator) {
 }
 
 std::string ModelsComment(const models::ModelSet& models, const models::Winding& winding, char separator) {
+    return ModelsComment(models, winding.step, separator);
+}
+
+std::string ModelsComment(const models::ModelSet& models, double helixStep, char separator) {
     std::string names;
     for (const models::Model model : models::kModels) {
         if (!models.Has(model)) continue;
         if (!names.empty()) names += "; ";
         names += models::NamesOf(model).spanish;
-        if (model == models::Model::Helix) names += ", paso angular " + CommentNumber(winding.step, separator) + " rad";
+        if (model == models::Model::Helix) names += ", paso angular " + CommentNumber(helixStep, separator) + " rad";
     }
     const int count = int(models.helix) + int(models.sheet) + int(models.ideal);
     return CommentLine((count == 1 ? "modelo: " : "modelos: ") + names);
+}
+
+std::string FieldComment(const models::FieldRequest& request, char separator) {
+    return request.typedWinding ? WindingComment(*request.typedWinding, separator)
+                                : CommentLine("sistema: " + plot::SystemSubtitle(request.system, separator).toStdString());
 }
 
 }  // namespace trazemo::explorer

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "models/field_request.h"
 #include "models/model.h"
 #include "models/winding.h"
 
@@ -21,6 +22,11 @@ std::string WindingComment(const models::Winding& winding, char separator);
 
 // "# modelos: hélice (suma), paso angular 0,001 rad; lámina de corriente\n", those in `models`.
 std::string ModelsComment(const models::ModelSet& models, const models::Winding& winding, char separator);
+// The same with the helix's step alone (a coil system's).
+std::string ModelsComment(const models::ModelSet& models, double helixStep, char separator);
+// What a request's field is of: its typed winding ("# bobinado: …"), or its
+// coil system in the charts' words ("# sistema: espira a = 8 cm, …").
+std::string FieldComment(const models::FieldRequest& request, char separator);
 
 // A number in the general form with the window's decimal mark.
 std::string CommentNumber(double value, char separator);

@@ -23,6 +23,11 @@ Inputs DefaultInputs() {
 
 bool SameField(const Inputs& a, const Inputs& b) { return a.winding == b.winding && a.system == b.system; }
 
+models::FieldRequest RequestFor(const Inputs& inputs, const models::PointSet& points, models::ModelSet models) {
+    if (!inputs.system) return models::RequestOf(inputs.winding, points, models);
+    return models::FieldRequest{*inputs.system, points, models, inputs.winding.step};
+}
+
 bool SameFieldAtProbe(const Inputs& a, const Inputs& b) { return SameField(a, b) && a.probe == b.probe; }
 
 double SamplesPerPoint(const models::Winding& inputs) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "models/coil.h"
+#include "models/field_request.h"
 #include "models/plane_point.h"
 #include "models/winding.h"
 
@@ -33,6 +34,9 @@ Inputs DefaultInputs();
 // Whether two inputs have the same field: the same winding or system, the
 // same step (the probe and the wire aside); and the same field at the same probe.
 bool SameField(const Inputs& a, const Inputs& b);
+
+// The request for the inputs' system, or their winding's (RequestOf), at `points`.
+models::FieldRequest RequestFor(const Inputs& inputs, const models::PointSet& points, models::ModelSet models);
 bool SameFieldAtProbe(const Inputs& a, const Inputs& b);
 
 // The field of the winding a problem belongs to.

@@ -33,8 +33,10 @@ std::string MapCsvComments(const models::FieldMap& map, char separator) {
     const auto text = [separator](double value) { return CommentNumber(value, separator); };
     const double rStep = StepOf(g.ro), zStep = StepOf(g.zo);
     std::string out = CommentLine("Trazemo, explorador del campo: mapa del plano R-Z");
-    out += ModelsComment(models::ModelSet::Only(map.model), map.winding, separator);
-    out += WindingComment(map.winding, separator);
+    // The explorer maps its typed winding (ComputeFieldMap): the words name it.
+    const models::Winding& winding = *map.typedWinding;
+    out += ModelsComment(models::ModelSet::Only(map.model), winding, separator);
+    out += WindingComment(winding, separator);
     out += CommentLine("malla: Zo de " + text(RoundedToStep(g.zo.from, zStep)) + " a " +
                        text(RoundedToStep(g.zo.to, zStep)) + " cm, Ro de " + text(RoundedToStep(g.ro.from, rStep)) +
                        " a " + text(RoundedToStep(g.ro.to, rStep)) + " cm, paso " + text(RoundedToStep(rStep, rStep)) +

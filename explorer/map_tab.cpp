@@ -198,8 +198,8 @@ void MapTab::ComputeMaps() {
     drawing_ = false;
     helixMap_.reset();
     // The inputs can build the sheet (the inputs panel passes no others) and nothing stops it: it finishes.
-    sheetMap_ = models::ComputeFieldMap(Given().winding, Given().system,
-                                        MapGridFor(ClearRadiusCm(Given()), region_, kSheetPointsAlongLonger),
+    sheetMap_ = models::ComputeFieldMap(RequestFor(Given(), MapGridFor(ClearRadiusCm(Given()), region_, kSheetPointsAlongLonger),
+                                                   models::ModelSet::Only(models::Model::Sheet)),
                                         models::Model::Sheet, {})
                     .Value();
     if (HelixChosen()) StartHelixMap();
@@ -216,9 +216,10 @@ bool MapTab::StopJob() {
 
 void MapTab::StartHelixMap() {
     const models::PointSet grid = MapGridFor(ClearRadiusCm(Given()), region_, kHelixPointsAlongLonger);
-    helixJob_.Start(pool_, [inputs = Given(), grid](const std::stop_token& stop,
-                                                    const BackgroundJob<models::FieldMap>::Progress& progress) {
-        return models::ComputeFieldMap(inputs.winding, inputs.system, grid, models::Model::Helix, stop, progress);
+    const models::FieldRequest request = RequestFor(Given(), grid, models::ModelSet::Only(models::Model::Helix));
+    helixJob_.Start(pool_, [request](const std::stop_token& stop,
+                                     const BackgroundJob<models::FieldMap>::Progress& progress) {
+        return models::ComputeFieldMap(request, models::Model::Helix, stop, progress);
     });
 }
 

@@ -28,8 +28,8 @@ models::FieldRequest LineOfPoints(const models::MeasurementTable& table, const m
     const models::Axis along = line.from < line.to ? models::Axis::Range(line.from, line.to, kCurvePoints)
                                                    : models::Axis::At(line.from);
     const models::Axis across = models::Axis::At(line.fixedValue);
-    return {comparison.winding, line.alongZo ? models::PointSet{along, across} : models::PointSet{across, along},
-            comparison.models, comparison.system};
+    return {comparison.system, line.alongZo ? models::PointSet{along, across} : models::PointSet{across, along},
+            comparison.models, comparison.helixStep, comparison.typedWinding};
 }
 
 }  // namespace
@@ -64,8 +64,11 @@ models::Outcome<MeasuredProfile> ComputeMeasuredProfile(std::shared_ptr<const mo
                                                       const std::stop_token& stop) {
     MeasuredProfile profile;
     profile.table = std::move(table);
-    profile.comparison = {fit ? fit->winding : winding, MeasuredModels(compared),
-                          fit ? fit->adjustment : models::Adjustment{}, fit ? fit->system : system};
+    // A system's comparison holds its coils, fitted or as given; the winding's is its solenoid's.
+    const models::Adjustment adjustment = fit ? fit->adjustment : models::Adjustment{};
+    if (fit && fit->system) profile.comparison = {*fit->system, MeasuredModels(compared), adjustment, winding.step};
+    else if (system) profile.comparison = {*system, MeasuredModels(compared), adjustment, winding.step};
+    else profile.comparison = models::ComparisonOf(fit ? fit->winding : winding, MeasuredModels(compared), adjustment);
     profile.fit = std::move(fit);
     profile.points.reserve(profile.table->points.size());
     const models::Outcome<> withPoints = models::CompareWithMeasurements(
@@ -98,10 +101,10 @@ std::string MeasuredCsv(const MeasuredProfile& profile, const MeasuredSource& so
         points += "; origen de z " + CommentNumber(source.originCm, separator) +
                   " cm: cada Zo es el del archivo menos el origen";
     csv += CommentLine(points);
-    csv += ModelsComment(profile.comparison.models, profile.comparison.winding, separator);
-    csv += profile.comparison.system
-               ? CommentLine("sistema: " + plot::SystemSubtitle(*profile.comparison.system, separator).toStdString())
-               : WindingComment(profile.comparison.winding, separator);
+    csv += ModelsComment(profile.comparison.models, profile.comparison.helixStep, separator);
+    csv += profile.comparison.typedWinding
+               ? WindingComment(*profile.comparison.typedWinding, separator)
+               : CommentLine("sistema: " + plot::SystemSubtitle(profile.comparison.system, separator).toStdString());
     if (profile.fit) {
         // The summary names the model fitted.
         csv += CommentLine(FitSummary(*profile.fit, table.hasUncertainty, separator)

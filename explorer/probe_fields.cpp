@@ -22,10 +22,8 @@ models::Outcome<models::Field> HelixAt(const models::Winding& inputs, const Plan
 
 models::Outcome<models::Field> SystemFieldAt(const models::CoilSystem& system, double step, const PlanePoint& probe,
                                              models::Model model, const std::stop_token& stop) {
-    models::Winding winding = models::DefaultWinding();
-    winding.step = step;
-    const models::FieldRequest request{winding, models::PointSet::Point(probe.zCm, probe.rhoCm),
-                                       models::ModelSet::Only(model), system};
+    const models::FieldRequest request{system, models::PointSet::Point(probe.zCm, probe.rhoCm),
+                                       models::ModelSet::Only(model), step};
     std::optional<models::Field> field;
     const models::Outcome<> computed =
         models::ComputeFields(request, stop, [&](std::int64_t, const models::FieldPoint& point) { field = point.Of(model); });

@@ -32,7 +32,8 @@ constexpr int kLinePoints = 121;
 
 models::FieldRequest LineThroughProbe(const models::Winding& inputs, const PlanePoint& probe, bool alongZo,
                                       int count) {
-    models::FieldRequest request{inputs, models::PointSet::Point(probe.zCm, probe.rhoCm), models::ModelSet::All()};
+    models::FieldRequest request =
+        models::RequestOf(inputs, models::PointSet::Point(probe.zCm, probe.rhoCm), models::ModelSet::All());
     const MapExtent extent = MapExtentOf(inputs);
     if (alongZo) request.points.zo = models::Axis::Range(-extent.z, extent.z, count);
     else request.points.ro = models::Axis::Range(-extent.r, extent.r, count);
@@ -41,8 +42,8 @@ models::FieldRequest LineThroughProbe(const models::Winding& inputs, const Plane
 
 models::FieldRequest LineThroughProbe(const Inputs& inputs, bool alongZo, int count) {
     if (!inputs.system) return LineThroughProbe(inputs.winding, inputs.probe, alongZo, count);
-    models::FieldRequest request{inputs.winding, models::PointSet::Point(inputs.probe.zCm, inputs.probe.rhoCm),
-                                 models::ModelSet::All(), inputs.system};
+    models::FieldRequest request =
+        RequestFor(inputs, models::PointSet::Point(inputs.probe.zCm, inputs.probe.rhoCm), models::ModelSet::All());
     const MapRegion whole = WholeRegion(*inputs.system);
     if (alongZo) request.points.zo = models::Axis::Range(whole.zFrom, whole.zTo, count);
     else request.points.ro = models::Axis::Range(whole.rFrom, whole.rTo, count);
@@ -141,7 +142,7 @@ void ProfileTab::Compute() {
     // The sheet and the formula of valid inputs, which nothing stops: they finish.
     ShowPoints(request, ComputeLine(request).Value());
     // A system with a coil that is not a solenoid has no helix to sum.
-    if (request.system && models::HelixRefusalOf(*request.system)) return;
+    if (models::HelixRefusalOf(request.system)) return;
     request.models.helix = true;
     helixJob_.Start(pool_, [request](const std::stop_token& stop,
                                      const BackgroundJob<std::vector<models::FieldPoint>>::Progress& progress) {
@@ -154,8 +155,8 @@ void ProfileTab::ShowPoints(const models::FieldRequest& request, std::vector<mod
     points_ = std::move(points);
     auto* chart = new QChart;
     plot::BuildModelChart(*chart, request_, points_, separator_);
-    if (request_.system) {
-        const models::Field centre = SystemFieldAt(*request_.system, request_.winding.step, {}, models::Model::Sheet).Value();
+    if (!request_.typedWinding) {
+        const models::Field centre = SystemFieldAt(request_.system, request_.helixStep, {}, models::Model::Sheet).Value();
         AddUniformityAxis(*chart, UniformityPoints(request_, points_, centre.b.value), separator_);
     }
     ReplaceChart(*chartView_, chart);
@@ -173,6 +174,7 @@ bool ProfileTab::WritePicture(const QString& file, QString& error) const {
 bool ProfileTab::WriteData(const QString& file, QString& error) const {
     if (measurements_->Loaded()) return measurements_->WriteData(file, error);
     const models::CsvColumns columns{request_.models, false, false, models::CsvFormatFor(separator_)};
+    // The explorer's lines are of its typed winding (RequestOf): its words name it.
     const models::PointSet& line = request_.points;
     const bool alongZo = line.zo.swept;
     const models::Axis& along = alongZo ? line.zo : line.ro;
@@ -180,10 +182,8 @@ bool ProfileTab::WriteData(const QString& file, QString& error) const {
     const auto text = [this](double value) { return CommentNumber(value, separator_); };
     std::string csv = CommentLine("Trazemo, explorador del campo: perfil del campo") +
                       ModelsComment(request_.models.Any() ? request_.models : models::ModelSet::Only(models::Model::Helix),
-                                    request_.winding, separator_) +
-                      (request_.system ? CommentLine("sistema: " +
-                                                     plot::SystemSubtitle(*request_.system, separator_).toStdString())
-                                       : WindingComment(request_.winding, separator_)) +
+                                    request_.helixStep, separator_) +
+                      FieldComment(request_, separator_) +
                       CommentLine(std::string("línea: ") + (alongZo ? "Zo" : "Ro") + " de " + text(along.from) +
                                   " a " + text(along.to) + " cm, con " + (alongZo ? "Ro" : "Zo") + " = " +
                                   text(across.from) + " cm") +

@@ -8,17 +8,22 @@
 #include "compute/extended.h"
 #include "compute/ideal_solenoid.h"
 #include "compute/thick_current.h"
+#include "models/system_helix.h"
+#include "models/winding.h"
 
 namespace trazemo::models {
 
 namespace {
 
-// One coil's part: each component a value or the reason it has none.
+// One coil's part of Br, Bz and |B|: each a value, the reason it has none,
+// or nothing said (a part that says nothing leaves the sum without a value
+// and without a reason). |B| is the sum's, unless a part says it has none.
 struct Part {
     Extended bRho = 0, bZ = 0;
-    Reason rhoReason = Reason::None, zReason = Reason::None;
+    Component br = Component::Of(0), bz = Component::Of(0), b = Component::Of(0);
 };
 
+Part ValuesPart(Extended bRho, Extended bZ) { return Part{bRho, bZ}; }
 ThickCurrent ThickOf(const Coil& coil) {
     return ThickCurrent{coil.inner, coil.outer, coil.length, coil.AmpereTurns()};
 }
@@ -30,23 +35,28 @@ Part PartOf(const Coil& coil, double rho, double z) {
     const double zc = z - coil.centre;
     switch (coil.kind) {
     case CoilKind::Loop: {
-        if (OnLoopWire(coil.radius, rho, zc)) return Part{0, 0, Reason::OnLoop, Reason::OnLoop};
+        if (OnLoopWire(coil.radius, rho, zc)) {
+            const Component diverges = Component::Missing(Reason::OnLoop);
+            return Part{0, 0, diverges, diverges, diverges};
+        }
         const LoopValues loop = CurrentLoopField(coil.radius, rho, zc);
         const Extended ampereTurns = coil.AmpereTurns();
-        return Part{ampereTurns * loop.bRho, ampereTurns * loop.bZ};
+        return ValuesPart(ampereTurns * loop.bRho, ampereTurns * loop.bZ);
     }
     case CoilKind::Solenoid: {
         const SheetField sheet = CurrentSheetField(SheetOfCoil(coil), rho, zc);
         switch (sheet.kind) {
-        case SheetPointKind::OnEdge: return Part{0, 0, Reason::SheetEdge, Reason::SheetEdge};
-        case SheetPointKind::OnSheet: return Part{sheet.bRho, 0, Reason::None, Reason::OnSheet};
+        // Br diverges at the edge, where the closed form gives no Bz either;
+        // on the sheet Br is continuous while Bz, and so |B|, has two values.
+        case SheetPointKind::OnEdge: return Part{0, 0, Component::Missing(Reason::SheetEdge), {}, {}};
+        case SheetPointKind::OnSheet: return Part{sheet.bRho, 0, Component::Of(0), Component::Missing(Reason::OnSheet), {}};
         case SheetPointKind::Regular: break;
         }
-        return Part{sheet.bRho, sheet.bZ};
+        return ValuesPart(sheet.bRho, sheet.bZ);
     }
     case CoilKind::Thick: {
         const ThickField thick = ThickCurrentField(ThickOf(coil), rho, zc);
-        return Part{thick.bRho, thick.bZ};
+        return ValuesPart(thick.bRho, thick.bZ);
     }
     }
     return {};
@@ -100,8 +110,11 @@ double FluxRadius(const Coil& coil) {
     return coil.radius;
 }
 
-Component Summed(Extended value, Reason reason) {
-    return reason == Reason::None ? Component::Finite(double(value)) : Component::Missing(reason);
+// A part's component joined to the sum's so far: the first part without a
+// value leaves the sum without one, the first reason the reason.
+void Join(Component& sum, const Component& part) {
+    if (!part.value && sum.value) sum = part;
+    else if (!part.value && sum.reason == Reason::None) sum.reason = part.reason;
 }
 
 }  // namespace
@@ -109,24 +122,36 @@ Component Summed(Extended value, Reason reason) {
 Field SheetFieldOf(const CoilSystem& system, const PlanePoint& point) {
     const double rho = DistanceMetres(point), z = AxialMetres(point);
     Extended bRho = 0, bZ = 0;
-    Reason rhoReason = Reason::None, zReason = Reason::None;
+    Component br = Component::Of(0), bz = Component::Of(0), b = Component::Of(0);
     try {
         for (const Coil& coil : system.coils) {
             const Part part = PartOf(coil, rho, z);
             bRho += part.bRho;
             bZ += part.bZ;
-            if (rhoReason == Reason::None) rhoReason = part.rhoReason;
-            if (zReason == Reason::None) zReason = part.zReason;
+            Join(br, part.br);
+            Join(bz, part.bz);
+            Join(b, part.b);
         }
     } catch (const FloatingPointError& error) {
         return Field{{}, Component::Missing(ReasonOf(error.Fault())), {}, {}};
     }
-    Field field{{}, Summed(bRho, rhoReason), Summed(bZ, zReason), {}};
-    if (field.br.value && field.bz.value)
-        field.b = Component::Finite(double(std::hypot(Extended(*field.br.value), Extended(*field.bz.value))));
-    else
-        field.b = Component::Missing(zReason != Reason::None ? zReason : rhoReason);
-    return field;
+    if (br.value) br = Component::Finite(double(bRho));
+    if (bz.value) bz = Component::Finite(double(bZ));
+    // |B| where both components have a value; without one, what a part says of
+    // |B| itself (a loop's wire), beyond the double range with a component
+    // that is, otherwise nothing (as the winding's sheet says of it).
+    if (br.value && bz.value) b = Component::Finite(double(std::hypot(Extended(*br.value), Extended(*bz.value))));
+    else if (b.value && (br.reason == Reason::Overflow || bz.reason == Reason::Overflow))
+        b = Component::Missing(Reason::Overflow);
+    else if (b.value) b = Component{};
+    return Field{{}, br, bz, b};
+}
+
+std::optional<SpecProblem> SheetProblemOf(const CoilSystem& system) {
+    for (const Coil& coil : system.coils)
+        if (coil.kind == CoilKind::Solenoid)
+            if (std::optional<SpecProblem> problem = ProblemFor(WindingOfSolenoid(coil, 0), Model::Sheet)) return problem;
+    return std::nullopt;
 }
 
 Component PsiOf(const CoilSystem& system, const PlanePoint& point) {

@@ -5,7 +5,10 @@
 // coil by the sheet's form integrated over its radius), and the ideal on-axis
 // closed forms. The field of a system is the sum of its coils'.
 
+#include <optional>
+
 #include "models/coil.h"
+#include "models/coil_spec.h"
 #include "models/field.h"
 #include "models/plane_point.h"
 
@@ -14,10 +17,19 @@ namespace trazemo::models {
 // Points in cm (plane_point.h), converted to SI by its one conversion.
 
 // The sheet model's Br, Bz and |B| (bt says nothing: the system is
-// axisymmetric). On a solenoid's sheet Bz has no value (Reason::OnSheet), at
-// its edge neither component (Reason::SheetEdge), on a loop's wire neither
-// (Reason::OnLoop); a value beyond the double range is Reason::Overflow.
+// axisymmetric), each component the sum of the coils' and missing only where
+// a coil's is. A solenoid says what the winding's sheet says (SheetAt): on its
+// sheet Bz has no value (Reason::OnSheet) and |B| none either, at its edge Br
+// none (Reason::SheetEdge) and Bz and |B| nothing. On a loop's wire every
+// component is missing (Reason::OnLoop); a value beyond the double range is
+// Reason::Overflow.
 Field SheetFieldOf(const CoilSystem& system, const PlanePoint& point);
+
+// Why the sheet of a solenoid of the system cannot be built (a coil typed
+// otherwise passed its CoilSpec's check: the system of a winding whose sizes
+// are not above 0, whose current or surface current is not finite), by the
+// winding's one check (ProblemFor), or nothing.
+std::optional<SpecProblem> SheetProblemOf(const CoilSystem& system);
 
 // The flux function ψ = ρ·A_φ in T·m² (2π·ψ the flux through the circle of
 // radius ρ at z): finite everywhere but on a loop's wire (Reason::OnLoop).

@@ -8,6 +8,8 @@
 
 #include "compute/current_sheet.h"
 #include "models/coil_field.h"
+#include "models/flux_grid.h"
+#include "models/sizes_in_cm.h"
 
 namespace trazemo::models {
 
@@ -69,31 +71,70 @@ std::optional<FieldArrow> HalfWayArrow(const CoilSystem& system, const ContourLi
     return std::nullopt;
 }
 
-}  // namespace
-
-std::vector<ContourLine> FieldLines(const CoilSystem& system, const PlaneRegion& region, int tubes) {
-    if (tubes < 1) return {};
-    const auto [highest, lowest] = FluxEnds(system);
-    return LinesOfLevels(FluxGrid(system, region), highest, lowest, tubes);
+// A single solenoid: the winding's lines, from the axis to its sheet on both
+// sides of it.
+bool IsOneSolenoid(const CoilSystem& system) {
+    return system.coils.size() == 1 && system.coils.front().kind == CoilKind::Solenoid;
 }
 
-std::vector<ContourLine> FieldLines(const Winding& winding, const PlaneRegion& region, int tubes) {
-    if (tubes < 1 || ProblemFor(winding, Model::Sheet)) return {};
-    const CoilSystem system = SystemOf(winding);
-    // ψ is largest on the winding at its middle: all the flux inside passes there.
-    const Component through = PsiThrough(system, system.coils[0]);
+std::vector<ContourLine> SolenoidLines(const CoilSystem& solenoid, const PlaneRegion& region, int tubes) {
+    if (SheetProblemOf(solenoid)) return {};
+    // ψ is largest on the sheet at its middle: all the flux inside passes there.
+    const Component through = PsiThrough(solenoid, solenoid.coils.front());
     if (!through.value) return {};
     const double psiMax = *through.value;
-    ScalarGrid psi = FluxGrid(winding, region);
-    // ψ lies between 0 on the axis and its value on the winding's middle;
-    // far from a very thin coil its formula loses every digit to
-    // cancellation and scatters around: those values draw no line.
+    ScalarGrid psi = FluxGrid(solenoid, region);
+    // ψ lies between 0 on the axis and its value on the sheet's middle; far
+    // from a very thin coil its formula loses every digit to cancellation
+    // and scatters around: those values draw no line.
     for (double& value : psi.values)
         if (!(value / psiMax >= -kFluxSlack && value / psiMax <= 1 + kFluxSlack)) value = std::nan("");
     return LinesOfLevels(psi, std::max(psiMax, 0.0), std::min(psiMax, 0.0), tubes);
 }
 
+// A single solenoid's arrows: where a line crosses its middle plane (up
+// inside, down outside), else half-way along the line clear of the sheet,
+// where the field turns sharply.
+std::vector<FieldArrow> SolenoidArrows(const CoilSystem& solenoid, const std::vector<ContourLine>& lines) {
+    std::vector<FieldArrow> arrows;
+    if (SheetProblemOf(solenoid)) return arrows;
+    const CoilCm cm = InCentimetres(solenoid.coils.front());
+    for (const ContourLine& line : lines) {
+        bool placed = false;
+        for (std::size_t i = 1; i < line.points.size(); ++i) {
+            const PlanePoint &a = line.points[i - 1], &b = line.points[i];
+            const double za = a.zCm - cm.centre, zb = b.zCm - cm.centre;
+            if ((za < 0) == (zb < 0)) continue;
+            const double t = za / (za - zb);
+            const std::optional<FieldArrow> arrow =
+                ArrowAt(solenoid, {.rhoCm = a.rhoCm + t * (b.rhoCm - a.rhoCm), .zCm = a.zCm + t * (b.zCm - a.zCm)});
+            if (arrow) arrows.push_back(*arrow);
+            placed |= bool(arrow);
+        }
+        if (placed) continue;
+        const auto clear = [&](const PlanePoint& p) {
+            return std::abs(std::abs(p.rhoCm) - cm.radius) >= 0.05 * cm.radius;
+        };
+        if (const std::optional<FieldArrow> arrow = HalfWayArrow(solenoid, line, clear)) arrows.push_back(*arrow);
+    }
+    return arrows;
+}
+
+}  // namespace
+
+std::vector<ContourLine> FieldLines(const CoilSystem& system, const PlaneRegion& region, int tubes) {
+    if (tubes < 1) return {};
+    if (IsOneSolenoid(system)) return SolenoidLines(system, region, tubes);
+    const auto [highest, lowest] = FluxEnds(system);
+    return LinesOfLevels(FluxGrid(system, region), highest, lowest, tubes);
+}
+
+std::vector<ContourLine> FieldLines(const Winding& winding, const PlaneRegion& region, int tubes) {
+    return FieldLines(SystemOf(winding), region, tubes);
+}
+
 std::vector<FieldArrow> FieldLineArrows(const CoilSystem& system, const std::vector<ContourLine>& lines) {
+    if (IsOneSolenoid(system)) return SolenoidArrows(system, lines);
     std::vector<FieldArrow> arrows;
     for (const ContourLine& line : lines) {
         if (line.points.size() < 2) continue;
@@ -104,30 +145,7 @@ std::vector<FieldArrow> FieldLineArrows(const CoilSystem& system, const std::vec
 }
 
 std::vector<FieldArrow> FieldLineArrows(const Winding& winding, const std::vector<ContourLine>& lines) {
-    std::vector<FieldArrow> arrows;
-    if (ProblemFor(winding, Model::Sheet)) return arrows;
-    const CoilSystem system = SystemOf(winding);
-    for (const ContourLine& line : lines) {
-        // Where the line crosses the middle plane: up inside the winding, down outside.
-        bool placed = false;
-        for (std::size_t i = 1; i < line.points.size(); ++i) {
-            const PlanePoint &a = line.points[i - 1], &b = line.points[i];
-            if ((a.zCm < 0) == (b.zCm < 0)) continue;
-            const double t = a.zCm / (a.zCm - b.zCm);
-            const std::optional<FieldArrow> arrow =
-                ArrowAt(system, {.rhoCm = a.rhoCm + t * (b.rhoCm - a.rhoCm), .zCm = a.zCm + t * (b.zCm - a.zCm)});
-            if (arrow) arrows.push_back(*arrow);
-            placed |= bool(arrow);
-        }
-        if (placed) continue;
-        // A line that keeps to one side of the middle plane: half-way along it,
-        // or near there, clear of the winding where the field turns sharply.
-        const auto clear = [&](const PlanePoint& p) {
-            return std::abs(std::abs(p.rhoCm) - winding.radiusCm) >= 0.05 * winding.radiusCm;
-        };
-        if (const std::optional<FieldArrow> arrow = HalfWayArrow(system, line, clear)) arrows.push_back(*arrow);
-    }
-    return arrows;
+    return FieldLineArrows(SystemOf(winding), lines);
 }
 
 std::vector<ContourLine> UniformityLines(const FieldMap& map, double percent) {

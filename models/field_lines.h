@@ -21,19 +21,21 @@ namespace trazemo::models {
 constexpr int kMostPiecesPerLevel = 16;
 std::vector<ContourLine> FieldLines(const CoilSystem& system, const PlaneRegion& region, int tubes);
 
-// The winding's lines: its solenoid's, by the same levels, from the axis to
-// the winding on both sides of it; none when the sheet cannot be built. Far
-// from a very thin coil ψ's formula loses every digit to cancellation: where
-// ψ lies beyond its range (0 to the flux through the winding) by more than
-// kFluxSlack of it, or beyond the double range anywhere, no line is drawn.
+// A single solenoid's lines (the winding's, FieldLines(SystemOf(winding))),
+// by the same levels, from the axis to its sheet on both sides of it; none
+// when the sheet cannot be built (SheetProblemOf). Far from a very thin coil
+// ψ's formula loses every digit to cancellation: where ψ lies beyond its
+// range (0 to the flux through the sheet) by more than kFluxSlack of it, or
+// beyond the double range anywhere, no line is drawn.
 constexpr double kFluxSlack = 0.01;
 std::vector<ContourLine> FieldLines(const Winding& winding, const PlaneRegion& region, int tubes);
 
 // The arrowheads of the field lines, with the direction of the sheet model's
 // field there (a unit vector along the picture's R and Z): half-way along
-// each line, or near there where the field has no direction. The winding's
-// go where a line crosses its middle plane (Z = 0), and for a line that does
-// not, half-way along it clear of the winding, where the field turns sharply.
+// each line, or near there where the field has no direction. A single
+// solenoid's (the winding's) go where a line crosses its middle plane, and
+// for a line that does not, half-way along it clear of the sheet, where the
+// field turns sharply.
 struct FieldArrow {
     PlanePoint at;
     double alongR = 0, alongZ = 0;

@@ -21,10 +21,14 @@ PointSet SystemGrid(const CoilSystem& system) {
     return PointSet{Axis::Range(zFrom, zTo, rows), Axis::Range(-r, r, kColumns)};
 }
 
+FieldMap MapOf(const FieldRequest& request, Model model) {
+    return FieldMap{request.system, request.points, model, {}, std::nullopt, request.helixStep, request.typedWinding};
+}
+
 Outcome<> AddCentre(FieldMap& map, const std::stop_token& stop) {
     map.centre.reset();
     // A single point: its helix sum on every core.
-    const FieldRequest request{map.winding, PointSet::Point(0, 0), ModelSet::Only(map.model), map.system};
+    const FieldRequest request{map.system, PointSet::Point(0, 0), ModelSet::Only(map.model), map.helixStep};
     std::optional<Field> centre;
     Outcome<> outcome =
         ComputeFields(request, stop, [&](std::int64_t, const FieldPoint& point) { centre = point.Of(map.model); });
@@ -35,20 +39,20 @@ Outcome<> AddCentre(FieldMap& map, const std::stop_token& stop) {
 Outcome<FieldMap> ComputeFieldMap(const Winding& winding, const PointSet& grid, Model model,
                                   const std::stop_token& stop,
                                   const std::function<void(std::int64_t done, std::int64_t total)>& progress) {
-    return ComputeFieldMap(winding, std::nullopt, grid, model, stop, progress);
+    return ComputeFieldMap(RequestOf(winding, grid, ModelSet::Only(model)), model, stop, progress);
 }
 
-Outcome<FieldMap> ComputeFieldMap(const Winding& winding, const std::optional<CoilSystem>& system, const PointSet& grid,
-                                  Model model, const std::stop_token& stop,
+Outcome<FieldMap> ComputeFieldMap(const FieldRequest& request, Model model, const std::stop_token& stop,
                                   const std::function<void(std::int64_t done, std::int64_t total)>& progress) {
-    FieldMap map{winding, grid, model, {}, std::nullopt, system};
-    const std::int64_t total = grid.Count();
+    FieldMap map = MapOf(request, model);
+    const std::int64_t total = request.points.Count();
     map.fields.reserve(std::size_t(total));
-    const Outcome<> points = ComputeFields(FieldRequest{winding, grid, ModelSet::Only(model), system}, stop,
-                                           [&](std::int64_t index, const FieldPoint& point) {
-                                               map.fields.push_back(point.Of(model));
-                                               if (progress) progress(index + 1, total);
-                                           });
+    FieldRequest only = request;
+    only.models = ModelSet::Only(model);
+    const Outcome<> points = ComputeFields(only, stop, [&](std::int64_t index, const FieldPoint& point) {
+        map.fields.push_back(point.Of(model));
+        if (progress) progress(index + 1, total);
+    });
     if (!points.IsFinished()) return points.Forward<FieldMap>();
     if (const Outcome<> centre = AddCentre(map, stop); !centre.IsFinished()) return centre.Forward<FieldMap>();
     return Outcome<FieldMap>::Finished(std::move(map));

@@ -12,6 +12,7 @@
 
 #include "models/coil.h"
 #include "models/field.h"
+#include "models/field_request.h"
 #include "models/model.h"
 #include "models/outcome.h"
 #include "models/point_set.h"
@@ -23,12 +24,16 @@ namespace trazemo::models {
 constexpr std::int64_t kMaxGridPoints = 4000000;
 
 struct FieldMap {
-    Winding winding;
+    CoilSystem system;  // what is mapped (the typed winding: the system of its one solenoid)
     PointSet grid;
     Model model = Model::Sheet;
     std::vector<Field> fields;    // row by row: fields[row * Columns() + column]
     std::optional<Field> centre;  // the same model at Zo = Ro = 0, once the map is complete
-    std::optional<CoilSystem> system = std::nullopt;  // mapped instead of the winding (its step kept)
+    double helixStep = 0;         // rad, the helix sum's angle step
+    // The typed winding the system was made from, when it was: words and
+    // drawing only (the titles name "3420 vueltas/m, radio 8 cm", the picture
+    // draws its turns); the field and its lines are the system's.
+    std::optional<Winding> typedWinding = std::nullopt;
 
     const Field& At(int row, int column) const { return fields[std::size_t(row) * grid.Columns() + column]; }
     bool Complete() const { return static_cast<std::int64_t>(fields.size()) == grid.Count(); }
@@ -39,6 +44,10 @@ struct FieldMap {
 // along the axis beyond the end coils), 121 columns across and rows about as
 // far apart, at most 401.
 PointSet SystemGrid(const CoilSystem& system);
+
+// An empty map of the request: its system, points, first model (the
+// helix, else the sheet), step and typed winding.
+FieldMap MapOf(const FieldRequest& request, Model model);
 
 // The model at the map's centre, which completes a map whose points came in
 // another way (the command line collects them as it writes its CSV). Stopped
@@ -51,9 +60,8 @@ Outcome<> AddCentre(FieldMap& map, const std::stop_token& stop = {});
 Outcome<FieldMap> ComputeFieldMap(const Winding& winding, const PointSet& grid, Model model,
                                   const std::stop_token& stop,
                                   const std::function<void(std::int64_t done, std::int64_t total)>& progress = nullptr);
-// The same for a coil system instead of the winding, whose step alone counts.
-Outcome<FieldMap> ComputeFieldMap(const Winding& winding, const std::optional<CoilSystem>& system, const PointSet& grid,
-                                  Model model, const std::stop_token& stop,
+// The same for any request's system, step and points (its models aside).
+Outcome<FieldMap> ComputeFieldMap(const FieldRequest& request, Model model, const std::stop_token& stop,
                                   const std::function<void(std::int64_t done, std::int64_t total)>& progress = nullptr);
 
 }  // namespace trazemo::models

@@ -1,7 +1,8 @@
 #pragma once
-// What a computation of the field is asked for: the winding or a coaxial coil
-// system, the points and the models. The command line, the explorer and the
-// benchmarks all ask through this record.
+// What a computation of the field is asked for: a coaxial coil system (the
+// typed winding is the system of its one solenoid, SystemOf), the helix's
+// angle step, the points and the models. The command line, the explorer and
+// the benchmarks all ask through this record.
 
 #include <optional>
 
@@ -13,14 +14,21 @@
 namespace trazemo::models {
 
 struct FieldRequest {
-    Winding winding;
+    // Zo and Ro are the system's z and ρ in cm (Ro < 0: the point at
+    // T = 180°, where Br still points outward). The system must pass
+    // HelixRefusalOf when the helix is asked for.
+    CoilSystem system;
     PointSet points;
     ModelSet models;
-    // A coil system instead of the winding, whose step alone then counts (the
-    // helix's angle step). Zo and Ro are the system's z and ρ in cm (Ro < 0:
-    // the point at T = 180°, where Br still points outward). The system must
-    // pass HelixRefusalOf when the helix is asked for.
-    std::optional<CoilSystem> system = std::nullopt;
+    double helixStep = 0;  // rad, the angle step of each solenoid's helix sum (the helix's option)
+    // The typed winding the system was made from, when it was: words only (a
+    // chart's subtitle names "3420 vueltas/m, radio 8 cm"); the field is the
+    // system's.
+    std::optional<Winding> typedWinding = std::nullopt;
 };
+
+// The request for the typed winding: the system of its one solenoid, its step
+// the helix's, the winding kept for the words.
+FieldRequest RequestOf(const Winding& winding, const PointSet& points, ModelSet models);
 
 }  // namespace trazemo::models

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "models/coil_field.h"
-#include "models/model_field.h"
 #include "models/parallel.h"
 #include "models/system_helix.h"
 
@@ -16,35 +15,26 @@ namespace {
 // handed out in blocks, so that handing them back costs little beside them.
 constexpr std::int64_t kQuickBlock = 256;
 
-Outcome<FieldPoint> ComputePoint(const Winding& winding, const CoilSystem* system, ModelSet models,
-                                 const PlanePoint& at, const SumControl& control) {
+Outcome<FieldPoint> ComputePoint(const CoilSystem& system, double helixStep, ModelSet models, const PlanePoint& at,
+                                 const SumControl& control) {
     FieldPoint point;
     point.at = at;
     if (models.helix) {
-        const Outcome<HelixPoint> helix =
-            system ? SystemHelixAt(*system, winding.step, at, control) : HelixAt(winding, at, control);
+        const Outcome<HelixPoint> helix = SystemHelixAt(system, helixStep, at, control);
         if (!helix.IsFinished()) return helix.Forward<FieldPoint>();
         point.helix = helix.Value().field;
         point.helixSamples = helix.Value().samples;
     }
-    if (system) {
-        if (models.sheet) point.sheet = SheetFieldOf(*system, at);
-        if (models.ideal) point.ideal = IdealFieldOf(*system, at);
-    } else {
-        if (models.sheet) point.sheet = SheetAt(winding, at);
-        if (models.ideal) point.ideal = IdealAt(winding, at);
-    }
+    if (models.sheet) point.sheet = SheetFieldOf(system, at);
+    if (models.ideal) point.ideal = IdealFieldOf(system, at);
     return Outcome<FieldPoint>::Finished(std::move(point));
 }
 
 // What the request cannot be computed for at all, before its first point.
-std::optional<Failure> RequestFailure(const Winding& winding, const CoilSystem* system, ModelSet models) {
-    if (system) {
-        if (const std::optional<HelixRefusal> refusal = HelixRefusalOf(*system); refusal && models.helix)
-            return Failure(*refusal);
-        return std::nullopt;
-    }
-    if (const std::optional<SpecProblem> problem = ProblemFor(winding, Model::Sheet); problem && models.sheet)
+std::optional<Failure> RequestFailure(const CoilSystem& system, ModelSet models) {
+    if (const std::optional<HelixRefusal> refusal = HelixRefusalOf(system); refusal && models.helix)
+        return Failure(*refusal);
+    if (const std::optional<SpecProblem> problem = SheetProblemOf(system); problem && models.sheet)
         return Failure(*problem);
     return std::nullopt;
 }
@@ -55,24 +45,22 @@ const Field& FieldPoint::Of(Model model) const {
     return model == Model::Helix ? helix : model == Model::Sheet ? sheet : ideal;
 }
 
+FieldRequest RequestOf(const Winding& winding, const PointSet& points, ModelSet models) {
+    return FieldRequest{SystemOf(winding), points, models, winding.step, winding};
+}
+
 Outcome<> ComputeFields(const FieldRequest& request, const std::stop_token& stop,
                         const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
     const PointSet& points = request.points;
     return ComputeFieldsAt(
-        request.winding, request.system ? &*request.system : nullptr, request.models, points.Count(),
+        request.system, request.helixStep, request.models, points.Count(),
         [&](std::int64_t i) { return points.At(i); }, stop, deliver);
 }
 
-Outcome<> ComputeFieldsAt(const Winding& winding, ModelSet models, std::int64_t count, const PointAt& pointAt,
-                          const std::stop_token& stop,
-                          const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
-    return ComputeFieldsAt(winding, nullptr, models, count, pointAt, stop, deliver);
-}
-
-Outcome<> ComputeFieldsAt(const Winding& winding, const CoilSystem* system, ModelSet models, std::int64_t count,
+Outcome<> ComputeFieldsAt(const CoilSystem& system, double helixStep, ModelSet models, std::int64_t count,
                           const PointAt& pointAt, const std::stop_token& stop,
                           const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
-    if (std::optional<Failure> failure = RequestFailure(winding, system, models))
+    if (std::optional<Failure> failure = RequestFailure(system, models))
         return Outcome<>::Failed(std::move(*failure));
     if (stop.stop_requested()) return Outcome<>::Stopped();
     SumControl control;
@@ -89,7 +77,7 @@ Outcome<> ComputeFieldsAt(const Winding& winding, const CoilSystem* system, Mode
             const std::int64_t end = std::min(count, (b + 1) * block);
             result.reserve(std::size_t(end - b * block));
             for (std::int64_t i = b * block; i < end; ++i) {
-                Outcome<FieldPoint> point = ComputePoint(winding, system, models, pointAt(i), control);
+                Outcome<FieldPoint> point = ComputePoint(system, helixStep, models, pointAt(i), control);
                 if (!point.IsFinished()) break;  // stopped: the loop hands back nothing more
                 result.push_back(std::move(point).Value());
             }

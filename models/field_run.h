@@ -25,19 +25,15 @@ struct FieldPoint {
 // single point's helix sum runs on every core; the points of a line or a grid
 // each on one. Finished once every point was delivered; a requested stop ends
 // the run, also inside the sums in hand: stopped. Failed, before any point,
-// with the SpecProblem of a winding whose sheet is asked for and cannot be
-// built, or with the HelixRefusal of a system whose helix is asked for.
+// with the HelixRefusal of a system whose helix is asked for, or with the
+// SheetProblemOf a system whose sheet is asked for and cannot be built.
 Outcome<> ComputeFields(const FieldRequest& request, const std::stop_token& stop,
                         const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
 
 // The same over any `count` points, the i-th at pointAt(i): a lab's measured
 // points, in the file's order.
 using PointAt = std::function<PlanePoint(std::int64_t index)>;
-Outcome<> ComputeFieldsAt(const Winding& winding, ModelSet models, std::int64_t count, const PointAt& pointAt,
-                          const std::stop_token& stop,
-                          const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
-// `system`, when not null, stands for the winding but its step (FieldRequest).
-Outcome<> ComputeFieldsAt(const Winding& winding, const CoilSystem* system, ModelSet models, std::int64_t count,
+Outcome<> ComputeFieldsAt(const CoilSystem& system, double helixStep, ModelSet models, std::int64_t count,
                           const PointAt& pointAt, const std::stop_token& stop,
                           const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver);
 

@@ -12,6 +12,11 @@ namespace trazemo::models {
 
 ScalarGrid FluxGrid(const CoilSystem& system, const PlaneRegion& region) {
     ScalarGrid grid{region.rFrom, region.rTo, region.zFrom, region.zTo, region.columns, region.rows, {}};
+    const bool oneSolenoid = system.coils.size() == 1 && system.coils.front().kind == CoilKind::Solenoid;
+    if (oneSolenoid && SheetProblemOf(system)) {
+        grid.values.assign(std::size_t(grid.columns) * grid.rows, std::numeric_limits<double>::quiet_NaN());
+        return grid;
+    }
     grid.values.resize(std::size_t(grid.columns) * grid.rows);
     using Row = std::vector<double>;
     // A row at a time, on every core.
@@ -28,20 +33,13 @@ ScalarGrid FluxGrid(const CoilSystem& system, const PlaneRegion& region) {
         [&](std::int64_t row, const Row& psi) {
             std::copy(psi.begin(), psi.end(), grid.values.begin() + row * grid.columns);
         });
-    return grid;
-}
-
-ScalarGrid FluxGrid(const Winding& winding, const PlaneRegion& region) {
-    if (ProblemFor(winding, Model::Sheet)) {
-        ScalarGrid none{region.rFrom, region.rTo, region.zFrom, region.zTo, region.columns, region.rows, {}};
-        none.values.assign(std::size_t(none.columns) * none.rows, std::numeric_limits<double>::quiet_NaN());
-        return none;
-    }
-    ScalarGrid grid = FluxGrid(SystemOf(winding), region);
-    // A solenoid's ψ has a value everywhere but beyond the double range.
-    if (std::any_of(grid.values.begin(), grid.values.end(), [](double v) { return std::isnan(v); }))
+    // A solenoid's ψ has a value everywhere but beyond the double range:
+    // none anywhere rather than lines that end in the void.
+    if (oneSolenoid && std::any_of(grid.values.begin(), grid.values.end(), [](double v) { return std::isnan(v); }))
         std::fill(grid.values.begin(), grid.values.end(), std::numeric_limits<double>::quiet_NaN());
     return grid;
 }
+
+ScalarGrid FluxGrid(const Winding& winding, const PlaneRegion& region) { return FluxGrid(SystemOf(winding), region); }
 
 }  // namespace trazemo::models

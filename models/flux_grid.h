@@ -18,12 +18,12 @@ struct PlaneRegion {
 };
 
 // ψ in T·m² over the region (PsiOf), on every core; NaN where ψ has no
-// value (on a loop's wire, beyond the double range).
+// value (on a loop's wire, beyond the double range). A single solenoid's is
+// NaN everywhere when its sheet cannot be built or its ψ is beyond the
+// double range anywhere (no lines rather than lines that end in the void).
 ScalarGrid FluxGrid(const CoilSystem& system, const PlaneRegion& region);
 
-// The winding's: the grid of its solenoid, or NaN everywhere for a winding
-// whose sheet cannot be built or whose ψ is beyond the double range anywhere
-// (no lines rather than lines that end in the void).
+// The winding's: the grid of its solenoid (SystemOf).
 ScalarGrid FluxGrid(const Winding& winding, const PlaneRegion& region);
 
 }  // namespace trazemo::models

@@ -38,13 +38,17 @@ Component& QuantityIn(Field& field, MeasuredQuantity quantity) {
     return const_cast<Component&>(QuantityIn(std::as_const(field), quantity));
 }
 
+Comparison ComparisonOf(const Winding& winding, ModelSet models, const Adjustment& adjustment) {
+    return Comparison{SystemOf(winding), models, adjustment, winding.step, winding};
+}
+
 Outcome<> AdjustedFields(const Comparison& comparison, MeasuredQuantity quantity, std::int64_t count,
                          const PointAt& pointAt, const std::stop_token& stop,
                          const std::function<void(std::int64_t index, const FieldPoint& point)>& deliver) {
     const double offset = comparison.adjustment.offsetCm;
     const double background = comparison.adjustment.backgroundMilliTesla;
     return ComputeFieldsAt(
-        comparison.winding, comparison.system ? &*comparison.system : nullptr, comparison.models, count,
+        comparison.system, comparison.helixStep, comparison.models, count,
         [&](std::int64_t i) {
             const PlanePoint at = pointAt(i);
             return PlanePoint{.rhoCm = at.rhoCm, .zCm = at.zCm - offset};
@@ -65,7 +69,7 @@ Outcome<> ModelFields(const Comparison& comparison, const MeasurementTable& tabl
     const std::vector<Measurement>& points = table.points;
     const double offset = comparison.adjustment.offsetCm;
     return ComputeFieldsAt(
-        comparison.winding, comparison.system ? &*comparison.system : nullptr, comparison.models,
+        comparison.system, comparison.helixStep, comparison.models,
         std::int64_t(points.size()),
         [&](std::int64_t i) {
             const PlanePoint& at = points[std::size_t(i)].at;

@@ -33,11 +33,17 @@ const Component& QuantityIn(const Field& field, MeasuredQuantity quantity);
 Component& QuantityIn(Field& field, MeasuredQuantity quantity);
 
 struct Comparison {
-    Winding winding;  // its current the given or fitted one
-    ModelSet models;  // the first of them is compared with the points
+    CoilSystem system;  // at the given or fitted current (and geometry)
+    ModelSet models;    // the first of them is compared with the points
     Adjustment adjustment;
-    std::optional<CoilSystem> system = std::nullopt;  // instead of the winding, at the given or fitted current
+    double helixStep = 0;  // rad, the helix sum's angle step
+    // The typed winding the system was made from, when it was, its current
+    // the given or fitted one: words only (the chart's subtitle).
+    std::optional<Winding> typedWinding = std::nullopt;
 };
+
+// The comparison of the typed winding: the system of its one solenoid.
+Comparison ComparisonOf(const Winding& winding, ModelSet models, const Adjustment& adjustment = {});
 
 struct ComparedPoint {
     // The models' own field at the file's (Zo, Ro), evaluated at Zo − offset:

@@ -294,7 +294,7 @@ private:
         Outcome<> pass = Outcome<>::Finished();
         if (request_.model == Model::Helix) {
             pass = ComputeFieldsAt(
-                unit, system, ModelSet::Only(Model::Helix), total,
+                system ? *system : SystemOf(unit), unit.step, ModelSet::Only(Model::Helix), total,
                 [&](std::int64_t i) {
                     const PlanePoint& at = points[std::size_t(i)].at;
                     return PlanePoint{.rhoCm = at.rhoCm, .zCm = at.zCm - offset};

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "compute/errors.h"
-#include "compute/extended.h"
 #include "models/coil_field.h"
 #include "models/system_helix.h"
 
@@ -21,24 +19,7 @@ Outcome<HelixPoint> HelixAt(const Winding& winding, const PlanePoint& at, const 
 
 Field SheetAt(const Winding& winding, const PlanePoint& at) {
     if (ProblemFor(winding, Model::Sheet)) return FaultField(Reason::InvalidOperation);
-    SheetField field;
-    try {
-        // The sheet is symmetric about its axis: only the distance counts.
-        field = CurrentSheetField(SheetOf(winding), DistanceMetres(at), AxialMetres(at));
-    } catch (const FloatingPointError& error) {
-        return Field{{}, Component::Missing(ReasonOf(error.Fault())), {}, {}};
-    }
-    switch (field.kind) {
-    case SheetPointKind::OnEdge:
-        return Field{{}, Component::Missing(Reason::SheetEdge), {}, {}};
-    case SheetPointKind::OnSheet:
-        // Br is continuous through the sheet; Bz and so |B| have two values.
-        return Field{{}, Component::Finite(field.bRho), Component::Missing(Reason::OnSheet), {}};
-    case SheetPointKind::Regular:
-        break;
-    }
-    const double b = double(std::hypot(Extended(field.bRho), Extended(field.bZ)));
-    return Field{{}, Component::Finite(field.bRho), Component::Finite(field.bZ), Component::Finite(b)};
+    return SheetFieldOf(SystemOf(winding), at);
 }
 
 Field IdealAt(const Winding& winding, const PlanePoint& at) { return IdealFieldOf(SystemOf(winding), at); }

@@ -35,7 +35,8 @@ struct HelixPoint {
 };
 Outcome<HelixPoint> HelixAt(const Winding& winding, const PlanePoint& at, const SumControl& control = {});
 
-// The exact current sheet at the point. It has no azimuthal component
+// The exact current sheet at the point: the sheet of the winding's system
+// (SheetFieldOf(SystemOf(winding))). It has no azimuthal component
 // (bt says nothing). On the sheet Bz jumps and at its edges Br diverges: the
 // components that have no value there say so. The winding must pass
 // ProblemFor(winding, Model::Sheet); otherwise every component is missing.

@@ -96,6 +96,8 @@ Outcome<HelixPoint> SystemHelixAt(const CoilSystem& system, double step, const P
                                   const SumControl& control) {
     if (const std::optional<HelixRefusal> refusal = HelixRefusalOf(system))
         return Outcome<HelixPoint>::Failed(*refusal);
+    // One solenoid's field is its own sum, |B| as the sum gives it.
+    if (system.coils.size() == 1) return SolenoidHelixAt(system.coils.front(), step, at, control);
     Extended bt = 0, br = 0, bz = 0;
     std::int64_t samples = 0;
     for (const Coil& coil : system.coils) {

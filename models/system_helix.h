@@ -48,7 +48,8 @@ Outcome<HelixPoint> SolenoidHelixAt(const Coil& solenoid, double step, const Pla
                                     const SumControl& control = {});
 
 // The sum of every solenoid's helix at the point (ρ < 0: the point at
-// T = 180°), with `step` the angle step of each sum. The first coil whose
+// T = 180°), with `step` the angle step of each sum; one solenoid's is its
+// own sum (SolenoidHelixAt, the winding's HelixAt). The first coil whose
 // sum has a fault gives the point's reason. Failed with the HelixRefusal when
 // the system holds a coil that is not a solenoid; stopped as SolenoidHelixAt.
 Outcome<HelixPoint> SystemHelixAt(const CoilSystem& system, double step, const PlanePoint& at,

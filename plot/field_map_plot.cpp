@@ -345,13 +345,15 @@ void DrawColourBar(QPainter& painter, const ColourScale& scale, MapQuantity quan
 }
 
 void DrawTitles(QPainter& painter, const FieldMap& map, const MapPlotOptions& options, QSizeF size, bool compact) {
-    const Winding& w = map.winding;
+    // The words name the typed winding when the map is of one.
+    const Winding w = map.typedWinding.value_or(Winding{});
+    const bool coils = !map.typedWinding;
     painter.setPen(Qt::black);
     // A narrow picture takes a smaller font, then shorter words, never a cut title.
     const double width = std::max(40.0, size.width() - 8);
     const QString quantity = QuantityName(options.quantity);
     DrawFitting(painter, compact ? QRectF(4, 4, width, 24) : QRectF(4, 8, width, 26),
-                {(map.system ? QStringLiteral("Campo magnético de las bobinas en el plano R–Z: ")
+                {(coils ? QStringLiteral("Campo magnético de las bobinas en el plano R–Z: ")
                              : QStringLiteral("Campo magnético del solenoide en el plano R–Z: ")) +
                      quantity,
                  QStringLiteral("Campo magnético en el plano R–Z: ") + quantity,
@@ -361,10 +363,10 @@ void DrawTitles(QPainter& painter, const FieldMap& map, const MapPlotOptions& op
                   length = PictureNumber(w.lengthCm, options.separator),
                   current = PictureNumber(w.current, options.separator);
     const QString winding =
-        map.system ? SystemSubtitle(*map.system, options.separator)
+        coils ? SystemSubtitle(map.system, options.separator)
                    : QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm, corriente %4 A").arg(turns, radius, length, current);
     const QString shortWinding =
-        map.system ? SystemShortSubtitle(*map.system)
+        coils ? SystemShortSubtitle(map.system)
                    : QStringLiteral("%1 vueltas/m, a = %2 cm, L = %3 cm, I = %4 A").arg(turns, radius, length, current);
     const QString model = MapModelText(map, options.separator);
     if (compact) {
@@ -487,8 +489,8 @@ std::optional<MapQuantity> ParseMapQuantity(std::string_view text) {
 
 QString MapModelText(const FieldMap& map, char separator) {
     if (map.model == models::Model::Helix)
-        return QStringLiteral("hélice, paso %1 rad").arg(PictureNumber(map.winding.step, separator));
-    if (map.system) return QStringLiteral("distribución exacta de la corriente");
+        return QStringLiteral("hélice, paso %1 rad").arg(PictureNumber(map.helixStep, separator));
+    if (!map.typedWinding) return QStringLiteral("distribución exacta de la corriente");
     return QStringLiteral("lámina de corriente (exacta)");
 }
 
@@ -520,7 +522,7 @@ models::MapLinesRequest LinesToCompute(const FieldMap& map, const MapPlotOptions
     // A system's thick coils take a quadrature a point: ψ every 4 pixels, where
     // its contours, bending on the scale of the coils, still follow it within
     // a fraction of a pixel; the winding's sheet every 2.
-    const double pixels = map.system ? 4 : 2;
+    const double pixels = map.typedWinding ? 2 : 4;
     // Not at more than about 250,000 points for a huge picture.
     const double spacing = std::max(pixels, std::sqrt(layout.map.width() * layout.map.height() / 250000));
     request.flux = models::PlaneRegion{layout.rMin, layout.rMax, layout.zMin, layout.zMax,
@@ -613,8 +615,8 @@ void PaintFieldMap(QPainter& painter, const FieldMap& map, const models::MapLine
         DrawFieldLines(painter, lines, layout);
         DrawUniformity(painter, lines, layout);
     }
-    if (map.system) DrawCoils(painter, *map.system, layout);
-    else DrawWinding(painter, map.winding, layout);
+    if (map.typedWinding) DrawWinding(painter, *map.typedWinding, layout);
+    else DrawCoils(painter, map.system, layout);
     if (options.probe) DrawProbeMark(painter, layout.ToPixel(options.probe->rhoCm, options.probe->zCm));
     painter.restore();
     DrawAxes(painter, layout, options.separator, QSizeF(size));

@@ -84,13 +84,14 @@ QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char se
     auto number = [separator](double value) {
         return QString::fromStdString(models::SignificantText(value, 6, separator));
     };
-    const models::Winding& w = data.comparison.winding;
+    const std::optional<models::Winding>& typed = data.comparison.typedWinding;
     const bool currentFitted = data.fit && data.fit->parameters.size() &&
                                data.fit->parameters.front().parameter == models::FitParameter::Current;
-    QString text = data.comparison.system ? SystemSubtitle(*data.comparison.system, separator, !currentFitted)
-                                          : QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm")
-                                                .arg(number(w.turns), number(w.radiusCm), number(w.lengthCm));
-    if (!data.comparison.system && !currentFitted)
+    QString text = !typed ? SystemSubtitle(data.comparison.system, separator, !currentFitted)
+                          : QStringLiteral("%1 vueltas/m, radio %2 cm, longitud %3 cm")
+                                .arg(number(typed->turns), number(typed->radiusCm), number(typed->lengthCm));
+    const models::Winding w = typed.value_or(models::Winding{});
+    if (typed && !currentFitted)
         text += QStringLiteral(", corriente %1 A").arg(number(w.current));
     if (line.fixed)
         text += QStringLiteral(", %1 = %2 cm")

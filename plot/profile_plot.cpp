@@ -66,14 +66,14 @@ QString SystemShortSubtitle(const models::CoilSystem& system) {
 }
 
 QString RequestSubtitle(const models::FieldRequest& request, char separator) {
-    if (!request.system) return PlotSubtitle(request.winding, request.points, true, separator);
+    if (request.typedWinding) return PlotSubtitle(*request.typedWinding, request.points, true, separator);
     const models::PointSet& points = request.points;
     auto number = [separator](double value) { return PictureNumber(value, separator); };
     const QString fixed = FixedCoordinates(points, separator);
     const QString step = request.models.helix
-                             ? QStringLiteral("paso %1 rad, ").arg(number(request.winding.step))
+                             ? QStringLiteral("paso %1 rad, ").arg(number(request.helixStep))
                              : QString();
-    return SystemSubtitle(*request.system, separator) + QStringLiteral("; ") + step + fixed;
+    return SystemSubtitle(request.system, separator) + QStringLiteral("; ") + step + fixed;
 }
 
 QString LineAxisTitle(bool alongZo) {
@@ -100,7 +100,7 @@ bool WritePlot(const models::FieldRequest& request, const std::vector<models::Fi
                               .arg(alongZo ? QStringLiteral("Zo") : QStringLiteral("Ro"));
     // The winding's data in a smaller line under the title.
     chart.setTitle(title + QStringLiteral("<br><small>") +
-                   PlotSubtitle(request.winding, request.points, true, picture.separator) +
+                   RequestSubtitle(request, picture.separator) +
                    QStringLiteral("</small>"));
     chart.setBackgroundBrush(Qt::white);
     chart.setAnimationOptions(QChart::NoAnimation);

@@ -33,8 +33,8 @@ models::Outcome<models::FitResult> Fit(const ProfileOptions& options, const mode
         progress.SetTotal(total);
         progress.Update(done);
     };
-    const models::FitRequest request{options.request.winding, *options.request.models.First(), *options.fit,
-                                     options.request.system};
+    const models::FitRequest request{options.winding, *options.request.models.First(), *options.fit,
+                                     options.coilSystem ? std::optional(options.request.system) : std::nullopt};
     return models::FitMeasurements(table, request, control);
 }
 
@@ -55,14 +55,15 @@ int RunMeasured(const ProfileOptions& options, std::ostream& out, std::ostream& 
 
     plot::MeasuredPlotData kept;
     kept.table = &table;
-    kept.comparison = {options.request.winding, models, {}, options.request.system};
+    const models::FieldRequest& request = options.request;
+    kept.comparison = {request.system, models, {}, request.helixStep, request.typedWinding};
     std::optional<models::FitResult> fit;
     if (options.fit) {
         models::Outcome<models::FitResult> outcome = Fit(options, table, err, showProgress);
         if (!outcome.IsFinished()) return ReportUnfinished(outcome, err, path);
         fit = std::move(outcome).Value();
-        kept.comparison.winding = fit->winding;
-        kept.comparison.system = fit->system;
+        kept.comparison = fit->system ? models::Comparison{*fit->system, models, {}, options.winding.step, std::nullopt}
+                                      : models::ComparisonOf(fit->winding, models);
         kept.comparison.adjustment = fit->adjustment;
         kept.fit = &*fit;
     }

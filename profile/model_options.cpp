@@ -19,11 +19,11 @@ bool ReadSystemModels(Arguments& arguments, ProfileOptions& options) {
     options.relative = arguments.IsSet("relative");
     if (options.relative && !(set.helix && (set.sheet || set.ideal)))
         return arguments.Fail(QStringLiteral("--relative expects --models with helix and sheet or ideal"));
-    if (options.fit && options.request.winding.current == 0)
+    if (options.fit && options.winding.current == 0)
         return arguments.Fail(QStringLiteral("--fit with a coil system expects a --current other than 0: the "
                                              "coils' currents are fitted in proportion to it"));
     if (set.helix)
-        if (const std::optional<models::HelixRefusal> refusal = models::HelixRefusalOf(*options.request.system))
+        if (const std::optional<models::HelixRefusal> refusal = models::HelixRefusalOf(options.request.system))
             return arguments.Fail(QStringLiteral("--models helix does not apply to this system: %1")
                                       .arg(QString::fromStdString(
                                           models::HelixRefusalText(*refusal, models::Language::English))));
@@ -40,7 +40,7 @@ bool ReadModels(Arguments& arguments, ProfileOptions& options) {
         if (!arguments.ListOnce("models")) return false;
         set = *parsed;
     }
-    if (options.request.system) return ReadSystemModels(arguments, options);
+    if (options.coilSystem) return ReadSystemModels(arguments, options);
     if (options.IsGrid() && !set.Any()) set.helix = true;
     // The measured points are compared with the exact sheet unless told otherwise.
     if (!options.measuredFile.isEmpty() && !set.Any()) set.sheet = true;
@@ -48,7 +48,7 @@ bool ReadModels(Arguments& arguments, ProfileOptions& options) {
     if (options.relative && !(set.helix && (set.sheet || set.ideal)))
         return arguments.Fail(QStringLiteral("--relative expects --models with helix and sheet or ideal"));
     // The sheet and the step sweep's comparison need a cylinder to lie on.
-    const models::Winding& w = options.request.winding;
+    const models::Winding& w = options.winding;
     const bool sheet = set.sheet || options.stepSweep;
     const QString user = options.stepSweep ? QStringLiteral("step-sweep") : QStringLiteral("models");
     if (sheet && (w.radiusCm == 0 || w.lengthCm == 0))

@@ -15,6 +15,8 @@ namespace trazemo::profile {
 
 using options::Arguments;
 
+// The helix's step, also the request's (the winding's request made anew from it).
+void SetStep(ProfileOptions& options, double step);
 bool ReadWinding(Arguments& arguments, ProfileOptions& options);
 bool ReadPoints(Arguments& arguments, ProfileOptions& options);
 // The measured points instead of --zo and --ro, the fit and its report.

@@ -79,9 +79,9 @@ bool ReadPoints(Arguments& arguments, ProfileOptions& options) {
     models::PointSet& points = options.request.points;
     if (!ReadAxis(arguments, "zo", points.zo) || !ReadAxis(arguments, "ro", points.ro)) return false;
     // A system's map without --zo and --ro: the grid around every coil.
-    if (options.request.system && arguments.IsSet("plot") && !arguments.IsSet("zo") && !arguments.IsSet("ro") &&
+    if (options.coilSystem && arguments.IsSet("plot") && !arguments.IsSet("zo") && !arguments.IsSet("ro") &&
         !arguments.IsSet("measured"))
-        points = models::SystemGrid(*options.request.system);
+        points = models::SystemGrid(options.request.system);
     // Both ranges make a grid: each of at least two points, not too many in all.
     if (points.IsGrid()) {
         if (GridAxisProblem(points.zo, "Zo", arguments) || GridAxisProblem(points.ro, "Ro", arguments)) return false;
@@ -98,9 +98,9 @@ bool ReadPoints(Arguments& arguments, ProfileOptions& options) {
             return arguments.Fail(QStringLiteral("--step-sweep expects no --step, --models or --relative beside it"));
         if (points.zo.swept || points.ro.swept)
             return arguments.Fail(QStringLiteral("--step-sweep expects one point: --zo and --ro as single values"));
-        if (options.request.system)
+        if (options.coilSystem)
             return arguments.Fail(QStringLiteral("--step-sweep expects the winding's options, not a coil system"));
-        options.request.winding.step = options.stepSweep->Finest();  // the sample count checked last
+        SetStep(options, options.stepSweep->Finest());  // the sample count checked last
     }
     return true;
 }
@@ -121,16 +121,16 @@ bool StepRefused(Arguments& arguments) {
 // Each solenoid's sum, when the helix is asked for, within the same bound.
 bool CheckSystemSampleCount(Arguments& arguments, const ProfileOptions& options) {
     if (!options.request.models.helix) return true;
-    for (const models::Coil& coil : options.request.system->coils)
-        if (!models::HelixSumFits(coil, options.request.winding.step)) return StepRefused(arguments);
+    for (const models::Coil& coil : options.request.system.coils)
+        if (!models::HelixSumFits(coil, options.request.helixStep)) return StepRefused(arguments);
     return true;
 }
 
 }  // namespace
 
 bool CheckSampleCount(Arguments& arguments, const ProfileOptions& options) {
-    if (options.request.system) return CheckSystemSampleCount(arguments, options);
-    if (SumFits(options.request.winding)) return true;
+    if (options.coilSystem) return CheckSystemSampleCount(arguments, options);
+    if (SumFits(options.winding)) return true;
     if (options.stepSweep)
         return arguments.Expected("step-sweep", QStringLiteral("steps that give at most 2147483647 samples"));
     return StepRefused(arguments);

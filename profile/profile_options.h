@@ -1,6 +1,6 @@
 #pragma once
 // What trazemo-profile is asked to do, read from its command line: the
-// request for the models (winding, points, models), the convergence mode, the
+// request for the models (the system, points, models) beside the typed winding, the convergence mode, the
 // lab's measured points and their fit, the CSV's form and the plot.
 
 #include <QSize>
@@ -21,7 +21,11 @@ struct ProfileOptions {
     // The winding and the step default to the window's fields; the points to
     // Zo = Ro = 0. No models: the window's own columns (never for a grid,
     // which takes the helix by default).
-    models::FieldRequest request{models::DefaultWinding(), models::PointSet::Point(0, 0), {}};
+    // The typed winding: its sizes the system's unless --coil or --coils gave
+    // one (coilSystem), its current and step the system's in any case.
+    models::Winding winding = models::DefaultWinding();
+    bool coilSystem = false;
+    models::FieldRequest request = models::RequestOf(winding, models::PointSet::Point(0, 0), {});
     bool relative = false;
     bool fullDigits = false;
     std::optional<models::StepSweep> stepSweep;  // the convergence mode, at one point

@@ -30,7 +30,7 @@ std::string Coordinates(double zoCm, double roCm) {
 // which every line is compared with, is known only at the end.
 int RunConvergence(const ProfileOptions& options, std::ostream& out, std::ostream& err, bool showProgress,
                    const std::function<void()>& prepareGraphics) {
-    const models::Winding& winding = options.request.winding;
+    const models::Winding& winding = options.winding;
     const models::PointSet& points = options.Points();
     std::optional<models::Outcome<models::ConvergenceResult>> sweep;
     {
@@ -90,7 +90,7 @@ int RunProfileTool(const QStringList& arguments, std::ostream& out, std::ostream
     const bool map = plot && options.IsGrid();
     const models::Model mapped = request.models.helix ? models::Model::Helix : models::Model::Sheet;
     Kept kept;
-    kept.map = models::FieldMap{request.winding, request.points, mapped, {}, std::nullopt, request.system};
+    kept.map = models::MapOf(request, mapped);
     if (map) kept.map.fields.reserve(std::size_t(request.points.Count()));
     else if (plot) kept.line.reserve(std::size_t(request.points.Count()));
 
@@ -130,7 +130,7 @@ int RunProfileTool(const QStringList& arguments, std::ostream& out, std::ostream
             return plot::WriteFieldMap(kept.map, lines, mapOptions, options.plotFile, error);
         }
         if (request.models.Any()) return plot::WriteModelPlot(request, kept.line, PictureOf(options), error);
-        return plot::WritePlot(request, kept.line, models::IdealAxisCurve(request.winding, request.points),
+        return plot::WritePlot(request, kept.line, models::IdealAxisCurve(options.winding, request.points),
                                PictureOf(options), error);
     });
     return status;

@@ -30,7 +30,7 @@ bool ShowsSheet(MapTab& tab) { return tab.view()->Map() && tab.view()->Map()->mo
 
 bool ShowsHelixAt(MapTab& tab, double step) {
     const auto& map = tab.view()->Map();
-    return map && map->model == trazemo::models::Model::Helix && map->winding.step == step;
+    return map && map->model == trazemo::models::Model::Helix && map->helixStep == step;
 }
 
 TEST_F(HelixMapJob, CancelStopsItAndLeavesTheWindowUsable) {
@@ -75,7 +75,7 @@ TEST_F(HelixMapJob, AnInputChangeCancelsTheStaleMap) {
     Type(window->inputs()->step(), QStringLiteral("0.4"));
     EXPECT_TRUE(stale.isCanceled());
     ASSERT_TRUE(WaitUntil([&] { return ShowsHelixAt(tab, 0.4); }));
-    EXPECT_EQ(tab.view()->Map()->winding.radiusCm, 8);
+    EXPECT_EQ(tab.view()->Map()->typedWinding.value().radiusCm, 8);
 }
 
 // The helix's job, left running while the sheet is shown, is cancelled by an

@@ -72,11 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ExplorerInputs, GiveTheModelsTheProbesLineAndSweep) {
     const models::Winding inputs{1000, 5, 20, 2.5, 0.02};
     const models::FieldRequest line = trazemo::explorer::LineThroughProbe(inputs, {.rhoCm = -3, .zCm = 12.5}, false, 5);
-    EXPECT_EQ(line.winding.turns, 1000);
-    EXPECT_EQ(line.winding.radiusCm, 5);
-    EXPECT_EQ(line.winding.lengthCm, 20);
-    EXPECT_EQ(line.winding.current, 2.5);
-    EXPECT_EQ(line.winding.step, 0.02);
+    EXPECT_EQ(line.typedWinding->turns, 1000);
+    EXPECT_EQ(line.typedWinding->radiusCm, 5);
+    EXPECT_EQ(line.typedWinding->lengthCm, 20);
+    EXPECT_EQ(line.system.coils[0].current, 2.5);
+    EXPECT_EQ(line.typedWinding->step, 0.02);
     EXPECT_EQ(line.points.Count(), 5);
     EXPECT_EQ(line.points.ZoAt(3), 12.5);
     EXPECT_FALSE(line.points.zo.swept);

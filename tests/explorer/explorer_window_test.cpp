@@ -48,7 +48,7 @@ TEST_F(ExplorerWindowTest, OpensInSpanishWithTheCalculatorsDefaults) {
     // The sheet's map is there at once, of the default winding.
     const auto& map = window->mapTab()->view()->Map();
     ASSERT_TRUE(map.has_value());
-    EXPECT_EQ(map->winding.radiusCm, 8);
+    EXPECT_EQ(map->typedWinding.value().radiusCm, 8);
     EXPECT_TRUE(map->Complete());
 }
 
@@ -59,17 +59,17 @@ TEST_F(ExplorerWindowTest, AnInputChangeRedrawsEveryView) {
     const QString sheetBz = ProbeCell(2, 1);
     Type(window->inputs()->radius(), QStringLiteral("4,5"));
     ASSERT_TRUE(view.Map().has_value());
-    EXPECT_EQ(view.Map()->winding.radiusCm, 4.5);
+    EXPECT_EQ(view.Map()->typedWinding.value().radiusCm, 4.5);
     EXPECT_NE(view.grab().toImage(), before);
     EXPECT_NE(ProbeCell(2, 1), sheetBz);  // a narrower coil is stronger at its centre
 
     Type(window->inputs()->current(), QStringLiteral("3.5"));
-    EXPECT_EQ(view.Map()->winding.current, 3.5);
+    EXPECT_EQ(view.Map()->system.coils[0].current, 3.5);
 
     window->tabs()->setCurrentWidget(window->profileTab());
     ASSERT_TRUE(WaitUntil([&] { return window->profileTab()->LineRequest().models.helix; }));
-    EXPECT_EQ(window->profileTab()->LineRequest().winding.radiusCm, 4.5);
-    EXPECT_EQ(window->profileTab()->LineRequest().winding.current, 3.5);
+    EXPECT_EQ(window->profileTab()->LineRequest().typedWinding->radiusCm, 4.5);
+    EXPECT_EQ(window->profileTab()->LineRequest().system.coils[0].current, 3.5);
     EXPECT_EQ(window->profileTab()->Points().size(), 121u);
     EXPECT_FALSE(window->profileTab()->chartView()->chart()->series().isEmpty());
 
@@ -87,7 +87,7 @@ TEST_F(ExplorerWindowTest, RefusesWhatIsNoNumberAndKeepsTheLastValidMap) {
     Type(&radius, QStringLiteral("abc"));
     EXPECT_TRUE(radius.text().isEmpty());  // letters are refused as typed
     Type(&radius, QStringLiteral("-3"));
-    EXPECT_EQ(window->mapTab()->view()->Map()->winding.radiusCm, 8);
+    EXPECT_EQ(window->mapTab()->view()->Map()->typedWinding.value().radiusCm, 8);
     bool said = false;
     for (const QLabel* label : window->inputs()->findChildren<QLabel*>())
         said |= label->text().contains(QStringLiteral("radio debe ser positivo"));
@@ -96,7 +96,7 @@ TEST_F(ExplorerWindowTest, RefusesWhatIsNoNumberAndKeepsTheLastValidMap) {
     EXPECT_FALSE(radius.Value().has_value());
     EXPECT_FALSE(radius.styleSheet().isEmpty());
     Type(&radius, QStringLiteral("1e1"));
-    EXPECT_EQ(window->mapTab()->view()->Map()->winding.radiusCm, 10);
+    EXPECT_EQ(window->mapTab()->view()->Map()->typedWinding.value().radiusCm, 10);
     EXPECT_TRUE(radius.styleSheet().isEmpty());
 }
 
@@ -257,8 +257,8 @@ TEST_P(ExtremeWindings, DrawEveryViewWithoutInfinitiesOrNaNs) {
     Type(window->inputs()->step(), QStringLiteral("0.5"));
     // The window took them.
     ASSERT_TRUE(window->mapTab()->view()->Map().has_value());
-    EXPECT_EQ(window->mapTab()->view()->Map()->winding.turns, *window->inputs()->turns()->Value());
-    EXPECT_EQ(window->mapTab()->view()->Map()->winding.lengthCm, *window->inputs()->length()->Value());
+    EXPECT_EQ(window->mapTab()->view()->Map()->typedWinding.value().turns, *window->inputs()->turns()->Value());
+    EXPECT_EQ(window->mapTab()->view()->Map()->typedWinding.value().lengthCm, *window->inputs()->length()->Value());
     EXPECT_GT(DistinctColours(window->mapTab()->view()->grab().toImage()), 16);  // a map, not a blank
     window->mapTab()->model()->setCurrentIndex(1);
     ASSERT_TRUE(WaitUntil([&] { return !window->mapTab()->helixJob().isRunning(); }));

@@ -109,7 +109,7 @@ TEST_F(InductanceTabTest, TheWireFollowsTheTurnsUntilItIsTyped) {
     Type(&wire, QStringLiteral("0.4"));
     EXPECT_EQ(Tab().Request().winding.turns, 1200);
     EXPECT_EQ(Tab().Request().wireDiameterMm, 0.4);
-    EXPECT_EQ(window->mapTab()->view()->Map()->winding.turns, 1200);
+    EXPECT_EQ(window->mapTab()->view()->Map()->typedWinding.value().turns, 1200);
 
     // The defaults bring back a wire that follows the turns.
     for (QPushButton* button : window->inputs()->findChildren<QPushButton*>()) button->click();

@@ -128,7 +128,7 @@ TEST_F(MapZoom, TheKeysZoomPanAndShowTheWholeAgain) {
     EXPECT_TRUE(Tab().note()->text().contains(QStringLiteral("Región mostrada"))) << Tab().note()->text().toStdString();
     QTest::mouseClick(Tab().showAll(), Qt::LeftButton);
     EXPECT_EQ(Tab().Region(), whole);
-    EXPECT_EQ(View().Map()->grid.ro.from, MapGridFor(View().Map()->winding, kSheetPointsAlongLonger).ro.from);
+    EXPECT_EQ(View().Map()->grid.ro.from, MapGridFor(View().Map()->typedWinding.value(), kSheetPointsAlongLonger).ro.from);
 }
 
 // The zoom stays within bounds: no further in than a step of a hundredth of

@@ -263,8 +263,8 @@ TEST_F(MeasuredTab, UseTheseValuesPutsTheFittedWindingIntoBobinado) {
     // Shown to six digits: "1.62012", not seventeen.
     EXPECT_LE(window->inputs()->current()->text().size(), 8) << window->inputs()->current()->text().toStdString();
     ASSERT_TRUE(Panel().Fit().has_value());
-    EXPECT_EQ(window->profileTab()->LineRequest().winding.lengthCm, fit.winding.lengthCm);
-    EXPECT_EQ(window->profileTab()->LineRequest().winding.current, fit.winding.current);
+    EXPECT_EQ(window->profileTab()->LineRequest().typedWinding->lengthCm, fit.winding.lengthCm);
+    EXPECT_EQ(window->profileTab()->LineRequest().system.coils[0].current, fit.winding.current);
 }
 
 // The guide's example file is a file the panel reads, and its fit gives the

@@ -195,9 +195,9 @@ TEST_P(Fitting, RecoversTheFilesValuesAndShowsThemWithTheSeparator) {
         << shown.toStdString();
     // The curves and the residuals with the fitted values.
     const explorer::MeasuredProfile& profile = *Panel().Profile();
-    EXPECT_EQ(profile.comparison.winding.current, fit.winding.current);
+    EXPECT_EQ(profile.comparison.system.coils[0].current, fit.winding.current);
     EXPECT_EQ(profile.comparison.adjustment.offsetCm, fit.adjustment.offsetCm);
-    EXPECT_EQ(window->profileTab()->LineRequest().winding.current, fit.winding.current);
+    EXPECT_EQ(window->profileTab()->LineRequest().system.coils[0].current, fit.winding.current);
     // The values are under the chart, not in its title, which keeps the chart's height for the plot.
     EXPECT_FALSE(window->profileTab()->chartView()->chart()->title().contains(
         plot::WithUncertainty(fit.parameters[0].value, fit.parameters[0].uncertainty, separator)));
@@ -257,7 +257,7 @@ TEST_F(Measurements, TheHelixIsFittedWithItsProgress) {
     }
     EXPECT_NEAR(Panel().Fit()->parameters[0].value, 1.62, 0.03);
     ASSERT_TRUE(WaitUntil([&] { return Panel().Profile()->comparison.models.helix; }));
-    EXPECT_EQ(Panel().Profile()->comparison.winding.current, Panel().Fit()->winding.current);
+    EXPECT_EQ(Panel().Profile()->comparison.system.coils[0].current, Panel().Fit()->winding.current);
     EXPECT_TRUE(Panel().residualView()->chart()->title().contains(QStringLiteral("hélice")));
     bool drawn = false;
     for (QAbstractSeries* series : window->profileTab()->chartView()->chart()->series())
@@ -302,12 +302,12 @@ TEST_F(Measurements, AnotherWindingDropsTheFit) {
     Type(window->probe()->zo(), QStringLiteral("3"));
     QApplication::processEvents();
     EXPECT_TRUE(Panel().Fit().has_value());
-    EXPECT_EQ(Panel().Profile()->comparison.winding.current, Panel().Fit()->winding.current);
+    EXPECT_EQ(Panel().Profile()->comparison.system.coils[0].current, Panel().Fit()->winding.current);
     Type(window->inputs()->current(), QStringLiteral("1.5"));
     QApplication::processEvents();
     EXPECT_FALSE(Panel().Fit().has_value());
     EXPECT_TRUE(Panel().resultLabel()->text().isEmpty());
-    EXPECT_EQ(Panel().Profile()->comparison.winding.current, 1.5);
+    EXPECT_EQ(Panel().Profile()->comparison.system.coils[0].current, 1.5);
     EXPECT_EQ(Panel().Profile()->comparison.adjustment.offsetCm, 0);
 }
 
@@ -326,7 +326,7 @@ TEST_F(Measurements, ACancelledFitLeavesNoResult) {
     EXPECT_EQ(Panel().resultLabel()->text(), QStringLiteral("Ajuste cancelado."));
     EXPECT_FALSE(Panel().resultLabel()->text().contains(QStringLiteral("corriente")));
     EXPECT_TRUE(Panel().fitButton()->isEnabled());
-    EXPECT_EQ(window->profileTab()->LineRequest().winding.current, models::DefaultWinding().current);
+    EXPECT_EQ(window->profileTab()->LineRequest().system.coils[0].current, models::DefaultWinding().current);
 
     // Recalcular fits again.
     ASSERT_TRUE(Panel().fitProgress()->recalculateButton()->isVisible());

@@ -27,7 +27,8 @@ TEST_F(Measurements, APairsPointsAreFittedForItsCurrentOffsetAndBackground) {
     lab.toCm = 15;
     ASSERT_TRUE(Panel().LoadFile(LabFile(lab, 3)));
     // Compared with the system's field, not the winding's.
-    ASSERT_TRUE(Panel().Profile()->comparison.system);
+    EXPECT_FALSE(Panel().Profile()->comparison.typedWinding);
+    EXPECT_EQ(Panel().Profile()->comparison.system, *window->profileTab()->Given().system);
     EXPECT_EQ(window->profileTab()->LineRequest().system, Panel().Profile()->comparison.system);
 
     QTest::mouseClick(Panel().fitButton(), Qt::LeftButton);
@@ -40,7 +41,7 @@ TEST_F(Measurements, APairsPointsAreFittedForItsCurrentOffsetAndBackground) {
         EXPECT_NEAR(fit.parameters[i].value, truths[i], 5 * fit.parameters[i].uncertainty + 1e-9)
             << "parameter " << i;
     ASSERT_TRUE(fit.system);
-    EXPECT_EQ(Panel().Profile()->comparison.system, fit.system);
+    EXPECT_EQ(Panel().Profile()->comparison.system, *fit.system);
 
     QTest::mouseClick(Panel().useButton(), Qt::LeftButton);
     EXPECT_EQ(window->inputs()->Choice(), SystemChoice::Custom);

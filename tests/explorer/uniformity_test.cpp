@@ -48,7 +48,7 @@ TEST_P(Uniformity, IsTheDeviationFromTheCentreOnASecondAxis) {
     }
     ASSERT_EQ(chart.axes(Qt::Vertical, series).size(), 1);
     EXPECT_EQ(chart.axes(Qt::Vertical, series).front()->alignment(), Qt::AlignRight);
-    const models::CoilSystem& system = *tab.LineRequest().system;
+    const models::CoilSystem& system = tab.LineRequest().system;
     const double centre = *SystemFieldAt(system, 0.01, {}, models::Model::Sheet).Value().b.value;
     ASSERT_GT(series->count(), 50);
     bool sawCentre = false;

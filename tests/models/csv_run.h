@@ -30,7 +30,7 @@ using test_support::SplitCsv;
 
 // The header, then one line a point, in the order delivered.
 inline std::vector<std::string> CsvLines(const Winding& winding, const PointSet& points, const CsvColumns& columns) {
-    FieldRequest request{winding, points, columns.models};
+    FieldRequest request = RequestOf(winding, points, columns.models);
     if (!request.models.Any()) request.models.helix = true;
     std::vector<std::string> lines{CsvHeader(columns)};
     std::int64_t expected = 0;

@@ -190,17 +190,17 @@ TEST(FieldMap, HelixFaultIsAMissingPointWithItsReason) {
 TEST(FieldMap, AddCentreCompletesAMapCollectedElsewhere) {
     for (const Model model : {Model::Sheet, Model::Helix}) {
         SCOPED_TRACE(NamesOf(model).id);
-        FieldMap map{WithStep(0.1), Grid(-5, 5, 2, -1, 1, 2), model, {}, std::nullopt};
+        FieldMap map = MapOf(RequestOf(WithStep(0.1), Grid(-5, 5, 2, -1, 1, 2), ModelSet::Only(model)), model);
         ASSERT_TRUE(AddCentre(map).IsFinished());
         ASSERT_TRUE(map.centre);
-        ExpectSameField(*map.centre, FieldAt(model, map.winding, {.rhoCm = 0, .zCm = 0}));
+        ExpectSameField(*map.centre, FieldAt(model, WithStep(0.1), {.rhoCm = 0, .zCm = 0}));
         ASSERT_TRUE(map.centre->bz.value);
         EXPECT_GT(*map.centre->bz.value, 0.0069);  // about 6.9 mT inside the middle of the winding
     }
     // A stop requested beforehand leaves the helix's map without one.
     std::stop_source source;
     source.request_stop();
-    FieldMap map{WithStep(0.1), Grid(-5, 5, 2, -1, 1, 2), Model::Helix, {}, std::nullopt};
+    FieldMap map = MapOf(RequestOf(WithStep(0.1), Grid(-5, 5, 2, -1, 1, 2), ModelSet::Only(Model::Helix)), Model::Helix);
     EXPECT_TRUE(AddCentre(map, source.get_token()).IsStopped());
     EXPECT_FALSE(map.centre);
 }

@@ -105,7 +105,7 @@ TEST(FieldRun, ReasonsOfMissingPoints) {
 
 TEST(FieldRun, PointsComputedInParallelArriveInOrderWithTheirOwnValues) {
     const Winding winding = CoarseWinding(0.1);
-    const FieldRequest request{winding, {Axis::Range(-45, 45, 19), Axis::At(0)}, ModelSet::Only(Model::Helix)};
+    const FieldRequest request = RequestOf(winding, {Axis::Range(-45, 45, 19), Axis::At(0)}, ModelSet::Only(Model::Helix));
     std::vector<std::int64_t> order;
     std::vector<FieldPoint> points;
     ASSERT_TRUE(ComputeFields(request, {}, [&](std::int64_t index, const FieldPoint& point) {
@@ -133,8 +133,8 @@ TEST(FieldRun, PointsComputedInParallelArriveInOrderWithTheirOwnValues) {
 // by point in order, each with the value it has alone.
 TEST(FieldRun, QuickModelsArriveInOrderAcrossBlocks) {
     const Winding winding = DefaultWinding();
-    const FieldRequest request{winding, {Axis::Range(-50, 50, 1001), Axis::At(3)},
-                               ModelSet::Only(Model::Sheet).With(Model::Ideal)};
+    const FieldRequest request = RequestOf(winding, {Axis::Range(-50, 50, 1001), Axis::At(3)},
+                               ModelSet::Only(Model::Sheet).With(Model::Ideal));
     std::int64_t next = 0;
     ASSERT_TRUE(ComputeFields(request, {}, [&](std::int64_t index, const FieldPoint& point) {
         ASSERT_EQ(index, next++);
@@ -170,7 +170,7 @@ TEST(FieldRun, AStopFromTheDeliveryEndsTheRunAtThatPoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const FieldRequest request{CoarseWinding(0.1), {Axis::Range(-45, 45, c.count), Axis::At(2)}, c.models};
+        const FieldRequest request = RequestOf(CoarseWinding(0.1), {Axis::Range(-45, 45, c.count), Axis::At(2)}, c.models);
         std::stop_source source;
         std::int64_t delivered = 0;
         const Outcome<> run = ComputeFields(request, source.get_token(), [&](std::int64_t index, const FieldPoint&) {
@@ -188,7 +188,7 @@ TEST(FieldRun, AStopRequestedBeforehandDeliversNothing) {
     source.request_stop();
     for (const ModelSet models : {ModelSet::Only(Model::Helix), ModelSet::All(), ModelSet::Only(Model::Sheet)}) {
         int delivered = 0;
-        EXPECT_TRUE(ComputeFields(FieldRequest{CoarseWinding(), {Axis::Range(-45, 45, 7), Axis::At(0)}, models},
+        EXPECT_TRUE(ComputeFields(RequestOf(CoarseWinding(), {Axis::Range(-45, 45, 7), Axis::At(0)}, models),
                                    source.get_token(), [&](std::int64_t, const FieldPoint&) { ++delivered; }).IsStopped());
         EXPECT_EQ(delivered, 0);
     }
@@ -203,7 +203,7 @@ TEST(FieldRun, AStopFromAnotherThreadEndsALongSum) {
         SCOPED_TRACE(points.Count());
         const StopSoon stop;
         int delivered = 0;
-        EXPECT_TRUE(ComputeFields(FieldRequest{SlowWinding(), points, ModelSet::All()}, stop.Token(),
+        EXPECT_TRUE(ComputeFields(RequestOf(SlowWinding(), points, ModelSet::All()), stop.Token(),
                                    [&](std::int64_t, const FieldPoint&) { ++delivered; }).IsStopped());
         EXPECT_EQ(delivered, 0);
     }

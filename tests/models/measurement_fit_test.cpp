@@ -674,7 +674,7 @@ TEST(MeasurementFit, AWindingTheModelCannotBuildIsRefused) {
 TEST(MeasurementCompare, ResidualsAreFromTheFirstModelWithTheAdjustment) {
     MeasurementTable table;
     table.points = kThree;
-    const Comparison comparison{DefaultWinding(), ModelSet::All(), {2.5, 0.1}};
+    const Comparison comparison = ComparisonOf(DefaultWinding(), ModelSet::All(), {2.5, 0.1});
     std::vector<ComparedPoint> compared;
     ASSERT_TRUE(CompareWithMeasurements(table, comparison, {},
                                         [&](std::int64_t, const ComparedPoint& p) { compared.push_back(p); }).IsFinished());

@@ -108,22 +108,22 @@ const Computation kComputations[] = {
      }},
     {"ComputeFields",
      [](const std::stop_token& stop) {
-         return SummaryOf(ComputeFields({Quick(), kLine, ModelSet::All()}, stop, Ignore));
+         return SummaryOf(ComputeFields(RequestOf(Quick(), kLine, ModelSet::All()), stop, Ignore));
      }},
     {"ComputeFieldsOfASystem",
      [](const std::stop_token& stop) {
-         return SummaryOf(ComputeFields({Quick(), kLine, ModelSet::All(), kPair}, stop, Ignore));
+         return SummaryOf(ComputeFields({kPair, kLine, ModelSet::All(), Quick().step}, stop, Ignore));
      }},
     {"ComputeFieldsAt",
      [](const std::stop_token& stop) {
          return SummaryOf(ComputeFieldsAt(
-             Quick(), ModelSet::All(), 3, [](std::int64_t i) { return PlanePoint{.rhoCm = 1.0, .zCm = double(i)}; }, stop, Ignore));
+             SystemOf(Quick()), Quick().step, ModelSet::All(), 3, [](std::int64_t i) { return PlanePoint{.rhoCm = 1.0, .zCm = double(i)}; }, stop, Ignore));
      }},
     {"ComputeFieldMap",
      [](const std::stop_token& stop) { return SummaryOf(ComputeFieldMap(Quick(), kGrid, Model::Helix, stop)); }},
     {"AddCentre",
      [](const std::stop_token& stop) {
-         FieldMap map{Quick(), kGrid, Model::Helix, {}, std::nullopt};
+         FieldMap map = MapOf(RequestOf(Quick(), kGrid, ModelSet::Only(Model::Helix)), Model::Helix);
          return SummaryOf(AddCentre(map, stop));
      }},
     {"ComputeConvergence",
@@ -150,13 +150,13 @@ const Computation kComputations[] = {
      }},
     {"CompareWithMeasurements",
      [](const std::stop_token& stop) {
-         return SummaryOf(CompareWithMeasurements(Points(), {Quick(), ModelSet::All(), {}}, stop,
+         return SummaryOf(CompareWithMeasurements(Points(), ComparisonOf(Quick(), ModelSet::All()), stop,
                                                   [](std::int64_t, const ComparedPoint&) {}));
      }},
     {"AdjustedFields",
      [](const std::stop_token& stop) {
          return SummaryOf(AdjustedFields(
-             {Quick(), ModelSet::All(), {1, 0.1}}, MeasuredQuantity::Bz, 4,
+             ComparisonOf(Quick(), ModelSet::All(), {1, 0.1}), MeasuredQuantity::Bz, 4,
              [](std::int64_t i) { return PlanePoint{.zCm = double(i)}; }, stop, Ignore));
      }},
 };
@@ -173,17 +173,17 @@ const BadInput kBadInputs[] = {
      [] { return SummaryOf(SystemHelixAt(kWithALoop, 0.5, PlanePoint{})); },
      "the helix model sums solenoids only: coil 2 is a loop"},
     {"ComputeFieldsOfTheSheetWithoutARadius",
-     [] { return SummaryOf(ComputeFields({NoRadius(), kLine, ModelSet::Only(Model::Sheet)}, {}, Ignore)); },
+     [] { return SummaryOf(ComputeFields(RequestOf(NoRadius(), kLine, ModelSet::Only(Model::Sheet)), {}, Ignore)); },
      "the radius must be above 0"},
     {"ComputeFieldsOfTheHelixOfALoop",
-     [] { return SummaryOf(ComputeFields({Quick(), kLine, ModelSet::Only(Model::Helix), kWithALoop}, {}, Ignore)); },
+     [] { return SummaryOf(ComputeFields({kWithALoop, kLine, ModelSet::Only(Model::Helix), Quick().step}, {}, Ignore)); },
      "the helix model sums solenoids only: coil 2 is a loop"},
     {"ComputeFieldMapOfTheSheetWithoutARadius",
      [] { return SummaryOf(ComputeFieldMap(NoRadius(), kGrid, Model::Sheet, {})); },
      "the radius must be above 0"},
     {"AddCentreOfTheHelixOfALoop",
      [] {
-         FieldMap map{Quick(), kGrid, Model::Helix, {}, std::nullopt, kWithALoop};
+         FieldMap map{kWithALoop, kGrid, Model::Helix, {}, std::nullopt, Quick().step};
          return SummaryOf(AddCentre(map));
      },
      "the helix model sums solenoids only: coil 2 is a loop"},
@@ -204,14 +204,14 @@ const BadInput kBadInputs[] = {
      "the fit has no parameter to adjust"},
     {"CompareWithMeasurementsWithoutARadius",
      [] {
-         return SummaryOf(CompareWithMeasurements(Points(), {NoRadius(), ModelSet::All(), {}}, {},
+         return SummaryOf(CompareWithMeasurements(Points(), ComparisonOf(NoRadius(), ModelSet::All()), {},
                                                   [](std::int64_t, const ComparedPoint&) {}));
      },
      "the radius must be above 0"},
     {"AdjustedFieldsWithoutARadius",
      [] {
          return SummaryOf(AdjustedFields(
-             {NoRadius(), ModelSet::All(), {}}, MeasuredQuantity::Bz, 2,
+             ComparisonOf(NoRadius(), ModelSet::All()), MeasuredQuantity::Bz, 2,
              [](std::int64_t i) { return PlanePoint{.zCm = double(i)}; }, {}, Ignore));
      },
      "the radius must be above 0"},

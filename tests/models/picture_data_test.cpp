@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(PictureData, MeasuredLines,
 // coordinate have none.
 TEST(PictureData, TheMeasuredCurveIsTheAdjustedModelAlongTheLine) {
     const Winding w = DefaultWinding();
-    const Comparison comparison{w, ModelSet::Only(Model::Sheet), Adjustment{2, 0.05}};
+    const Comparison comparison = ComparisonOf(w, ModelSet::Only(Model::Sheet), Adjustment{2, 0.05});
     const Outcome<std::vector<FieldPoint>> outcome = MeasuredCurve(TableOf({At(-10, 1), At(10, 1), At(0, 1)}), comparison, 5);
     ASSERT_TRUE(outcome.IsFinished());
     const std::vector<FieldPoint>& curve = outcome.Value();
@@ -127,9 +127,9 @@ TEST(PictureData, TheMapLinesAreTheMappedSourcesAndOnlyThoseAskedFor) {
     ASSERT_TRUE(AddCentre(winding).IsFinished());
     const PlaneRegion region{-20, 20, -30, 30, 120, 180};
     const MapLines lines = MapLinesOf(winding, {region, 12, 1.0});
-    EXPECT_EQ(lines.fieldLines.size(), FieldLines(winding.winding, region, 12).size());
+    EXPECT_EQ(lines.fieldLines.size(), FieldLines(DefaultWinding(), region, 12).size());
     EXPECT_FALSE(lines.fieldLines.empty());
-    EXPECT_EQ(lines.arrows.size(), FieldLineArrows(winding.winding, lines.fieldLines).size());
+    EXPECT_EQ(lines.arrows.size(), FieldLineArrows(DefaultWinding(), lines.fieldLines).size());
     EXPECT_EQ(lines.uniformity.size(), UniformityLines(winding, 1.0).size());
     EXPECT_FALSE(lines.uniformity.empty());
 
@@ -142,8 +142,9 @@ TEST(PictureData, TheMapLinesAreTheMappedSourcesAndOnlyThoseAskedFor) {
     ASSERT_TRUE(pair.spec);
     FieldMap system = winding;
     system.system = SystemOf({*pair.spec}, 1);
+    system.typedWinding.reset();
     const MapLines systemLines = MapLinesOf(system, {region, 6, std::nullopt});
-    const std::vector<ContourLine> expected = FieldLines(*system.system, region, 6);
+    const std::vector<ContourLine> expected = FieldLines(system.system, region, 6);
     ASSERT_EQ(systemLines.fieldLines.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(systemLines.fieldLines[i].points.size(), expected[i].points.size());

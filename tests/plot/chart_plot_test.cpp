@@ -101,20 +101,20 @@ TEST(ModelChart, TheLegendNamesTheModelsAndTheComponents) {
         QStringList legend, absent;
     };
     const Case cases[] = {
-        {{Coarse(), {Axis::Range(-40, 40, 9), Axis::At(0)}, ModelSet::All()},
+        {RequestOf(Coarse(), {Axis::Range(-40, 40, 9), Axis::At(0)}, ModelSet::All()),
          {"hélice (suma)", "lámina de corriente (exacta)", "fórmula ideal en el eje", "Bz", "|B|"},
          {}},
-        {{Coarse(), {Axis::Range(-40, 40, 9), Axis::At(0)}, ModelSet::Only(Model::Sheet).With(Model::Ideal)},
+        {RequestOf(Coarse(), {Axis::Range(-40, 40, 9), Axis::At(0)}, ModelSet::Only(Model::Sheet).With(Model::Ideal)),
          {"lámina de corriente (exacta)", "fórmula ideal en el eje", "Bz", "|B|"},
          {"hélice (suma)", "Br", "Bt"}},  // on the axis the sheet's and the formula's field is axial
-        {{Coarse(), {Axis::At(10), Axis::Range(0, 30, 7)}, ModelSet::Only(Model::Sheet).With(Model::Ideal)},
+        {RequestOf(Coarse(), {Axis::At(10), Axis::Range(0, 30, 7)}, ModelSet::Only(Model::Sheet).With(Model::Ideal)),
          {"lámina de corriente (exacta)", "fórmula ideal en el eje", "Bz", "Br", "|B|"},
          {"hélice (suma)", "Bt"}},
         // Off the axis the formula has no value: the legend does not name it.
-        {{Coarse(), {Axis::At(10), Axis::Range(5, 30, 6)}, ModelSet::Only(Model::Sheet).With(Model::Ideal)},
+        {RequestOf(Coarse(), {Axis::At(10), Axis::Range(5, 30, 6)}, ModelSet::Only(Model::Sheet).With(Model::Ideal)),
          {"lámina de corriente (exacta)", "Bz", "Br", "|B|"},
          {"fórmula ideal en el eje", "hélice (suma)", "Bt"}},
-        {{Coarse(), {Axis::At(10), Axis::Range(0, 30, 7)}, ModelSet::Only(Model::Helix)},
+        {RequestOf(Coarse(), {Axis::At(10), Axis::Range(0, 30, 7)}, ModelSet::Only(Model::Helix)),
          {"hélice (suma)", "Bz", "Br", "|B|", "Bt"},
          {"lámina de corriente (exacta)", "fórmula ideal en el eje"}},
     };
@@ -127,7 +127,7 @@ TEST(ModelChart, TheLegendNamesTheModelsAndTheComponents) {
         for (const QString& name : c.legend) EXPECT_TRUE(texts.contains(name)) << name.toStdString();
         for (const QString& name : c.absent) EXPECT_FALSE(texts.contains(name)) << name.toStdString();
         EXPECT_TRUE(texts.contains(ModelPlotTitle(c.request)));
-        EXPECT_TRUE(texts.contains(PlotSubtitle(c.request.winding, c.request.points, true, '.')));
+        EXPECT_TRUE(texts.contains(PlotSubtitle(*c.request.typedWinding, c.request.points, true, '.')));
     }
     EXPECT_EQ(ModelPlotTitle(cases[0].request), QStringLiteral("Tres modelos del mismo bobinado a lo largo de Zo"));
     EXPECT_EQ(ModelPlotTitle(cases[2].request), QStringLiteral("Tres modelos del mismo bobinado a lo largo de Ro"));
@@ -152,8 +152,8 @@ TEST(ConvergenceChart, TheLegendNamesTheReferencesAndTheComponents) {
 TEST(ChartFiles, NumbersFollowTheDecimalSeparator) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const FieldRequest line{Coarse(), {Axis::Range(-40, 40, 9), Axis::At(0)}, {}};
-    const FieldRequest models{Coarse(), {Axis::Range(-40, 40, 9), Axis::At(0)}, ModelSet::All()};
+    const FieldRequest line = RequestOf(Coarse(), {Axis::Range(-40, 40, 9), Axis::At(0)}, {});
+    const FieldRequest models = RequestOf(Coarse(), {Axis::Range(-40, 40, 9), Axis::At(0)}, ModelSet::All());
     const ConvergenceResult convergence = Convergence();
     for (const char separator : {',', '.'}) {
         SCOPED_TRACE(separator);
@@ -166,7 +166,7 @@ TEST(ChartFiles, NumbersFollowTheDecimalSeparator) {
         };
         const QString tenth = separator == ',' ? QStringLiteral("0,1") : QStringLiteral("0.1");
         const Chart charts[] = {
-            {"line.svg", [&](const PictureFile& p, QString& e) { return WritePlot(line, PointsOf(line), IdealAxisCurve(line.winding, line.points), p, e); },
+            {"line.svg", [&](const PictureFile& p, QString& e) { return WritePlot(line, PointsOf(line), IdealAxisCurve(*line.typedWinding, line.points), p, e); },
              QStringLiteral("-40")},
             {"models.svg", [&](const PictureFile& p, QString& e) { return WriteModelPlot(models, PointsOf(models), p, e); },
              QStringLiteral("-40")},
@@ -192,7 +192,7 @@ TEST(ChartFiles, NumbersFollowTheDecimalSeparator) {
 }
 
 TEST(ChartFiles, AnUnwritableChartSaysWhere) {
-    const FieldRequest line{Coarse(), {Axis::Range(-40, 40, 3), Axis::At(0)}, {}};
+    const FieldRequest line = RequestOf(Coarse(), {Axis::Range(-40, 40, 3), Axis::At(0)}, {});
     QString error;
     const PictureFile picture{QStringLiteral("/nonexistent/folder/p.png"), QSize(640, 480), '.'};
     EXPECT_FALSE(WritePlot(line, PointsOf(line), {}, picture, error));
@@ -202,8 +202,8 @@ TEST(ChartFiles, AnUnwritableChartSaysWhere) {
 // Ticks stand at round values across a line whose ends are not round, and
 // every decade of a log–log chart is labelled, the first included.
 TEST(ChartTicks, AreRoundAndEveryDecadeIsLabelled) {
-    const FieldRequest across{Coarse(), {Axis::At(10), Axis::Range(-15.333333333333334, 15.333333333333334, 9)},
-                              ModelSet::All()};
+    const FieldRequest across = RequestOf(Coarse(), {Axis::At(10), Axis::Range(-15.333333333333334, 15.333333333333334, 9)},
+                              ModelSet::All());
     const QStringList line = TextsOf([&](const PictureFile& picture, QString& error) {
         return WriteModelPlot(across, PointsOf(across), picture, error);
     });

@@ -391,6 +391,7 @@ TEST(FieldMapPlot, AsksForTheLinesAtThePicturesPixels) {
     EXPECT_EQ(request.uniformityPercent, 2);
     FieldMap system = DefaultMap();
     system.system = CoilSystem{{Coil{CoilKind::Loop, 0.08, 0, 0, 0, 10, 0, 1}}};
+    system.typedWinding.reset();  // a system's map
     EXPECT_EQ(LinesToCompute(system, options).flux->columns, int(layout.map.width() / 4) + 1);
     options.quantity = MapQuantity::Bt;  // the sheet has none: the map is grey
     EXPECT_FALSE(LinesToCompute(DefaultMap(), options).flux);
@@ -544,7 +545,8 @@ TEST(FieldMapPlot, TheWiresMarksFollowTheCurrentsSign) {
         for (const WireMark& mark : marks) EXPECT_EQ(mark.intoPicture, (mark.rCm > 0) == (current > 0)) << mark.rCm;
         // And in the picture: on the right a dot (dark centre, light diagonal) for the reversed current.
         FieldMap map = DefaultMap();
-        map.winding = w;
+        map.system = SystemOf(w);
+        map.typedWinding = w;
         MapPlotOptions options;
         options.size = QSize(700, 1000);
         const QImage image = MapImage(map, options);

@@ -29,8 +29,8 @@ MeasurementTable TableOf(std::vector<Measurement> points, bool withU = true) {
 MeasuredPlotData DataOf(const MeasurementTable& table, const FitResult* fit) {
     MeasuredPlotData data;
     data.table = &table;
-    data.comparison = {fit ? fit->winding : DefaultWinding(), ModelSet::Only(Model::Sheet).With(Model::Ideal),
-                       fit ? fit->adjustment : Adjustment{}};
+    data.comparison = ComparisonOf(fit ? fit->winding : DefaultWinding(), ModelSet::Only(Model::Sheet).With(Model::Ideal),
+                                   fit ? fit->adjustment : Adjustment{});
     data.fit = fit;
     EXPECT_TRUE(CompareWithMeasurements(table, data.comparison, {},
                                         [&](std::int64_t, const ComparedPoint& p) { data.points.push_back(p); }).IsFinished());
