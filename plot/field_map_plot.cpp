@@ -188,7 +188,7 @@ void DrawSolenoidCoil(QPainter& painter, const models::Coil& coil, const MapLayo
     for (const double z : {centre - half, centre + half})
         painter.drawLine(layout.ToPixel(std::max(-a, layout.rMin), z), layout.ToPixel(std::min(a, layout.rMax), z));
     for (const WireMark& wire : WireMarks(winding, shifted))
-        DrawWireMark(painter, layout.ToPixel(wire.rCm, wire.zCm + centre), radius, wire.intoPicture);
+        DrawWireMark(painter, layout.ToPixel(wire.at.rhoCm, wire.at.zCm + centre), radius, wire.intoPicture);
 }
 
 // Every coil of a system as its section on both sides of the axis: a loop's
@@ -233,7 +233,7 @@ void DrawWinding(QPainter& painter, const Winding& winding, const MapLayout& lay
         painter.drawLine(layout.ToPixel(std::max(-a, layout.rMin), z), layout.ToPixel(std::min(a, layout.rMax), z));
     }
     for (const WireMark& wire : WireMarks(winding, layout))
-        DrawWireMark(painter, layout.ToPixel(wire.rCm, wire.zCm), radius, wire.intoPicture);
+        DrawWireMark(painter, layout.ToPixel(wire.at.rhoCm, wire.at.zCm), radius, wire.intoPicture);
 }
 
 // The font size from `largest` down to `smallest` pixels at which the text

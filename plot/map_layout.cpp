@@ -176,7 +176,7 @@ std::vector<WireMark> WireMarks(const models::Winding& winding, const MapLayout&
         const double z = winding.lengthCm * ((i + 0.5) / count - 0.5);
         if (z < layout.zMin || z > layout.zMax) continue;
         for (const double r : {-winding.radiusCm, winding.radiusCm})
-            if (r >= layout.rMin && r <= layout.rMax) marks.push_back({r, z, (r > 0) == rightIntoPicture});
+            if (r >= layout.rMin && r <= layout.rMax) marks.push_back({{.rhoCm = r, .zCm = z}, (r > 0) == rightIntoPicture});
     }
     return marks;
 }

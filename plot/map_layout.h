@@ -9,6 +9,7 @@
 #include <QSize>
 #include <vector>
 
+#include "models/plane_point.h"
 #include "models/point_set.h"
 #include "models/winding.h"
 
@@ -65,7 +66,7 @@ std::vector<double> TicksWithin(double from, double to, double step);
 
 // One wire seen end-on: current out of the picture (a dot) or into it (a cross).
 struct WireMark {
-    double rCm = 0, zCm = 0;
+    models::PlanePoint at;
     bool intoPicture = false;
 };
 // The marks drawn: two columns at Ro = ±a, evenly along the winding's length,

@@ -267,10 +267,10 @@ TEST(FieldMapPlot, WireMarksStandOnTheWindingAsInTheSchematic) {
     const double radius = WireMarkRadius(kDefault, layout);
     std::vector<double> left, right;
     for (const WireMark& mark : marks) {
-        EXPECT_EQ(std::abs(mark.rCm), 8);
-        EXPECT_EQ(mark.intoPicture, mark.rCm > 0);  // crosses on the right, dots on the left
-        EXPECT_LT(std::abs(mark.zCm), 30);
-        (mark.rCm > 0 ? right : left).push_back(mark.zCm);
+        EXPECT_EQ(std::abs(mark.at.rhoCm), 8);
+        EXPECT_EQ(mark.intoPicture, mark.at.rhoCm > 0);  // crosses on the right, dots on the left
+        EXPECT_LT(std::abs(mark.at.zCm), 30);
+        (mark.at.rhoCm > 0 ? right : left).push_back(mark.at.zCm);
     }
     ASSERT_EQ(left, right);
     for (std::size_t i = 1; i < left.size(); ++i) {
@@ -285,10 +285,10 @@ TEST(FieldMapPlot, WireMarksStandOnTheWindingAsInTheSchematic) {
     options.size = QSize(700, 1000);
     const QImage image = MapImage(DefaultMap(), options);
     for (const WireMark& mark : marks) {
-        SCOPED_TRACE(::testing::Message() << "R " << mark.rCm << " Z " << mark.zCm);
+        SCOPED_TRACE(::testing::Message() << "R " << mark.at.rhoCm << " Z " << mark.at.zCm);
         // Where the wire must be: the map's corner plus the distance at its scale.
-        const QPointF centre(layout.map.left() + (mark.rCm + 20) * layout.pixelsPerCm,
-                             layout.map.top() + (45 - mark.zCm) * layout.pixelsPerCm);
+        const QPointF centre(layout.map.left() + (mark.at.rhoCm + 20) * layout.pixelsPerCm,
+                             layout.map.top() + (45 - mark.at.zCm) * layout.pixelsPerCm);
         EXPECT_TRUE(DarkNear(image, centre));  // the dot, or where the cross's strokes meet
         // Beside the centre, inside the ring: white.
         EXPECT_TRUE(Light(PixelAt(image, centre + QPointF(radius * 0.72, 0))));
@@ -313,7 +313,7 @@ TEST(FieldMapPlot, MissingPointsAreGrey) {
     const std::vector<WireMark> marks = WireMarks(kDefault, layout);
     ASSERT_GE(marks.size(), 4u);
     // Half-way between two marks of a column, on the winding.
-    const double z = (marks[0].zCm + marks[2].zCm) / 2;
+    const double z = (marks[0].at.zCm + marks[2].at.zCm) / 2;
     for (const double r : {-8.0, 8.0}) EXPECT_EQ(PixelAt(image, layout.ToPixel(r, z)), MissingColor()) << r;
     // Next to it, off the winding, a palette colour.
     EXPECT_GE(PaletteIndexOf(PixelAt(image, layout.ToPixel(9.5, z))), 0);
@@ -542,7 +542,7 @@ TEST(FieldMapPlot, TheWiresMarksFollowTheCurrentsSign) {
         w.current = current;
         const std::vector<WireMark> marks = WireMarks(w, layout);
         ASSERT_GE(marks.size(), 8u);
-        for (const WireMark& mark : marks) EXPECT_EQ(mark.intoPicture, (mark.rCm > 0) == (current > 0)) << mark.rCm;
+        for (const WireMark& mark : marks) EXPECT_EQ(mark.intoPicture, (mark.at.rhoCm > 0) == (current > 0)) << mark.at.rhoCm;
         // And in the picture: on the right a dot (dark centre, light diagonal) for the reversed current.
         FieldMap map = DefaultMap();
         map.system = SystemOf(w);
@@ -552,10 +552,10 @@ TEST(FieldMapPlot, TheWiresMarksFollowTheCurrentsSign) {
         const QImage image = MapImage(map, options);
         const double radius = WireMarkRadius(w, layout);
         for (const WireMark& mark : marks) {
-            const QPointF diagonal = layout.ToPixel(mark.rCm, mark.zCm) + QPointF(radius * 0.45, radius * 0.45);
+            const QPointF diagonal = layout.ToPixel(mark.at.rhoCm, mark.at.zCm) + QPointF(radius * 0.45, radius * 0.45);
             // A stroke of the cross, or the white around the small dot.
-            if (mark.intoPicture) EXPECT_TRUE(DarkNear(image, diagonal)) << mark.rCm << " " << mark.zCm;
-            else EXPECT_TRUE(Light(PixelAt(image, diagonal))) << mark.rCm << " " << mark.zCm;
+            if (mark.intoPicture) EXPECT_TRUE(DarkNear(image, diagonal)) << mark.at.rhoCm << " " << mark.at.zCm;
+            else EXPECT_TRUE(Light(PixelAt(image, diagonal))) << mark.at.rhoCm << " " << mark.at.zCm;
         }
     }
 }
@@ -576,8 +576,8 @@ TEST(FieldMapPlot, WireMarksSpareAThinCoilsInsideAndFollowTheTurnsWhenZoomedIn) 
     const double pitch = 100 / longCoil.turns;
     ASSERT_GE(marks.size(), 10u);
     for (std::size_t i = 1; i < marks.size(); ++i) {
-        EXPECT_NEAR(marks[i].zCm - marks[i - 1].zCm, pitch, 1e-9);
-        EXPECT_EQ(marks[i].rCm, 4.5);
+        EXPECT_NEAR(marks[i].at.zCm - marks[i - 1].at.zCm, pitch, 1e-9);
+        EXPECT_EQ(marks[i].at.rhoCm, 4.5);
     }
     EXPECT_LT(2 * WireMarkRadius(longCoil, close), pitch * close.pixelsPerCm);
 }
