@@ -41,6 +41,13 @@ QString GuideOriginExampleFile() {
         "0,70;7,5;0,2\n");
 }
 
+QString GuideSystemExampleFile() {
+    return QStringLiteral(
+        "# un par de Helmholtz de 10 cm de radio y una espira de prueba en su centro\n"
+        "helmholtz,radius=10,turns=100,current=1.5\n"
+        "loop,radius=2,turns=20,current=-0.5\n");
+}
+
 QString GuideHtml() {
     return QStringLiteral(
         "<h2>El explorador del campo</h2>"
@@ -177,6 +184,52 @@ QString GuideHtml() {
         "<p>El <i>diámetro del hilo</i> solo cuenta para la hélice y Rosa; mientras no se escriba es el 90 % del "
         "paso. La gráfica dibuja K frente a la forma 2a/ℓ, con la bobina marcada, y el error de cada "
         "aproximación: así se ve para qué formas basta la fórmula del solenoide largo.</p>"
+
+        "<h3>Sistemas de bobinas</h3>"
+        "<p>En Bobinado, <b>Sistema de bobinas</b> elige entre el <b>Solenoide</b> de los campos de arriba, cuatro "
+        "conjuntos de bobinas coaxiales hechos con el <i>Radio</i> R, la <i>Corriente</i> y las <i>Vueltas por "
+        "bobina</i> N, y <b>Personalizado</b>:</p>"
+        "<ul>"
+        "<li><b>Par de Helmholtz</b>: dos bobinas iguales en z = ±R/2, con la misma corriente; el campo del centro "
+        "es muy uniforme.</li>"
+        "<li><b>Par anti-Helmholtz</b>: el mismo par con la corriente de la segunda invertida; el campo se anula en "
+        "el centro y crece en proporción a z.</li>"
+        "<li><b>Bobina de Maxwell</b>: una bobina de radio R y N vueltas en z = 0 y dos de radio √(4/7)·R y "
+        "49/64·N vueltas en z = ±√(3/7)·R, más uniforme aún que el par de Helmholtz.</li>"
+        "<li><b>Par de gradiente de Maxwell</b>: dos bobinas opuestas en z = ±(√3/2)·R; un gradiente del campo muy "
+        "constante alrededor del centro.</li>"
+        "</ul>"
+        "<p>La tabla <b>Bobinas</b> tiene una fila por bobina: el <i>Tipo</i> (espira, solenoide o bobina gruesa), "
+        "<i>z</i> (el centro de la bobina en el eje), el <i>Radio</i>, o el <i>R. int.</i> y el <i>R. ext.</i> de "
+        "una bobina gruesa, y la <i>Longitud</i>, todo en cm; las <i>Vueltas</i> y la <i>Corriente</i> en A (con "
+        "signo negativo, en sentido contrario). Una celda que el tipo no usa queda vacía y apagada. <b>Añadir "
+        "bobina</b> añade una como la última, 5 cm más arriba; <b>Quitar bobina</b> quita la de la fila del cursor, "
+        "o la última. Cambiar una celda hace el sistema <b>Personalizado</b>: la tabla ya no es la del conjunto "
+        "elegido.</p>"
+        "<p><b>Archivos de sistema.</b> <b>Abrir sistema…</b> (Ctrl+O) y <b>Guardar sistema…</b> (Ctrl+S), en el "
+        "menú Archivo, leen y escriben el formato de <i>trazemo-profile --coils</i>: una bobina por línea, como "
+        "la escribe <i>--coil</i>, con su tipo (<i>loop</i>, <i>solenoid</i>, <i>thick</i>, <i>helmholtz</i>, "
+        "<i>anti-helmholtz</i>, <i>maxwell</i>, <i>maxwell-gradient</i>) y sus claves separadas por comas "
+        "(<i>z</i>, <i>radius</i>, <i>inner</i>, <i>outer</i>, <i>length</i> en cm, <i>turns</i>, "
+        "<i>current</i> en A, <i>spacing</i> en cm, <i>wire</i> en mm), con el punto decimal; lo que sigue a un # "
+        "es un comentario. <i>trazemo-explorador ARCHIVO</i> abre uno al empezar. Un ejemplo:</p>") +
+           QStringLiteral("<pre>") + GuideSystemExampleFile().toHtmlEscaped() + QStringLiteral("</pre>") +
+           QStringLiteral(
+        "<p>Al abrirlo, cada conjunto se escribe en la tabla bobina a bobina (aquí, tres espiras) y el sistema "
+        "queda Personalizado.</p>"
+        "<p><b>Cada pestaña con un sistema.</b> La <b>sonda</b> da el campo del sistema por la lámina y, en el eje, "
+        "por la fórmula; la hélice, solo si todas las bobinas son solenoides. El <b>mapa</b> dibuja cada bobina "
+        "como su sección en el plano R–Z. El <b>perfil</b> es el del sistema, con las medidas y su ajuste de la "
+        "corriente (todas en la misma proporción), el desplazamiento y el fondo; en un segundo eje, la desviación "
+        "de |B| respecto del centro, en %: así se ve lo uniforme que es el campo. <b>Convergencia</b> solo se "
+        "calcula para un solenoide solo; para otro sistema, una nota dice por qué. La <b>inductancia</b> de un "
+        "sistema es una matriz: en la diagonal la inductancia propia de cada bobina, fuera de ella las mutuas (en "
+        "µH, mH o H, según su tamaño), y en la última columna la fuerza axial sobre cada bobina, en N, positiva "
+        "hacia +z; debajo, la inductancia total y la energía ½·Σ Iᵢ·Iⱼ·Mᵢⱼ.</p>"
+        "<p><b>Por qué la hélice solo para solenoides.</b> La hélice sigue el hilo real de un solenoide: vueltas de "
+        "paso 1/<i>n</i> a lo largo de su longitud. Una espira no tiene paso, y de una bobina gruesa no se sabe "
+        "por dónde va el hilo entre sus capas: para ellas la lámina es el modelo. La convergencia mira cómo se "
+        "acerca esa suma al afinar el paso, y eso solo tiene sentido con una sola hélice.</p>"
 
         "<h3>Cancelar y recalcular</h3>"
         "<p>Los cálculos largos (el mapa y el perfil de la hélice, la convergencia) muestran una barra de progreso "

@@ -2,7 +2,7 @@
 // The explorer's help: a short guide in Spanish (what the views show, the
 // three models and when they differ, the angle step, T = 0°/180°, the field
 // lines, the probe, the map's zoom, a lab's measured points and their fit,
-// the inductance) in a window of its own, and "Acerca de".
+// the inductance, the coil systems) in a window of its own, and "Acerca de".
 
 #include <QDialog>
 
@@ -19,6 +19,9 @@ QString GuideExampleFile();
 // The same points as a spreadsheet in metres and gauss from one end of the
 // winding writes them: with the origin 30 cm they read as the example's.
 QString GuideOriginExampleFile();
+
+// The small coil system file the guide shows as its example.
+QString GuideSystemExampleFile();
 
 class GuideWindow : public QDialog {
     Q_OBJECT

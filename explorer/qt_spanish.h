@@ -8,8 +8,9 @@ class QCoreApplication;
 namespace trazemo::explorer {
 
 // Installs Qt's Spanish translation from Qt's translations folder
-// (Debian's qt6-translations-l10n). False when it is not there: Qt's texts
-// then stay in English.
+// (Debian's qt6-translations-l10n), and the few texts it misses (the file
+// dialog's "Folder"). False when it is not there: Qt's texts then stay in
+// English.
 bool InstallQtSpanish(QCoreApplication& application);
 
 }  // namespace trazemo::explorer

@@ -312,7 +312,7 @@ class HelpAndTips : public ExplorerFixture {};
 
 // F1 opens the guide, in Spanish, on what the window does not say itself:
 // the models, the step, the field lines, the probe, a lab's points and their
-// fit, the inductance.
+// fit, the inductance, the coil systems.
 TEST_F(HelpAndTips, TheGuideExplainsTheModelsTheStepAndTheFieldLines) {
     QTest::keyClick(window.get(), Qt::Key_F1);
     auto* guide = window->findChild<trazemo::explorer::GuideWindow*>();
@@ -326,7 +326,14 @@ TEST_F(HelpAndTips, TheGuideExplainsTheModelsTheStepAndTheFieldLines) {
                               // The measured points' header, units and spreadsheet forms, and the origin.
                               "posición", "position", "incertidumbre", "sigma", "z (cm)", "B_gauss", "en m, cm o mm",
                               "T, mT, µT (o uT) o G (gauss)", "u (µT)", "sep=;", "coma decimal", "comillas dobles",
-                              "Origen de z (cm)", "posición (m);Bz (G);u (G)", "Origen de z 30"})
+                              "Origen de z (cm)", "posición (m);Bz (G);u (G)", "Origen de z 30",
+                              // The coil systems: the presets, the table, the files, the tabs and the helix.
+                              "Sistemas de bobinas", "Par de Helmholtz", "z = ±R/2", "Par anti-Helmholtz",
+                              "Bobina de Maxwell", "√(4/7)·R", "49/64·N", "z = ±√(3/7)·R", "Par de gradiente de Maxwell",
+                              "z = ±(√3/2)·R", "Personalizado", "R. int.", "Añadir bobina", "Quitar bobina",
+                              "Abrir sistema… (Ctrl+O)", "Guardar sistema… (Ctrl+S)", "trazemo-explorador ARCHIVO",
+                              "helmholtz,radius=10,turns=100,current=1.5", "desviación de |B| respecto del centro",
+                              "fuerza axial", "½·Σ Iᵢ·Iⱼ·Mᵢⱼ", "Por qué la hélice solo para solenoides"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
     EXPECT_FALSE(trazemo::explorer::AboutHtml().isEmpty());
 }

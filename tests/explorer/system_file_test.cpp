@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "explorer/coil_table.h"
+#include "explorer/guide.h"
 #include "explorer_fixture.h"
 #include "models/coil_spec_text.h"
 
@@ -66,6 +67,26 @@ TEST_F(SystemFile, OpensIntoTheTableAndSavesTheSameCoils) {
                {"--coils", saved, "--zo", "0", "--ro", "0", "--models", "sheet"});
     ASSERT_TRUE(tool.waitForFinished(60000));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+}
+
+// The guide's example is a file the window opens: a Helmholtz pair of
+// radius 10 cm, its coils at ±5 cm, and a reversed loop at the middle.
+TEST_F(SystemFile, TheGuidesExampleOpens) {
+    QString error;
+    ASSERT_TRUE(window->OpenSystemFile(Write("guia.txt", GuideSystemExampleFile().toUtf8().constData()), error))
+        << error.toStdString();
+    EXPECT_EQ(window->inputs()->Choice(), SystemChoice::Custom);
+    EXPECT_EQ(window->inputs()->coils()->Rows(), 3);
+    ASSERT_TRUE(window->mapTab()->Given().system);
+    const std::vector<models::Coil>& coils = window->mapTab()->Given().system->coils;
+    ASSERT_EQ(coils.size(), 3u);
+    const double centres[] = {-0.05, 0.05, 0}, currents[] = {1.5, 1.5, -0.5}, radii[] = {0.1, 0.1, 0.02};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(coils[i].kind, models::CoilKind::Loop) << "coil " << i + 1;
+        EXPECT_NEAR(coils[i].centre, centres[i], 1e-15) << "coil " << i + 1;
+        EXPECT_NEAR(coils[i].radius, radii[i], 1e-15) << "coil " << i + 1;
+        EXPECT_EQ(coils[i].current, currents[i]) << "coil " << i + 1;
+    }
 }
 
 struct BadFileCase {
