@@ -56,7 +56,10 @@ JobProgress::JobProgress(QFutureWatcherBase& watcher, std::function<void()> canc
         hide();
         emit Recalculate();
     });
-    ShowCancelled();  // the note's words and name before it ever shows
+    // The note's words and name before it ever shows. Setting them without
+    // showing the note: a strip once shown with its note kept that note's
+    // width in the window's smallest size.
+    SetNote(tr("cancelado. Pulse Recalcular para calcularlo de nuevo."));
     ShowRunning();
     hide();
 }
@@ -101,12 +104,16 @@ void JobProgress::ShowCancelled() { ShowNote(tr("cancelado. Pulse Recalcular par
 
 void JobProgress::ShowFailure(const QString& why) { ShowNote(tr("falló: %1").arg(why)); }
 
-void JobProgress::ShowNote(const QString& text) {
+void JobProgress::SetNote(const QString& text) {
     // One sentence, "Mapa de la hélice: cancelado…": the label's words lead
     // the note's, a single space between, not the layout's gap.
     const QString sentence = what_ + QLatin1Char(' ') + text;
     note_->setText(sentence);
     note_->setAccessibleName(sentence);
+}
+
+void JobProgress::ShowNote(const QString& text) {
+    SetNote(text);
     label_->hide();
     for (QWidget* part : {static_cast<QWidget*>(bar_), static_cast<QWidget*>(cancel_)}) part->hide();
     for (QWidget* part : {static_cast<QWidget*>(note_), static_cast<QWidget*>(recalculate_)}) part->show();

@@ -47,6 +47,7 @@ signals:
 private:
     void ShowRunning();
     void ShowCancelled();
+    void SetNote(const QString& text);
     void ShowNote(const QString& text);
 
     QString what_;

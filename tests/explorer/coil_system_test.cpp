@@ -14,6 +14,7 @@
 #include "explorer/coil_table.h"
 #include "explorer/convergence_tab.h"
 #include "explorer/map_view.h"
+#include "explorer/profile_tab.h"
 #include "explorer/stale_cover.h"
 #include "explorer_fixture.h"
 #include "models/coil_spec.h"
