@@ -61,7 +61,9 @@ TEST_P(Uniformity, IsTheDeviationFromTheCentreOnASecondAxis) {
     // A Helmholtz pair is flat about its centre: within 0.1 % over ±R/10.
     if (c.choice == SystemChoice::Helmholtz)
         for (const QPointF& point : series->points())
-            if (std::abs(point.x()) <= 0.8) EXPECT_LT(std::abs(point.y()), 0.1) << "Zo = " << point.x();
+            if (std::abs(point.x()) <= 0.8) {
+                EXPECT_LT(std::abs(point.y()), 0.1) << "Zo = " << point.x();
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(
