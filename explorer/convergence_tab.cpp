@@ -69,11 +69,7 @@ ConvergenceTab::~ConvergenceTab() = default;
 
 void ConvergenceTab::CancelJob() { job_.Cancel(); }
 
-bool ConvergenceTab::StopJob() {
-    if (!job_.Running()) return false;
-    CancelJob();
-    return true;
-}
+bool ConvergenceTab::JobRunning() const { return job_.Running(); }
 
 bool ConvergenceTab::SameAnswer(const Inputs& answered, const Inputs& given) const {
     // The wire counts for the inductance alone.

@@ -36,8 +36,11 @@ protected:
     void ComputeNow();
     virtual void Compute() = 0;
     virtual void CancelJob() {}
+    // Whether the view's job is running (a view that cannot tell: always).
+    virtual bool JobRunning() const { return true; }
     // Stops the view's job for StopStale; false when none was running.
     virtual bool StopJob() {
+        if (!JobRunning()) return false;
         CancelJob();
         return true;
     }

@@ -114,11 +114,7 @@ ProfileTab::~ProfileTab() = default;
 
 void ProfileTab::CancelJob() { helixJob_.Cancel(); }
 
-bool ProfileTab::StopJob() {
-    if (!helixJob_.Running()) return false;
-    CancelJob();
-    return true;
-}
+bool ProfileTab::JobRunning() const { return helixJob_.Running(); }
 
 bool ProfileTab::SameAnswer(const Inputs& answered, const Inputs& given) const {
     // The wire counts for the inductance alone.

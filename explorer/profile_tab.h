@@ -45,7 +45,7 @@ public:
 private:
     void Compute() override;
     void CancelJob() override;
-    bool StopJob() override;
+    bool JobRunning() const override;
     bool SameAnswer(const Inputs& answered, const Inputs& given) const override;
     void ShowPoints(const models::FieldRequest& request, std::vector<models::FieldPoint> points);
 
