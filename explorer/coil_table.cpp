@@ -1,12 +1,17 @@
 #include "explorer/coil_table.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "explorer/number_field.h"
 
@@ -19,21 +24,26 @@ using models::CoilKind;
 
 // A fitted or preset value as shown: short enough to read, kept whole until edited.
 constexpr int kShownDigits = 6;
+// What a frameless field keeps beside its text: its margins (2 px a side), its
+// text's margins and its cursor, with a pixel to spare.
+constexpr int kFieldRoom = 8;
 
 struct Column {
     CoilKey key;
-    const char* header;  // the table's
+    const char* header;  // the table's, short: its symbol over its unit
     const char* label;   // in messages, after "Bobina N, "
-    const char* spoken;  // what a screen reader says, after "Bobina N, "
+    const char* spoken;  // what a screen reader says, after "Bobina N, "; the header's tip
 };
+// The symbols are the pictures' ("a = 8 cm, L = 2 cm, N = 100"), so that the
+// kind and the columns of a preset fit the narrow panel beside the views.
 constexpr std::array kColumns{
-    Column{CoilKey::Z, "z\n(cm)", "z", "z en centímetros"},
-    Column{CoilKey::Radius, "Radio\n(cm)", "radio", "radio en centímetros"},
-    Column{CoilKey::Inner, "R. int.\n(cm)", "radio interior", "radio interior en centímetros"},
-    Column{CoilKey::Outer, "R. ext.\n(cm)", "radio exterior", "radio exterior en centímetros"},
-    Column{CoilKey::Length, "Longitud\n(cm)", "longitud", "longitud en centímetros"},
-    Column{CoilKey::Turns, "Vueltas", "vueltas", "número de vueltas"},
-    Column{CoilKey::Current, "Corriente\n(A)", "corriente", "corriente en amperios"},
+    Column{CoilKey::Z, "z\ncm", "z", "z en centímetros"},
+    Column{CoilKey::Radius, "a\ncm", "radio", "radio en centímetros"},
+    Column{CoilKey::Inner, "a₁\ncm", "radio interior", "radio interior en centímetros"},
+    Column{CoilKey::Outer, "a₂\ncm", "radio exterior", "radio exterior en centímetros"},
+    Column{CoilKey::Length, "L\ncm", "longitud", "longitud en centímetros"},
+    Column{CoilKey::Turns, "N", "vueltas", "número de vueltas"},
+    Column{CoilKey::Current, "I\nA", "corriente", "corriente en amperios"},
 };
 constexpr int kKindColumn = 0;
 
@@ -91,10 +101,14 @@ CoilTable::CoilTable(char separator, QWidget* parent) : QWidget(parent), separat
     QStringList headers{tr("Tipo")};
     for (const Column& column : kColumns) headers << tr(column.header);
     table_->setHorizontalHeaderLabels(headers);
-    // The header's short names in whole words for the pointer.
-    for (std::size_t i = 0; i < kColumns.size(); ++i)
-        table_->horizontalHeaderItem(int(i) + 1)->setToolTip(QString::fromUtf8(kColumns[i].spoken));
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The header's symbols in whole words, for the pointer and for screen readers.
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+        QTableWidgetItem& header = *table_->horizontalHeaderItem(int(i) + 1);
+        header.setToolTip(QString::fromUtf8(kColumns[i].spoken));
+        header.setData(Qt::AccessibleTextRole, QString::fromUtf8(kColumns[i].spoken));
+    }
+    // Each column as wide as its texts (FitColumns), not as the widest number a field can take.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setTabKeyNavigation(false);  // Tab goes from cell to cell through the fields themselves
@@ -112,6 +126,7 @@ CoilTable::CoilTable(char separator, QWidget* parent) : QWidget(parent), separat
     buttons->addWidget(add_);
     buttons->addWidget(remove_);
     buttons->addStretch(1);
+    table_->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_, 1);
@@ -148,6 +163,8 @@ CoilTable::CoilTable(char separator, QWidget* parent) : QWidget(parent), separat
 
 int CoilTable::Rows() const { return table_->rowCount(); }
 
+models::SpecKind CoilTable::KindAt(int row) const { return kKinds[std::size_t(KindOf(row)->currentIndex())]; }
+
 QComboBox* CoilTable::KindOf(int row) const { return qobject_cast<QComboBox*>(table_->cellWidget(row, kKindColumn)); }
 
 NumberField* CoilTable::Cell(int row, CoilKey key) const {
@@ -175,11 +192,10 @@ void CoilTable::AddRow(const models::Coil& coil) {
     for (const Column& column : kColumns) {
         auto* field = new NumberField(QString(), QString(), QString());
         field->setFrame(false);
-        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("−00,000")));
-        field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("−000,0000")));
         if (Takes(kKinds[std::size_t(KindIndexOf(coil.kind))], column.key))
             field->ShowRounded(Centimetres(coil, column.key), kShownDigits, separator_);
         table_->setCellWidget(row, ColumnOf(column.key), field);
+        connect(field, &QLineEdit::textChanged, this, &CoilTable::FitColumns);
         connect(field, &NumberField::Edited, this, &CoilTable::Typing);
         connect(field, &NumberField::Settled, this, &CoilTable::Edited);
     }
@@ -187,8 +203,60 @@ void CoilTable::AddRow(const models::Coil& coil) {
 
 void CoilTable::RemoveRow(int row) { table_->removeRow(row); }
 
+bool CoilTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_->viewport() && event->type() == QEvent::Resize) FitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CoilTable::FitColumns() {
+    // A column no row's kind takes is hidden (the radius of thick coils, the
+    // radii of the others); a shown one is as wide as its header's longest
+    // line and its cells' texts, with the room the header and the fields keep
+    // around a text, and the numbers share the width left over.
+    QStyle& style = *table_->style();
+    const QFontMetrics headerFont = table_->horizontalHeader()->fontMetrics();
+    const int headerRoom = 2 * style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, table_) + 2;
+    std::vector<int> widths(std::size_t(table_->columnCount()), 0);
+    for (int column = 0; column < table_->columnCount(); ++column) {
+        bool taken = column == kKindColumn;
+        int width = 0;
+        for (const QString& line : table_->horizontalHeaderItem(column)->text().split(QLatin1Char('\n')))
+            width = std::max(width, headerFont.horizontalAdvance(line) + headerRoom);
+        for (int row = 0; row < Rows(); ++row) {
+            if (!Cell(row, CoilKey::Current)) continue;  // a row being added, its cells on their way
+            if (column == kKindColumn) {
+                // The kind chosen, not the longest the chooser holds.
+                const QComboBox& kind = *KindOf(row);
+                QStyleOptionComboBox option;
+                option.initFrom(&kind);
+                option.frame = kind.hasFrame();
+                const QSize text(kind.fontMetrics().horizontalAdvance(kind.currentText()), kind.fontMetrics().height());
+                width = std::max(width, style.sizeFromContents(QStyle::CT_ComboBox, &option, text, &kind).width());
+            } else {
+                const NumberField& field = *qobject_cast<NumberField*>(table_->cellWidget(row, column));
+                taken |= Takes(KindAt(row), kColumns[std::size_t(column - 1)].key);
+                width = std::max(width, field.fontMetrics().horizontalAdvance(field.text()) + kFieldRoom);
+            }
+        }
+        table_->setColumnHidden(column, !taken);
+        if (taken) widths[std::size_t(column)] = width + table_->showGrid();
+    }
+    const auto numbers = int(std::count_if(widths.begin() + 1, widths.end(), [](int width) { return width > 0; }));
+    const int spare = table_->viewport()->width() - std::accumulate(widths.begin(), widths.end(), 0);
+    for (int column = 0, shared = 0; column < table_->columnCount(); ++column) {
+        int width = widths[std::size_t(column)];
+        if (width == 0) continue;
+        if (column != kKindColumn && spare > 0) {
+            // Whole pixels, the remainder to the first columns.
+            width += spare / numbers + (shared < spare % numbers ? 1 : 0);
+            ++shared;
+        }
+        table_->setColumnWidth(column, width);
+    }
+}
+
 void CoilTable::KindChosen(int row) {
-    const models::SpecKind kind = kKinds[std::size_t(KindOf(row)->currentIndex())];
+    const models::SpecKind kind = KindAt(row);
     // A cell that comes into use starts from its neighbours: the radii about
     // the radius, the radius between the radii, a length a fifth of the radius.
     const auto value = [&](CoilKey key) { return Cell(row, key)->Value(); };
@@ -210,7 +278,7 @@ void CoilTable::Relabel() {
     for (int row = 0; row < Rows(); ++row) {
         const QString coil = tr("Bobina %1").arg(row + 1);
         KindOf(row)->setAccessibleName(QStringLiteral("%1, tipo").arg(coil));
-        const models::SpecKind kind = kKinds[std::size_t(KindOf(row)->currentIndex())];
+        const models::SpecKind kind = KindAt(row);
         for (const Column& column : kColumns) {
             NumberField& cell = *Cell(row, column.key);
             cell.SetLabel(QStringLiteral("%1, %2").arg(coil, tr(column.label)),
@@ -220,13 +288,14 @@ void CoilTable::Relabel() {
         }
     }
     remove_->setEnabled(Rows() > 1);
+    FitColumns();
 }
 
 std::vector<models::CoilSpec> CoilTable::Specs() const {
     std::vector<models::CoilSpec> specs;
     for (int row = 0; row < Rows(); ++row) {
         models::CoilSpec spec;
-        spec.kind = kKinds[std::size_t(KindOf(row)->currentIndex())];
+        spec.kind = KindAt(row);
         for (const Column& column : kColumns)
             if (Takes(spec.kind, column.key))
                 if (const std::optional<double> value = Cell(row, column.key)->Value()) spec.Set(column.key, *value);

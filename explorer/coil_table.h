@@ -2,7 +2,8 @@
 // The coils of a system, one row each: its kind (espira, solenoide, bobina
 // gruesa), z, the radius or the inner and outer radii, the length, the turns
 // and the current, in cm and A, each cell a number field that obeys the
-// fields' rules. A cell the kind does not take is disabled and empty. A
+// fields' rules. A cell the kind does not take is disabled and empty, and a
+// column no row takes is hidden. A
 // screen reader hears each cell by its row and column ("Bobina 2, radio
 // interior en centímetros"); a wrong cell turns pink and its message names
 // the coil and the field ("Bobina 2, radio interior: debe ser menor que el
@@ -44,6 +45,10 @@ public:
     // The row's cell of a key (z, radius, inner, outer, length, turns, current).
     NumberField* Cell(int row, models::CoilKey key) const;
 
+protected:
+    // The table's width changed: its columns share it anew.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The user changed a cell (its typing settled), a kind or the rows.
     void Edited();
@@ -56,6 +61,10 @@ private:
     // The cells' labels and names by their row, and which take a number.
     void Relabel();
     void KindChosen(int row);
+    models::SpecKind KindAt(int row) const;
+    // Every column as wide as its header and its cells' texts, the numbers'
+    // sharing what the table has left; the columns no row takes hidden.
+    void FitColumns();
 
     char separator_;
     QTableWidget* table_;

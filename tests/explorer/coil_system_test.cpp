@@ -3,6 +3,7 @@
 // "Personalizado", and a wrong cell is marked, named by its coil and field,
 // and veils the views until it is mended.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QTabWidget>
@@ -129,6 +130,15 @@ TEST_F(CoilSystemInputs, AScreenReaderHearsEachCellByItsRowAndColumn) {
     EXPECT_EQ(Table().Cell(2, models::CoilKey::Current)->accessibleName(),
               QStringLiteral("Bobina 3, corriente en amperios"));
     EXPECT_EQ(Table().KindOf(0)->accessibleName(), QStringLiteral("Bobina 1, tipo"));
+    // The headers' symbols in words, as their tips show them.
+    QStringList headers;
+    QAccessibleInterface& table = *QAccessible::queryAccessibleInterface(Table().table());
+    for (int child = 0; child < table.childCount(); ++child)
+        if (table.child(child)->role() == QAccessible::ColumnHeader) headers << table.child(child)->text(QAccessible::Name);
+    EXPECT_EQ(headers.join(QStringLiteral("; ")).toStdString(),
+              "Tipo; z en centímetros; radio en centímetros; radio interior en centímetros; radio exterior en "
+              "centímetros; longitud en centímetros; número de vueltas; corriente en amperios");
+    EXPECT_EQ(Table().table()->horizontalHeaderItem(3)->toolTip(), QStringLiteral("radio interior en centímetros"));
     // Removing a row names the rows after it anew.
     Table().removeButton()->click();
     EXPECT_EQ(Table().Rows(), 2);

@@ -330,7 +330,7 @@ TEST_F(HelpAndTips, TheGuideExplainsTheModelsTheStepAndTheFieldLines) {
                               // The coil systems: the presets, the table, the files, the tabs and the helix.
                               "Sistemas de bobinas", "Par de Helmholtz", "z = ±R/2", "Par anti-Helmholtz",
                               "Bobina de Maxwell", "√(4/7)·R", "49/64·N", "z = ±√(3/7)·R", "Par de gradiente de Maxwell",
-                              "z = ±(√3/2)·R", "Personalizado", "R. int.", "Añadir bobina", "Quitar bobina",
+                              "z = ±(√3/2)·R", "Personalizado", "radio interior a₁", "Añadir bobina", "Quitar bobina",
                               "Abrir sistema… (Ctrl+O)", "Guardar sistema… (Ctrl+S)", "trazemo-explorador ARCHIVO",
                               "helmholtz,radius=10,turns=100,current=1.5", "desviación de |B| respecto del centro",
                               "fuerza axial", "½·Σ Iᵢ·Iⱼ·Mᵢⱼ", "Por qué la hélice solo para solenoides"})

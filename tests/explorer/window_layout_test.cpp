@@ -1,12 +1,14 @@
 // The window's layout at its smallest size: the fields show their numbers
-// whole, the probe's table its values, and the probe's box keeps its height
-// whatever the table says.
+// whole, the probe's table its values, the coil table every column, and the
+// probe's box keeps its height whatever the table says.
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QtCharts/QChart>
@@ -15,6 +17,7 @@
 #include <QtCharts/QLegendMarker>
 
 #include "explorer/chart_view.h"
+#include "explorer/coil_table.h"
 #include "explorer/profile_tab.h"
 #include "explorer/spanish_text.h"
 #include "explorer_fixture.h"
@@ -129,5 +132,67 @@ TEST(ChartTitle, TheSubtitleBreaksAtTheCommaNearestItsMiddle) {
               QStringLiteral("T<br><small>sin comas</small>"));
     EXPECT_EQ(TitleInTwoLines(QStringLiteral("Solo un título")), QStringLiteral("Solo un título"));
 }
+
+}  // namespace
+
+namespace {
+
+using trazemo::explorer_test::ExplorerFixture;
+using trazemo::explorer_test::WaitUntil;
+namespace models = trazemo::models;
+
+// A window's size to lay the coil table out in, by name.
+struct WindowSize {
+    const char* name;
+    QSize size;  // the window's smallest where it is smaller
+};
+void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.name; }
+
+// The coil table of a Helmholtz pair of thick coils: every column shows whole,
+// its numbers unelided, with no sideways scrolling, in the smallest window and
+// in the one it opens as.
+class CoilTableLayout : public ExplorerFixture, public testing::WithParamInterface<WindowSize> {};
+
+TEST_P(CoilTableLayout, EveryColumnShowsWithoutScrollingSideways) {
+    InputsPanel& panel = *window->inputs();
+    panel.Choose(SystemChoice::Helmholtz);
+    CoilTable& coils = *panel.coils();
+    for (int row = 0; row < coils.Rows(); ++row) {
+        QComboBox& kind = *coils.KindOf(row);
+        kind.setCurrentIndex(2);
+        emit kind.activated(2);  // as chosen: bobina gruesa
+    }
+    const QSize size = GetParam().size.expandedTo(window->minimumSize());
+    window->resize(size);
+    ASSERT_TRUE(WaitUntil([&] { return window->size() == size; }, 5000));
+    QApplication::processEvents();
+    QTableWidget& table = *coils.table();
+    EXPECT_FALSE(table.horizontalScrollBar()->isVisible());
+    EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width());
+    for (int column = 0; column < table.columnCount(); ++column)  // no thick coil has a single radius
+        EXPECT_EQ(table.isColumnHidden(column), table.cellWidget(0, column) == coils.Cell(0, models::CoilKey::Radius))
+            << column;
+    for (int row = 0; row < coils.Rows(); ++row) {
+        QComboBox& kind = *coils.KindOf(row);
+        EXPECT_GT(kind.width(), kind.fontMetrics().horizontalAdvance(kind.currentText())) << row;
+        for (const models::CoilKey key : {models::CoilKey::Z, models::CoilKey::Inner, models::CoilKey::Outer,
+                                          models::CoilKey::Length, models::CoilKey::Turns, models::CoilKey::Current}) {
+            NumberField& cell = *coils.Cell(row, key);
+            EXPECT_TRUE(cell.isVisible()) << cell.accessibleName().toStdString();
+            EXPECT_GT(cell.width(), cell.fontMetrics().horizontalAdvance(cell.text()) + 4)
+                << cell.accessibleName().toStdString() << ": " << cell.text().toStdString();
+        }
+    }
+    for (int column = 0; column < table.columnCount(); ++column) {
+        if (table.isColumnHidden(column)) continue;
+        for (const QString& line : table.horizontalHeaderItem(column)->text().split(QLatin1Char('\n')))
+            EXPECT_GT(table.columnWidth(column), table.horizontalHeader()->fontMetrics().horizontalAdvance(line))
+                << line.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CoilTableLayout,
+                         testing::Values(WindowSize{"smallest", QSize(849, 617)}, WindowSize{"opening", QSize(1180, 760)}),
+                         [](const testing::TestParamInfo<WindowSize>& info) { return std::string(info.param.name); });
 
 }  // namespace
