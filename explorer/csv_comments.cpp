@@ -32,9 +32,15 @@ std::string ModelsComment(const models::ModelSet& models, double helixStep, char
     return CommentLine((count == 1 ? "modelo: " : "modelos: ") + names);
 }
 
+std::string FieldComment(const std::optional<models::Winding>& typedWinding, const models::CoilSystem& system,
+                         char separator) {
+    return typedWinding ? WindingComment(*typedWinding, separator)
+                        : CommentLine("sistema: " +
+                                      plot::SystemSubtitle(system, separator, true, plot::SystemDigits::All).toStdString());
+}
+
 std::string FieldComment(const models::FieldRequest& request, char separator) {
-    return request.typedWinding ? WindingComment(*request.typedWinding, separator)
-                                : CommentLine("sistema: " + plot::SystemSubtitle(request.system, separator).toStdString());
+    return FieldComment(request.typedWinding, request.system, separator);
 }
 
 }  // namespace trazemo::explorer

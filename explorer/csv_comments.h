@@ -5,6 +5,7 @@
 // window's decimal mark. A reader of lab tables (and trazemo-profile
 // --measured) reads them as comments.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,11 @@ std::string WindingComment(const models::Winding& winding, char separator);
 std::string ModelsComment(const models::ModelSet& models, const models::Winding& winding, char separator);
 // The same with the helix's step alone (a coil system's).
 std::string ModelsComment(const models::ModelSet& models, double helixStep, char separator);
-// What a request's field is of: its typed winding ("# bobinado: …"), or its
-// coil system in the charts' words ("# sistema: espira a = 8 cm, …").
+// What a field is of: its typed winding ("# bobinado: …"), or its coil system
+// in the charts' words with all its digits ("# sistema: espira a = 8 cm, …").
+std::string FieldComment(const std::optional<models::Winding>& typedWinding, const models::CoilSystem& system,
+                         char separator);
+// The same of a request's field.
 std::string FieldComment(const models::FieldRequest& request, char separator);
 
 // A number in the general form with the window's decimal mark.

@@ -8,7 +8,6 @@
 #include "models/measured_curve.h"
 #include "models/measurement_csv.h"
 #include "plot/picture_text.h"
-#include "plot/profile_plot.h"
 
 namespace trazemo::explorer {
 
@@ -102,9 +101,7 @@ std::string MeasuredCsv(const MeasuredProfile& profile, const MeasuredSource& so
                   " cm: cada Zo es el del archivo menos el origen";
     csv += CommentLine(points);
     csv += ModelsComment(profile.comparison.models, profile.comparison.helixStep, separator);
-    csv += profile.comparison.typedWinding
-               ? WindingComment(*profile.comparison.typedWinding, separator)
-               : CommentLine("sistema: " + plot::SystemSubtitle(profile.comparison.system, separator).toStdString());
+    csv += FieldComment(profile.comparison.typedWinding, profile.comparison.system, separator);
     if (profile.fit) {
         // The summary names the model fitted.
         csv += CommentLine(FitSummary(*profile.fit, table.hasUncertainty, separator)

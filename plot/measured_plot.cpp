@@ -79,11 +79,8 @@ QString WithUncertainty(double value, double uncertainty, char separator) {
 namespace {
 
 QString Subtitle(const MeasuredPlotData& data, const MeasuredLine& line, char separator, ChartPlace place) {
-    // Six significant digits: a typed value whole, a fitted length or turns
-    // per metre to well below its uncertainty, never its seventeen digits.
-    auto number = [separator](double value) {
-        return QString::fromStdString(models::SignificantText(value, 6, separator));
-    };
+    // A fitted length or turns per metre to well below its uncertainty.
+    auto number = [separator](double value) { return PictureMeasure(value, separator); };
     const std::optional<models::Winding>& typed = data.comparison.typedWinding;
     const bool currentFitted = data.fit && data.fit->parameters.size() &&
                                data.fit->parameters.front().parameter == models::FitParameter::Current;

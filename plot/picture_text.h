@@ -11,6 +11,11 @@ namespace trazemo::plot {
 // The general number form of the program (up to 15 significant digits).
 QString PictureNumber(double value, char separator);
 
+// A size, a position, turns or a current in a subtitle: six significant
+// digits, a typed value whole, a fitted or derived one (√(3/7)·R) without its
+// fifteen.
+QString PictureMeasure(double value, char separator);
+
 // The chart's axis labels with the same separator and no group separator.
 void UseSeparator(QChart& chart, char separator);
 

@@ -38,8 +38,10 @@ QString PlotSubtitle(const models::Winding& w, const models::PointSet& points, b
         .arg(number(w.turns), number(w.radiusCm), number(w.lengthCm), number(w.current), step, fixed);
 }
 
-QString SystemSubtitle(const models::CoilSystem& system, char separator, bool withCurrents) {
-    auto number = [separator](double value) { return PictureNumber(value, separator); };
+QString SystemSubtitle(const models::CoilSystem& system, char separator, bool withCurrents, SystemDigits digits) {
+    auto number = [separator, digits](double value) {
+        return digits == SystemDigits::All ? PictureNumber(value, separator) : PictureMeasure(value, separator);
+    };
     QStringList coils;
     for (const models::Coil& coil : system.coils) {
         const models::CoilCm cm = models::InCentimetres(coil);
@@ -54,7 +56,7 @@ QString SystemSubtitle(const models::CoilSystem& system, char separator, bool wi
             break;
         }
         text += QStringLiteral(", N = %1, z = %2 cm").arg(number(coil.turns), number(cm.centre));
-        if (withCurrents) text += QStringLiteral(", %1 A").arg(PictureNumber(coil.current, separator));
+        if (withCurrents) text += QStringLiteral(", %1 A").arg(number(coil.current));
         coils << text;
     }
     return coils.join(QStringLiteral("; "));

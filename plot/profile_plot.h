@@ -28,10 +28,15 @@ QString PlotSubtitle(const models::Winding& winding, const models::PointSet& poi
 // "Ro = 2 cm" along Zo, "Zo = 1 cm" along Ro, both for a point.
 QString FixedCoordinates(const models::PointSet& points, char separator);
 
+// How many digits a system's description gives its numbers: a picture's
+// (PictureMeasure), or all of them, for data that is read back.
+enum class SystemDigits { Picture, All };
+
 // A coil system in words, coil by coil ("espira a = 15 cm, N = 130, z = −7.5 cm,
 // 1 A; ..."; the currents left out when a fit gives them), and in short
 // ("2 bobinas coaxiales").
-QString SystemSubtitle(const models::CoilSystem& system, char separator, bool withCurrents = true);
+QString SystemSubtitle(const models::CoilSystem& system, char separator, bool withCurrents = true,
+                       SystemDigits digits = SystemDigits::Picture);
 QString SystemShortSubtitle(const models::CoilSystem& system);
 
 // The line under a chart's title for a request: its winding's or its system's

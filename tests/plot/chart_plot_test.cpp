@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -90,6 +91,37 @@ TEST(ChartText, SubtitlesNameTheWindingAndTheFixedCoordinate) {
     for (const Case& c : cases) EXPECT_EQ(PlotSubtitle(w, c.points, c.withStep, c.separator), QString::fromUtf8(c.text));
     EXPECT_EQ(LineAxisTitle(true), QStringLiteral("Zo: posición axial desde el centro (cm)"));
     EXPECT_EQ(LineAxisTitle(false), QStringLiteral("Ro: distancia radial al eje (cm)"));
+}
+
+// A system's subtitle gives its sizes, positions, turns and currents six
+// significant digits, a derived position (Maxwell's ±√(3/7)·R) too; the data's
+// comments all of them.
+TEST(ChartText, ASystemsSubtitleRoundsItsNumbersToSixDigits) {
+    Coil side{.kind = CoilKind::Loop, .radius = 0.08 * std::sqrt(4.0 / 7), .turns = 76.5625,
+              .centre = -0.08 * std::sqrt(3.0 / 7), .current = 1.67};
+    Coil thick{.kind = CoilKind::Thick, .inner = 0.072, .outer = 0.088, .length = 0.016, .turns = 100,
+               .centre = 0.0449212615011664, .current = -1.0 / 3};
+    Coil solenoid{.kind = CoilKind::Solenoid, .radius = 0.025, .length = 0.3, .turns = 1026, .centre = 0,
+                  .current = 2};
+    struct Case {
+        const char* name;
+        Coil coil;
+        char separator;
+        SystemDigits digits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"maxwell_side", side, '.', SystemDigits::Picture, "espira a = 6.04743 cm, N = 76.5625, z = -5.23723 cm, 1.67 A"},
+        {"thick_fitted", thick, ',', SystemDigits::Picture,
+         "bobina 7,2–8,8 cm, L = 1,6 cm, N = 100, z = 4,49213 cm, -0,333333 A"},
+        {"solenoid_typed", solenoid, '.', SystemDigits::Picture, "solenoide a = 2.5 cm, L = 30 cm, N = 1026, z = 0 cm, 2 A"},
+        {"comment_all_digits", side, '.', SystemDigits::All,
+         "espira a = 6.04743156814764 cm, N = 76.5625, z = -5.23722936566382 cm, 1.67 A"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SystemSubtitle(CoilSystem{{c.coil}}, c.separator, true, c.digits).toStdString(), c.text) << c.name;
+    EXPECT_EQ(SystemSubtitle(CoilSystem{{side, side}}, '.', false).toStdString(),
+              "espira a = 6.04743 cm, N = 76.5625, z = -5.23723 cm; espira a = 6.04743 cm, N = 76.5625, z = -5.23723 cm");
 }
 
 // The models' chart: one legend entry per model asked for, in Spanish, and
