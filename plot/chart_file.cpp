@@ -1,6 +1,7 @@
 #include "plot/chart_file.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QSaveFile>
 #include <QGraphicsScene>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 namespace trazemo::plot {
 
@@ -66,10 +68,28 @@ void AttachFieldAxes(QChart& chart, const QString& xTitle) {
     yAxis->setLabelFormat(QStringLiteral("%.6g"));
 }
 
+QPen LegendSamplePen(QPen pen, const QFont& font) {
+    if (pen.style() == Qt::SolidLine || pen.style() == Qt::NoPen) return pen;
+    // Qt Charts draws a line's sample 1.5 times half its font's height long,
+    // some 11 px: a dash of a 4 px pen is 16 px, and the sample showed a part
+    // of one, as if solid. The pattern shrinks until a dash, its gap and the
+    // next dash fill the sample; flat ends, so that the dashes' ends do not
+    // close the gaps.
+    const qreal sample = std::round(QFontMetrics(font).height() / 2 * 1.5);
+    const qreal width = std::max<qreal>(pen.widthF(), 1);
+    QList<qreal> pattern = pen.dashPattern();  // in pen widths
+    const qreal period = std::accumulate(pattern.begin(), pattern.end(), qreal(0));
+    const qreal scale = std::min<qreal>(1, sample / ((period + pattern.front()) * width));
+    for (qreal& length : pattern) length *= scale;
+    pen.setDashPattern(pattern);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
 void AddLegendEntry(QChart& chart, const QString& name, const QPen& pen) {
     auto* entry = new QLineSeries;
     entry->setName(name);
-    entry->setPen(pen);
+    entry->setPen(LegendSamplePen(pen, chart.legend()->font()));
     chart.addSeries(entry);
     chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 }

@@ -10,6 +10,7 @@
 class QAbstractSeries;
 class QChart;
 class QPainter;
+class QFont;
 class QPen;
 
 namespace trazemo::plot {
@@ -27,6 +28,10 @@ double RoundTickInterval(double span, int ticks = 6);
 // instead of naming every curve: an entry of its own, a line drawn with `pen`
 // and no points, and curves left out of the legend.
 void AddLegendEntry(QChart& chart, const QString& name, const QPen& pen);
+// The pen of a legend's sample of a line drawn with `pen`: the same colour,
+// width and dashes, the dashes shrunk so that two of them show in the short
+// sample the legend draws with `font`.
+QPen LegendSamplePen(QPen pen, const QFont& font);
 void LeaveOutOfLegend(QChart& chart, QAbstractSeries* series);
 
 // Writes the bytes as the file's whole new content, or leaves the file as it

@@ -183,21 +183,27 @@ void AddModels(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& 
             const models::Component& c = models::QuantityIn(point->Of(model), data.table->quantity);
             if (c.value) values.append(QPointF(line.Along(point->at), *c.value * 1000));
         }
+        const QString name = QString::fromUtf8(models::NamesOf(model).spanish);
         // A single value (the formula's on the axis, across it) is a dot.
-        QXYSeries* series = nullptr;
         if (values.size() == 1) {
             auto* dot = new QScatterSeries;
             dot->setMarkerSize(10);
             dot->setColor(ColorOf(model));
             dot->setBorderColor(ColorOf(model));
-            series = dot;
-        } else {
-            series = new QLineSeries;
-            series->setPen(QPen(ColorOf(model), WidthOf(model), ModelLineStyle(model)));
+            dot->setName(name);
+            dot->append(values);
+            chart.addSeries(dot);
+            continue;
         }
-        series->setName(QString::fromUtf8(models::NamesOf(model).spanish));
-        series->append(values);
-        chart.addSeries(series);
+        // A line's legend entry of its own: the legend's short sample shows
+        // its dashes only with a pen made for it.
+        auto* curve = new QLineSeries;
+        const QPen pen(ColorOf(model), WidthOf(model), ModelLineStyle(model));
+        curve->setPen(pen);
+        curve->append(values);
+        chart.addSeries(curve);
+        LeaveOutOfLegend(chart, curve);
+        AddLegendEntry(chart, name, pen);
     }
 }
 

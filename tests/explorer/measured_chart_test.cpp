@@ -154,7 +154,7 @@ TEST_P(ChartSizes, StayReadableWithFittedPoints) {
     std::set<int> styles;
     int lines = 0;
     for (QAbstractSeries* series : Upper().chart()->series())
-        if (series->type() == QAbstractSeries::SeriesTypeLine) {
+        if (series->type() == QAbstractSeries::SeriesTypeLine && static_cast<QLineSeries*>(series)->count() > 0) {
             ++lines;
             styles.insert(int(static_cast<QLineSeries*>(series)->pen().style()));
         }

@@ -5,10 +5,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "tests/plot/svg_text.h"
@@ -103,3 +107,57 @@ TEST(ChartFile, WritingOverAFileReplacesItWhole) {
     ASSERT_TRUE(WriteWhole(path, QByteArray("new\0content", 11)));
     EXPECT_EQ(Bytes(path), QByteArray("new\0content", 11));
 }
+
+namespace {
+
+struct SampleCase {
+    const char* name;
+    QPen pen;
+    int dashes;  // at least, in the legend's sample
+};
+void PrintTo(const SampleCase& c, std::ostream* out) { *out << c.name; }
+
+// The dark stretches along a line drawn with `pen`, as long as the legend's
+// sample of a line (Qt Charts: 1.5 times half its font's height), on white.
+int DarkStretches(const QPen& pen, const QFont& font) {
+    const int length = int(std::round(QFontMetrics(font).height() / 2 * 1.5));
+    QImage image(length + 20, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(10, 10), QPointF(10 + length, 10));
+    painter.end();
+    int stretches = 0;
+    bool dark = false;
+    for (int x = 0; x < image.width(); ++x) {
+        const bool now = qGray(image.pixel(x, 10)) < 160;
+        stretches += now && !dark;
+        dark = now;
+    }
+    return stretches;
+}
+
+class LegendSample : public testing::TestWithParam<SampleCase> {};
+
+// A dashed or dotted line's sample shows its dashes, however wide its pen; a
+// solid one stays one stroke.
+TEST_P(LegendSample, ShowsTheLinesDashes) {
+    QFont font;
+    font.setPixelSize(13);
+    const QPen sample = trazemo::plot::LegendSamplePen(GetParam().pen, font);
+    EXPECT_EQ(sample.color(), GetParam().pen.color());
+    EXPECT_EQ(sample.widthF(), GetParam().pen.widthF());
+    const int stretches = DarkStretches(sample, font);
+    if (GetParam().dashes == 1) EXPECT_EQ(stretches, 1);
+    else EXPECT_GE(stretches, GetParam().dashes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pens, LegendSample,
+                         testing::Values(SampleCase{"dashed", QPen(Qt::black, 2, Qt::DashLine), 2},
+                                         SampleCase{"wide_red_dashes", QPen(QColor(0xc0, 0, 0), 5, Qt::DashLine), 2},
+                                         SampleCase{"dotted", QPen(Qt::black, 2, Qt::DotLine), 2},
+                                         SampleCase{"solid", QPen(Qt::black, 4), 1}),
+                         [](const testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
