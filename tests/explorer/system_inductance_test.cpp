@@ -1,9 +1,13 @@
 // The "Inductancia" tab of a coil system: the matrix of own and mutual
 // inductances and the axial forces against trazemo-inductance --coil for the
-// same coils, cell for cell; and Cancelar, which leaves no number standing.
+// same coils, cell for cell; and Cancelar, which leaves no number standing,
+// on a pool held so that the job waits however fast the machine.
 
 #include <QLabel>
 #include <QProcess>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QThreadPool>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -14,6 +18,7 @@
 #include "explorer/job_progress.h"
 #include "explorer/system_inductance_view.h"
 #include "explorer_fixture.h"
+#include "models/coil_spec.h"
 #include "models/inductance_csv.h"
 #include "tests/support/csv_fields.h"
 
@@ -97,6 +102,96 @@ INSTANTIATE_TEST_SUITE_P(
                     InductanceCase{"anti_helmholtz", SystemChoice::AntiHelmholtz, "anti-helmholtz,radius=15,turns=130",
                                    "15", "130", "1.5", "1"}),
     [](const testing::TestParamInfo<InductanceCase>& info) { return std::string(info.param.name); });
+
+// A pool of one thread that Hold() keeps busy until Release() (or the end):
+// a job started meanwhile waits in its queue, as a long one runs, whatever the
+// machine's speed.
+class HeldPool {
+public:
+    HeldPool() { pool.setMaxThreadCount(1); }
+    ~HeldPool() {
+        Release();
+        pool.waitForDone();
+    }
+    void Hold() {
+        held_ = true;
+        pool.start([this] { gate_.acquire(); });
+    }
+    void Release() {
+        if (held_) gate_.release();
+        held_ = false;
+    }
+
+    QThreadPool pool;
+
+private:
+    QSemaphore gate_;
+    bool held_ = false;
+};
+
+trazemo::models::CoilSystem Preset(trazemo::models::SpecKind kind, double radiusCm) {
+    trazemo::models::CoilSpec spec;
+    spec.kind = kind;
+    spec.radius = radiusCm;
+    spec.turns = 100;
+    return WithWire(trazemo::models::SystemOf({spec}, 1.5), 0.5);
+}
+
+int FilledCells(const QTableWidget& matrix) {
+    int filled = 0;
+    for (int row = 0; row < matrix.rowCount(); ++row)
+        for (int column = 0; column < matrix.columnCount(); ++column) filled += matrix.item(row, column) != nullptr;
+    return filled;
+}
+
+// Cancelar on a system's inductance: the job stops, the view says it is
+// cancelled and keeps no matrix, not even the last one; Recalcular and a later
+// system compute again.
+TEST(SystemInductanceCancel, StopsTheJobAndKeepsNoStaleMatrix) {
+    using trazemo::models::SpecKind;
+    HeldPool held;
+    SystemInductanceView view(held.pool, '.');
+    view.show();
+    QSignalSpy done(&view, &SystemInductanceView::Done);
+    view.Compute(Preset(SpecKind::Helmholtz, 10));
+    ASSERT_TRUE(WaitUntil([&] { return done.count() == 1; }));
+    ASSERT_TRUE(view.Result());
+    EXPECT_EQ(FilledCells(*view.matrix()), 2 * 3);
+
+    held.Hold();
+    view.Compute(Preset(SpecKind::Maxwell, 10));
+    JobProgress& progress = *view.progress();
+    ASSERT_TRUE(WaitUntil([&] { return progress.cancelButton()->isVisible(); }));
+    EXPECT_FALSE(view.Result());
+    EXPECT_EQ(FilledCells(*view.matrix()), 0);
+    EXPECT_EQ(view.matrix()->rowCount(), 3);
+    EXPECT_TRUE(view.note()->text().contains(QStringLiteral("Calculando"))) << view.note()->text().toStdString();
+    QTest::mouseClick(progress.cancelButton(), Qt::LeftButton);
+    held.Release();
+    ASSERT_TRUE(WaitUntil([&] { return view.job().isFinished() && progress.recalculateButton()->isVisible(); }));
+    EXPECT_TRUE(view.job().isCanceled());
+    EXPECT_EQ(view.note()->text(), QStringLiteral("Cálculo cancelado: no hay inductancias de estos datos."));
+    EXPECT_TRUE(progress.note()->text().contains(QStringLiteral("cancelado"))) << progress.note()->text().toStdString();
+    EXPECT_FALSE(progress.cancelButton()->isVisible());
+    EXPECT_FALSE(view.Result());
+    EXPECT_EQ(FilledCells(*view.matrix()), 0);
+    EXPECT_EQ(done.count(), 1);  // a stopped job is not done
+
+    // Recalcular computes the cancelled system; a later one computes too.
+    QTest::mouseClick(progress.recalculateButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return done.count() == 2; }));
+    ASSERT_TRUE(view.Result());
+    EXPECT_EQ(view.Result()->self.size(), 3u);
+    EXPECT_EQ(FilledCells(*view.matrix()), 3 * 4);
+    view.Compute(Preset(SpecKind::AntiHelmholtz, 15));
+    ASSERT_TRUE(WaitUntil([&] { return done.count() == 3; }));
+    ASSERT_TRUE(view.Result());
+    EXPECT_EQ(view.Result()->self.size(), 2u);
+    EXPECT_EQ(FilledCells(*view.matrix()), 2 * 3);
+    EXPECT_TRUE(view.note()->text().startsWith(QStringLiteral("Inductancia total del sistema: ")))
+        << view.note()->text().toStdString();
+    EXPECT_FALSE(progress.isVisible());
+}
 
 TEST_F(ExplorerFixture, TheSolenoidsInductanceStaysTheSixModels) {
     InductanceTab& tab = *window->inductanceTab();
