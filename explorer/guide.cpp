@@ -247,7 +247,9 @@ QString AboutHtml() {
                "<h3>Trazemo: explorador del campo</h3><p>Versión %1</p>"
                "<p>El campo magnético de un solenoide finito en todo el plano R–Z: la suma de Biot–Savart a lo largo "
                "de su hélice, la lámina de corriente exacta y la fórmula ideal en el eje, lado a lado; y la "
-               "inductancia del bobinado por seis modelos.</p><p>Para estudiantes y docentes de física y de "
+               "inductancia del bobinado por seis modelos.</p><p>También el de un sistema coaxial de espiras, "
+               "solenoides y bobinas gruesas, como los pares de Helmholtz y las bobinas de Maxwell de los "
+               "laboratorios: su campo, sus medidas ajustadas y sus inductancias propias y mutuas.</p><p>Para estudiantes y docentes de física y de "
                "ingeniería eléctrica.</p>")
         .arg(QString::fromLatin1(kVersion));
 }

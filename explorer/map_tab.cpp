@@ -36,7 +36,8 @@ void SetSpokenText(QLabel& label, const QString& text) {
 }  // namespace
 
 MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
-    : ExplorerView(parent), pool_(pool), separator_(separator), region_(WholeRegion(Given())) {
+    // The whole plane: the probe only moves its mark (InputsGiven).
+    : ExplorerView({}, parent), pool_(pool), separator_(separator), region_(WholeRegion(Given())) {
     quantity_ = new QComboBox;
     quantity_->addItems({QStringLiteral("|B|: módulo"), QStringLiteral("Bz: axial"), QStringLiteral("Br: radial"),
                          QStringLiteral("Bt: azimutal")});
@@ -179,8 +180,6 @@ void MapTab::Compute() {
 void MapTab::CancelJob() { helixJob_.Cancel(); }
 
 MapRegion MapTab::Whole() const { return WholeRegion(Given()); }
-
-bool MapTab::SameAnswer(const Inputs& answered, const Inputs& given) const { return SameField(answered, given); }
 
 void MapTab::InputsGiven() { view_->SetProbe(Given().probe); }
 

@@ -57,7 +57,6 @@ private:
     void CancelJob() override;
     // Typing stops the helix's sums; the next inputs start them again.
     bool StopJob() override;
-    bool SameAnswer(const Inputs& answered, const Inputs& given) const override;
     void InputsGiven() override;
     bool ComputesWhileHidden() const override { return true; }
 
