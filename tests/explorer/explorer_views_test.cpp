@@ -4,6 +4,7 @@
 
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 #include "explorer/convergence_tab.h"
@@ -98,6 +99,8 @@ struct TypingCase {
     InputPart typed;
     bool stops;
 };
+
+void PrintTo(const TypingCase& c, std::ostream* out) { *out << c.name; }
 
 class TypingStops : public testing::TestWithParam<TypingCase> {};
 
