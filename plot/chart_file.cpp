@@ -50,15 +50,7 @@ void AttachFieldAxes(QChart& chart, const QString& xTitle, char separator) {
     const AxisTicks xTicks = RoundTicks(xMin, xMax), yTicks = RoundTicksOut(yMin, yMax);
     auto* xAxis = NumberAxis(xTitle, xTicks, separator);
     auto* yAxis = NumberAxis(QStringLiteral("Campo magnético (mT)"), yTicks, separator);
-    chart.addAxis(xAxis, Qt::AlignBottom);
-    chart.addAxis(yAxis, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart.series()) {
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-    }
-    // Attaching a series fits the axes to it: they keep the ranges of their ticks.
-    xAxis->setRange(xTicks.from, xTicks.to);
-    yAxis->setRange(yTicks.from, yTicks.to);
+    AttachInUnits(chart, *xAxis, *yAxis);
 }
 
 void AddLegendEntry(QChart& chart, const QString& name, const QPen& pen) {

@@ -150,9 +150,12 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(QPen(kMeasured, 1));
         painter->setClipRect(chart_.plotArea());
+        // In the axes' units, as the points.
+        const double xUnit = ValueUnit(*chart_.axes(Qt::Horizontal).front());
+        const double yUnit = ValueUnit(*chart_.axes(Qt::Vertical).front());
         for (const Bar& bar : bars_) {
-            const QPointF low = chart_.mapToPosition(QPointF(bar.x, bar.low));
-            const QPointF high = chart_.mapToPosition(QPointF(bar.x, bar.high));
+            const QPointF low = chart_.mapToPosition(QPointF(bar.x / xUnit, bar.low / yUnit));
+            const QPointF high = chart_.mapToPosition(QPointF(bar.x / xUnit, bar.high / yUnit));
             painter->drawLine(low, high);
             painter->drawLine(low - QPointF(3, 0), low + QPointF(3, 0));
             painter->drawLine(high - QPointF(3, 0), high + QPointF(3, 0));
@@ -291,24 +294,15 @@ void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredL
     }
     auto* zero = new QLineSeries;
     zero->setPen(QPen(Qt::gray, 1));
-    zero->append(upperX.min(), 0);
-    zero->append(upperX.max(), 0);
+    zero->append(upperX.min() * ValueUnit(upperX), 0);
+    zero->append(upperX.max() * ValueUnit(upperX), 0);
     chart.addSeries(zero);
     chart.addSeries(residuals);
     // The measured chart's x axis, tick for tick: the points line up.
-    AxisTicks xTicks{upperX.min(), upperX.max(), {}};
-    for (const QString& label : upperX.categoriesLabels()) xTicks.at.push_back(upperX.endValue(label));
-    const AxisTicks yTicks = RoundSymmetricTicks(extent);
-    auto* xAxis = NumberAxis(QString(), xTicks, separator);
-    auto* yAxis = NumberAxis(QString(), yTicks, separator);
-    chart.addAxis(xAxis, Qt::AlignBottom);
-    chart.addAxis(yAxis, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart.series()) {
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-    }
-    xAxis->setRange(xTicks.from, xTicks.to);
-    yAxis->setRange(yTicks.from, yTicks.to);
+    const double xUnit = ValueUnit(upperX);
+    AxisTicks xTicks{upperX.min() * xUnit, upperX.max() * xUnit, {}};
+    for (const QString& label : upperX.categoriesLabels()) xTicks.at.push_back(upperX.endValue(label) * xUnit);
+    AttachInUnits(chart, *NumberAxis(QString(), xTicks, separator), *NumberAxis(QString(), RoundSymmetricTicks(extent), separator));
     if (!bars.empty()) new ErrorBars(chart, std::move(bars));
 }
 

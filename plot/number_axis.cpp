@@ -4,6 +4,7 @@
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QXYSeries>
 #include <algorithm>
 #include <cmath>
 
@@ -16,14 +17,17 @@ namespace {
 
 // More decades than this are labelled every second, fifth, tenth… decade.
 constexpr int kMostDecadeLabels = 12;
+// The characters of an axis's labels together: about what a chart's width shows side by side.
+constexpr qsizetype kMostLabelCharacters = 40;
 const QColor kMinorGrid(0xee, 0xee, 0xee);
+const QString kDecadeGridName = QStringLiteral("trazemo-decade-grid");
 
 // A finite range with room for ticks that fifteen significant digits tell
-// apart: about 1E-14 of the larger end, so a span below 1E-12 of it is
-// widened about its middle.
+// apart, and that Qt Charts does not take for empty: a span below 1E-10 of
+// the larger end is widened about its middle.
 void Normalise(double& from, double& to) {
     if (!std::isfinite(from) || !std::isfinite(to) || from > to) from = -1, to = 1;
-    const double least = 1e-12 * std::max(std::fabs(from), std::fabs(to));
+    const double least = 1e-10 * std::max(std::fabs(from), std::fabs(to));
     if (!(to - from >= least)) {
         const double middle = from / 2 + to / 2;
         from = middle - least / 2;
@@ -52,7 +56,13 @@ AxisTicks TicksEvery(double from, double to, double interval) {
 
 AxisTicks RoundTicks(double from, double to, int count) {
     Normalise(from, to);
-    return TicksEvery(from, to, IntervalFor(from, to, count));
+    // Long labels (many digits, where the span is small beside the values) get fewer ticks.
+    for (;; --count) {
+        AxisTicks ticks = TicksEvery(from, to, IntervalFor(from, to, count));
+        qsizetype characters = 0;
+        for (const double tick : ticks.at) characters += PictureNumber(tick, '.').size();
+        if (count <= 2 || characters <= kMostLabelCharacters) return ticks;
+    }
 }
 
 AxisTicks RoundTicksOut(double from, double to, int count) {
@@ -64,26 +74,42 @@ AxisTicks RoundTicksOut(double from, double to, int count) {
 
 namespace {
 
-// The categories end at the ticks, each labelled with `label(tick)`.
+const char* const kUnitProperty = "trazemo-value-unit";
+
+// The categories end at the ticks, each labelled with `label(tick)`; the
+// axis's coordinates are the values in `unit`.
 template <typename Label>
-void SetCategories(QCategoryAxis& axis, const AxisTicks& ticks, Label label) {
+void SetCategories(QCategoryAxis& axis, const AxisTicks& ticks, double unit, Label label) {
     for (const QString& old : axis.categoriesLabels()) axis.remove(old);
+    // Qt Charts would cut a label to "…" where it finds less room than its
+    // even share of the axis; the labels here are few and short, and a label
+    // that would overlap another it hides.
+    axis.setTruncateLabels(false);
     axis.setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis.setStartValue(ticks.from);
+    axis.setProperty(kUnitProperty, unit);
+    axis.setStartValue(ticks.from / unit);
     QString previous;
     for (const double tick : ticks.at) {
         const QString text = label(tick);
         if (text == previous) continue;  // a category's label is its key
-        axis.append(text, tick);
+        axis.append(text, tick / unit);
         previous = text;
     }
-    axis.setRange(ticks.from, ticks.to);
+    axis.setRange(ticks.from / unit, ticks.to / unit);
 }
 
 }  // namespace
 
+double ValueUnit(const QAbstractAxis& axis) {
+    const QVariant unit = axis.property(kUnitProperty);
+    return unit.isValid() ? unit.toDouble() : 1;
+}
+
 void LabelTicks(QCategoryAxis& axis, const AxisTicks& ticks, char separator) {
-    SetCategories(axis, ticks, [separator](double tick) { return PictureNumber(tick, separator); });
+    // Qt Charts takes a span below about 1E-12 for none: a tiny one is drawn in a unit of its size.
+    const double span = ticks.to - ticks.from;
+    const double unit = span < 1e-6 ? std::pow(10.0, std::floor(std::log10(span))) : 1;
+    SetCategories(axis, ticks, unit, [separator](double tick) { return PictureNumber(tick, separator); });
 }
 
 QCategoryAxis* NumberAxis(const QString& title, const AxisTicks& ticks, char separator) {
@@ -91,6 +117,26 @@ QCategoryAxis* NumberAxis(const QString& title, const AxisTicks& ticks, char sep
     axis->setTitleText(title);
     LabelTicks(*axis, ticks, separator);
     return axis;
+}
+
+void AttachInUnits(QChart& chart, QCategoryAxis& x, QCategoryAxis& y) {
+    chart.addAxis(&x, Qt::AlignBottom);
+    chart.addAxis(&y, Qt::AlignLeft);
+    const double xFrom = x.min(), xTo = x.max(), yFrom = y.min(), yTo = y.max();
+    const double xUnit = ValueUnit(x), yUnit = ValueUnit(y);
+    for (QAbstractSeries* series : chart.series()) {
+        auto* xy = static_cast<QXYSeries*>(series);
+        if (xUnit != 1 || yUnit != 1) {
+            QList<QPointF> points = xy->points();
+            for (QPointF& point : points) point = QPointF(point.x() / xUnit, point.y() / yUnit);
+            xy->replace(points);
+        }
+        series->attachAxis(&x);
+        series->attachAxis(&y);
+    }
+    // Attaching a series fits the axes to it: they keep the ranges of their ticks.
+    x.setRange(xFrom, xTo);
+    y.setRange(yFrom, yTo);
 }
 
 QCategoryAxis* DecadeAxis(const QString& title, double logFrom, double logTo, char separator) {
@@ -103,17 +149,20 @@ QCategoryAxis* DecadeAxis(const QString& title, double logFrom, double logTo, ch
     for (int i = 0; decades / step > kMostDecadeLabels; ++i) step = (i % 3 == 1 ? 2.5 : 2) * step;
     AxisTicks ticks = TicksEvery(logFrom, logTo, step);
     ticks.from = logFrom, ticks.to = logTo;  // whole decades: exactly at the ends or within
-    SetCategories(*axis, ticks, [separator](double k) { return PictureNumber(std::pow(10.0, k), separator); });
+    SetCategories(*axis, ticks, 1, [separator](double k) { return PictureNumber(std::pow(10.0, k), separator); });
     return axis;
 }
 
 QLineSeries* AddDecadeGrid(QChart& chart) {
     auto* grid = new QLineSeries;
     grid->setPen(QPen(kMinorGrid, 1));
+    grid->setObjectName(kDecadeGridName);
     chart.addSeries(grid);
     LeaveOutOfLegend(chart, grid);
     return grid;
 }
+
+bool IsDecadeGrid(const QAbstractSeries& series) { return series.objectName() == kDecadeGridName; }
 
 void DrawDecadeGrid(QLineSeries& grid, QCategoryAxis& decades, QCategoryAxis& across) {
     const double from = decades.min(), to = decades.max();

@@ -9,6 +9,8 @@
 #include <QString>
 #include <vector>
 
+class QAbstractAxis;
+class QAbstractSeries;
 class QChart;
 class QCategoryAxis;
 class QLineSeries;
@@ -24,7 +26,8 @@ struct AxisTicks {
 // The multiples of `interval` (a round number) within [from, to].
 AxisTicks TicksEvery(double from, double to, double interval);
 
-// About `count` ticks at multiples of a round interval within [from, to], the
+// About `count` ticks (fewer when their labels are long) at multiples of a
+// round interval within [from, to], the
 // range kept, unless it is too narrow for fifteen significant digits to tell
 // its ticks apart (then it is widened about its middle); an empty or
 // non-finite range becomes −1…1.
@@ -35,8 +38,16 @@ AxisTicks RoundTicks(double from, double to, int count = 6);
 AxisTicks RoundTicksOut(double from, double to, int count = 4);
 
 // Labels `axis` (a new or reused category axis) with `ticks`: its range theirs,
-// a label PictureNumber(tick, separator) ending a category at each tick.
+// a label PictureNumber(tick, separator) ending a category at each tick. The
+// axis's coordinates are the values in ValueUnit(axis): 1, unless the span is
+// too small for Qt Charts to draw (below 1E-6), then a power of ten near it;
+// the series on such an axis hold their values in that unit.
 void LabelTicks(QCategoryAxis& axis, const AxisTicks& ticks, char separator);
+double ValueUnit(const QAbstractAxis& axis);
+
+// Adds the axes to the chart, x at the bottom and y at the left, and every
+// series of the chart to both, its points taken into the axes' units.
+void AttachInUnits(QChart& chart, QCategoryAxis& x, QCategoryAxis& y);
 
 // A new linear axis titled `title` and labelled with `ticks`.
 QCategoryAxis* NumberAxis(const QString& title, const AxisTicks& ticks, char separator);
@@ -52,5 +63,7 @@ QCategoryAxis* DecadeAxis(const QString& title, double logFrom, double logTo, ch
 // zig-zagging along the plot's edges through 2…9 times each labelled decade.
 QLineSeries* AddDecadeGrid(QChart& chart);
 void DrawDecadeGrid(QLineSeries& grid, QCategoryAxis& decades, QCategoryAxis& across);
+// Whether a series of a chart is such a grid, not data.
+bool IsDecadeGrid(const QAbstractSeries& series);
 
 }  // namespace trazemo::plot
