@@ -31,7 +31,8 @@ models::ConvergenceRequest ConvergenceAt(const models::Winding& inputs, const Pl
 }
 
 ConvergenceTab::ConvergenceTab(QThreadPool& pool, char separator, QWidget* parent)
-    : ExplorerView(parent), pool_(pool), separator_(separator) {
+    // The sum at the probe; the wire counts for the inductance alone.
+    : ExplorerView({.probe = true}, parent), pool_(pool), separator_(separator) {
     note_ = new QLabel(tr("La suma de la hélice en la sonda para %1 pasos angulares; se calcula al abrir la pestaña.")
                            .arg(kSteps));
     note_->setWordWrap(true);
@@ -71,11 +72,6 @@ ConvergenceTab::~ConvergenceTab() = default;
 void ConvergenceTab::CancelJob() { job_.Cancel(); }
 
 bool ConvergenceTab::JobRunning() const { return job_.Running(); }
-
-bool ConvergenceTab::SameAnswer(const Inputs& answered, const Inputs& given) const {
-    // The wire counts for the inductance alone.
-    return SameFieldAtProbe(answered, given);
-}
 
 void ConvergenceTab::Compute() {
     // The chart of another probe or winding says nothing of this one.

@@ -126,16 +126,13 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     });
     // A key in a field stops what the field's old value feeds: the value typed
     // is taken once its typing settles.
-    connect(inputs_, &InputsPanel::Typing, this, [this](bool wireOnly) {
-        inductanceTab_->StopStale();
-        if (wireOnly) return;
-        probe_->StopStale();
-        for (ExplorerView* view : views_) view->StopStale();
-    });
-    connect(probe_, &ProbePanel::Typing, this, [this] {
-        profileTab_->StopStale();
-        convergenceTab_->StopStale();
-    });
+    auto stopWhatTypingFeeds = [this](InputPart typed) {
+        // The probe's table reads the field; its own fields stop its sums themselves.
+        if (typed == InputPart::Field) probe_->StopStale();
+        for (ExplorerView* view : views_) view->StopStale(typed);
+    };
+    connect(inputs_, &InputsPanel::Typing, this, stopWhatTypingFeeds);
+    connect(probe_, &ProbePanel::Typing, this, [stopWhatTypingFeeds] { stopWhatTypingFeeds(InputPart::Probe); });
     connect(mapTab_, &MapTab::ProbeChosen, probe_, &ProbePanel::MoveProbe);
     connect(profileTab_->measurements(), &MeasurementPanel::UseWinding, inputs_, &InputsPanel::ShowWinding);
     connect(profileTab_->measurements(), &MeasurementPanel::UseSystem, inputs_, &InputsPanel::ShowSystem);
