@@ -15,6 +15,7 @@
 #include "models/csv.h"
 #include "models/system_helix.h"
 #include "plot/convergence_plot.h"
+#include "plot/number_axis.h"
 
 namespace trazemo::explorer {
 
@@ -59,7 +60,7 @@ ConvergenceTab::ConvergenceTab(QThreadPool& pool, char separator, QWidget* paren
         // A logarithmic axis has no 0: a zero field (no current) leaves it empty, and says so.
         bool drawn = false;
         for (QAbstractSeries* series : chart->series())
-            drawn |= static_cast<QXYSeries*>(series)->count() > 0;
+            drawn |= !plot::IsDecadeGrid(*series) && static_cast<QXYSeries*>(series)->count() > 0;
         note_->setText(drawn ? tr("La suma de la hélice en la sonda para %1 pasos angulares.").arg(kSteps)
                              : tr("Las diferencias son todas 0 (el campo es nulo): la escala logarítmica no "
                                   "tiene 0, la gráfica queda vacía."));

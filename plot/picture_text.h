@@ -4,14 +4,9 @@
 
 #include <QString>
 
-class QChart;
-
 namespace trazemo::plot {
 
 // The general number form of the program (up to 15 significant digits).
 QString PictureNumber(double value, char separator);
-
-// The chart's axis labels with the same separator and no group separator.
-void UseSeparator(QChart& chart, char separator);
 
 }  // namespace trazemo::plot

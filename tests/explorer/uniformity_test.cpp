@@ -8,7 +8,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
+#include <QtCharts/QCategoryAxis>
 
 #include "explorer/probe_fields.h"
 #include "explorer/map_tab.h"
@@ -17,6 +17,7 @@
 #include "models/map_lines.h"
 #include "plot/field_map_plot.h"
 #include "explorer_fixture.h"
+#include "tests/plot/axis_labels.h"
 
 namespace {
 
@@ -54,6 +55,14 @@ TEST_P(Uniformity, IsTheDeviationFromTheCentreOnASecondAxis) {
     }
     ASSERT_EQ(chart.axes(Qt::Vertical, series).size(), 1);
     EXPECT_EQ(chart.axes(Qt::Vertical, series).front()->alignment(), Qt::AlignRight);
+    // Both axes of the field and this one: labels in the program's form (the fixture's '.'), where they stand.
+    trazemo::plot::tests::ExpectLabelsAreTheirValues(chart, '.', false);
+    auto* percent = qobject_cast<QCategoryAxis*>(chart.axes(Qt::Vertical, series).front());
+    ASSERT_NE(percent, nullptr);
+    for (const QPointF& point : series->points()) {
+        EXPECT_GE(point.y(), percent->min());
+        EXPECT_LE(point.y(), percent->max());
+    }
     const models::CoilSystem& system = tab.LineRequest().system;
     const double centre = *SystemFieldAt(system, 0.01, {}, models::Model::Sheet).Value().b.value;
     ASSERT_GT(series->count(), 50);
