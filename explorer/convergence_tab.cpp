@@ -15,6 +15,7 @@
 #include "models/csv.h"
 #include "models/system_helix.h"
 #include "plot/convergence_plot.h"
+#include "plot/number_axis.h"
 
 namespace trazemo::explorer {
 
@@ -30,7 +31,8 @@ models::ConvergenceRequest ConvergenceAt(const models::Winding& inputs, const Pl
 }
 
 ConvergenceTab::ConvergenceTab(QThreadPool& pool, char separator, QWidget* parent)
-    : ExplorerView(parent), pool_(pool), separator_(separator) {
+    // The sum at the probe; the wire counts for the inductance alone.
+    : ExplorerView({.probe = true}, parent), pool_(pool), separator_(separator) {
     note_ = new QLabel(tr("La suma de la hélice en la sonda para %1 pasos angulares; se calcula al abrir la pestaña.")
                            .arg(kSteps));
     note_->setWordWrap(true);
@@ -58,7 +60,7 @@ ConvergenceTab::ConvergenceTab(QThreadPool& pool, char separator, QWidget* paren
         // A logarithmic axis has no 0: a zero field (no current) leaves it empty, and says so.
         bool drawn = false;
         for (QAbstractSeries* series : chart->series())
-            drawn |= static_cast<QXYSeries*>(series)->count() > 0;
+            drawn |= !plot::IsDecadeGrid(*series) && static_cast<QXYSeries*>(series)->count() > 0;
         note_->setText(drawn ? tr("La suma de la hélice en la sonda para %1 pasos angulares.").arg(kSteps)
                              : tr("Las diferencias son todas 0 (el campo es nulo): la escala logarítmica no "
                                   "tiene 0, la gráfica queda vacía."));
@@ -70,11 +72,6 @@ ConvergenceTab::~ConvergenceTab() = default;
 void ConvergenceTab::CancelJob() { job_.Cancel(); }
 
 bool ConvergenceTab::JobRunning() const { return job_.Running(); }
-
-bool ConvergenceTab::SameAnswer(const Inputs& answered, const Inputs& given) const {
-    // The wire counts for the inductance alone.
-    return SameFieldAtProbe(answered, given);
-}
 
 void ConvergenceTab::Compute() {
     // The chart of another probe or winding says nothing of this one.

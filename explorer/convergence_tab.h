@@ -40,7 +40,6 @@ private:
     void Compute() override;
     void CancelJob() override;
     bool JobRunning() const override;
-    bool SameAnswer(const Inputs& answered, const Inputs& given) const override;
 
     QThreadPool& pool_;
     char separator_;

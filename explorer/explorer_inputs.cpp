@@ -28,7 +28,9 @@ models::FieldRequest RequestFor(const Inputs& inputs, const models::PointSet& po
     return models::FieldRequest{*inputs.system, points, models, inputs.winding.step};
 }
 
-bool SameFieldAtProbe(const Inputs& a, const Inputs& b) { return SameField(a, b) && a.probe == b.probe; }
+bool SameAnswer(const Inputs& a, const Inputs& b, InputsRead read) {
+    return SameField(a, b) && (!read.probe || a.probe == b.probe) && (!read.wire || a.wireMm == b.wireMm);
+}
 
 double SamplesPerPoint(const models::Winding& inputs) {
     const models::Coil solenoid = models::SolenoidOf(inputs);

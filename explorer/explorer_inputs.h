@@ -37,7 +37,24 @@ bool SameField(const Inputs& a, const Inputs& b);
 
 // The request for the inputs' system, or their winding's (RequestOf), at `points`.
 models::FieldRequest RequestFor(const Inputs& inputs, const models::PointSet& points, models::ModelSet models);
-bool SameFieldAtProbe(const Inputs& a, const Inputs& b);
+
+// The part of the inputs a field of the window sets: the winding or system
+// with its step, the probe, or the wire.
+enum class InputPart { Field, Probe, Wire };
+
+// What an answer reads besides the field: every view reads the field; some
+// also the probe or the wire.
+struct InputsRead {
+    bool probe = false;
+    bool wire = false;
+
+    bool Reads(InputPart part) const {
+        return part == InputPart::Field || (part == InputPart::Probe && probe) || (part == InputPart::Wire && wire);
+    }
+};
+
+// Whether an answer reading `read` is the same for both inputs.
+bool SameAnswer(const Inputs& a, const Inputs& b, InputsRead read);
 
 // The field of the winding a problem belongs to.
 enum class InputField { None, Turns, Radius, Length, Current, Step };

@@ -2,7 +2,7 @@
 
 namespace trazemo::explorer {
 
-ExplorerView::ExplorerView(QWidget* parent) : QWidget(parent), given_(DefaultInputs()) {}
+ExplorerView::ExplorerView(InputsRead read, QWidget* parent) : QWidget(parent), read_(read), given_(DefaultInputs()) {}
 
 void ExplorerView::SetInputs(const Inputs& inputs) {
     given_ = inputs;
@@ -13,8 +13,8 @@ void ExplorerView::SetInputs(const Inputs& inputs) {
     if (isVisible() || ComputesWhileHidden()) ComputeNow();
 }
 
-void ExplorerView::StopStale() {
-    if (StopJob()) answering_.reset();
+void ExplorerView::StopStale(InputPart typed) {
+    if (read_.Reads(typed) && StopJob()) answering_.reset();
 }
 
 void ExplorerView::showEvent(QShowEvent* event) {

@@ -4,7 +4,7 @@
 // input change while it is hidden leaves it stale until it shows (a view whose
 // answer is instant may compute at once, shown or not). Stale is a comparison:
 // the inputs of the answer the view holds or computes against the inputs it
-// was handed, as far as they matter to the view.
+// was handed, as far as the view reads them (InputsRead, given once).
 
 #include <QWidget>
 #include <optional>
@@ -22,14 +22,15 @@ public:
     // The inputs handed, and those of the answer shown or being computed.
     const Inputs& Given() const { return given_; }
     const std::optional<Inputs>& Answering() const { return answering_; }
-    // Stops the computation in hand, which the fields being typed make stale:
-    // the next SetInputs, or showing the view, computes again.
-    void StopStale();
+    // Stops the computation in hand when the view reads the part being typed,
+    // which the typing makes stale: the next SetInputs, or showing the view,
+    // computes again.
+    void StopStale(InputPart typed);
     // Whether the view's answer is not that of the inputs handed.
     bool Stale() const { return !answering_ || !SameAnswer(*answering_, given_); }
 
 protected:
-    explicit ExplorerView(QWidget* parent);
+    ExplorerView(InputsRead read, QWidget* parent);
     void showEvent(QShowEvent* event) override;
 
     // Answers Given() now, whether or not it is stale.
@@ -44,14 +45,17 @@ protected:
         CancelJob();
         return true;
     }
-    // Whether the view's answer to both inputs is the same (by default: they are equal).
-    virtual bool SameAnswer(const Inputs& answered, const Inputs& given) const { return answered == given; }
+    // Whether the view's answer to both inputs is the same.
+    bool SameAnswer(const Inputs& answered, const Inputs& given) const {
+        return explorer::SameAnswer(answered, given, read_);
+    }
     // For every change, stale or not, before the view computes (a mark moved).
     virtual void InputsGiven() {}
     // A view whose answer is instant computes as soon as it is handed the inputs.
     virtual bool ComputesWhileHidden() const { return false; }
 
 private:
+    InputsRead read_;
     Inputs given_;
     std::optional<Inputs> answering_;
 };

@@ -20,6 +20,7 @@
 #include "explorer/explorer_view.h"
 #include "explorer/guide.h"
 #include "explorer/inductance_tab.h"
+#include "explorer/inputs_column.h"
 #include "explorer/inputs_panel.h"
 #include "explorer/measurement_panel.h"
 #include "explorer/map_tab.h"
@@ -71,10 +72,7 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     exports->addWidget(exportPicture);
     exports->addWidget(exportData);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(inputs_);
-    left->addWidget(probe_);
-    left->addStretch(1);
+    auto* left = new InputsColumn({inputs_, probe_});
     auto* right = new QVBoxLayout;
     right->addWidget(tabs_, 1);
     right->addLayout(exports);
@@ -82,7 +80,7 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     // table and the inductance's table and chart whole.
     auto* central = new QWidget;
     auto* columns = new QHBoxLayout(central);
-    columns->addLayout(left);
+    columns->addWidget(left);
     columns->addLayout(right, 1);
     setCentralWidget(central);
 
@@ -126,16 +124,13 @@ ExplorerWindow::ExplorerWindow(char separator, QWidget* parent) : QMainWindow(pa
     });
     // A key in a field stops what the field's old value feeds: the value typed
     // is taken once its typing settles.
-    connect(inputs_, &InputsPanel::Typing, this, [this](bool wireOnly) {
-        inductanceTab_->StopStale();
-        if (wireOnly) return;
-        probe_->StopStale();
-        for (ExplorerView* view : views_) view->StopStale();
-    });
-    connect(probe_, &ProbePanel::Typing, this, [this] {
-        profileTab_->StopStale();
-        convergenceTab_->StopStale();
-    });
+    auto stopWhatTypingFeeds = [this](InputPart typed) {
+        // The probe's table reads the field; its own fields stop its sums themselves.
+        if (typed == InputPart::Field) probe_->StopStale();
+        for (ExplorerView* view : views_) view->StopStale(typed);
+    };
+    connect(inputs_, &InputsPanel::Typing, this, stopWhatTypingFeeds);
+    connect(probe_, &ProbePanel::Typing, this, [stopWhatTypingFeeds] { stopWhatTypingFeeds(InputPart::Probe); });
     connect(mapTab_, &MapTab::ProbeChosen, probe_, &ProbePanel::MoveProbe);
     connect(profileTab_->measurements(), &MeasurementPanel::UseWinding, inputs_, &InputsPanel::ShowWinding);
     connect(profileTab_->measurements(), &MeasurementPanel::UseSystem, inputs_, &InputsPanel::ShowSystem);

@@ -112,7 +112,9 @@ QString GuideHtml() {
         "la región visible, de modo que el interior de una bobina muy larga o muy corta se puede mirar de cerca. "
         "Con el mapa enfocado, + y − acercan y alejan, Control (o Alt) con las flechas desplaza, e Inicio o «Ver "
         "todo» vuelve a la región entera. La <i>Escala</i> logarítmica colorea por el logaritmo de |valor|, y deja "
-        "ver los campos débiles lejos del bobinado.</p>"
+        "ver los campos débiles lejos del bobinado. La lista del contorno («|B| a ±1 % del centro», por ejemplo) "
+        "rodea la región donde |B| difiere del centro menos de ese porcentaje: la zona útil de un par de "
+        "Helmholtz, como <i>--uniformity</i> en trazemo-profile.</p>"
 
         "<h3>Medidas de laboratorio en el perfil</h3>"
         "<p>En la pestaña <b>Perfil</b>, <b>Cargar medidas…</b> lee una tabla de medidas (CSV o TXT) y dibuja sus "
@@ -249,7 +251,9 @@ QString AboutHtml() {
                "<h3>Trazemo: explorador del campo</h3><p>Versión %1</p>"
                "<p>El campo magnético de un solenoide finito en todo el plano R–Z: la suma de Biot–Savart a lo largo "
                "de su hélice, la lámina de corriente exacta y la fórmula ideal en el eje, lado a lado; y la "
-               "inductancia del bobinado por seis modelos.</p><p>Para estudiantes y docentes de física y de "
+               "inductancia del bobinado por seis modelos.</p><p>También el de un sistema coaxial de espiras, "
+               "solenoides y bobinas gruesas, como los pares de Helmholtz y las bobinas de Maxwell de los "
+               "laboratorios: su campo, sus medidas ajustadas y sus inductancias propias y mutuas.</p><p>Para estudiantes y docentes de física y de "
                "ingeniería eléctrica.</p>")
         .arg(QString::fromLatin1(kVersion));
 }

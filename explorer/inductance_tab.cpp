@@ -60,7 +60,7 @@ QString AllDigits(double value, int digits, char separator) {
 }  // namespace
 
 InductanceTab::InductanceTab(QThreadPool& pool, char separator, QWidget* parent)
-    : ExplorerView(parent), pool_(pool), separator_(separator), request_(models::DefaultInductanceRequest()) {
+    : ExplorerView({.wire = true}, parent), pool_(pool), separator_(separator), request_(models::DefaultInductanceRequest()) {
     note_ = new QLabel;
     note_->setWordWrap(true);
     table_ = new QTableWidget(int(models::kInductanceModels.size()), kColumns);
@@ -127,10 +127,6 @@ InductanceTab::~InductanceTab() = default;
 void InductanceTab::CancelJob() {
     job_.Cancel();
     systemView_->Cancel();
-}
-
-bool InductanceTab::SameAnswer(const Inputs& answered, const Inputs& given) const {
-    return SameField(answered, given) && answered.wireMm == given.wireMm;
 }
 
 bool InductanceTab::StopJob() {

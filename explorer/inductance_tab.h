@@ -56,7 +56,6 @@ private:
     void CancelJob() override;
     bool StopJob() override;
     // The probe counts for the field alone.
-    bool SameAnswer(const Inputs& answered, const Inputs& given) const override;
     void Show(const models::Outcome<models::InductanceResult>& outcome);
     void ClearTable();
 

@@ -94,7 +94,7 @@ InputsPanel::InputsPanel(char separator, QWidget* parent) : QGroupBox(tr("Bobina
     });
     connect(chooser_, &QComboBox::activated, this, [this] { Choose(Choice()); });
     connect(coils_, &CoilTable::Edited, this, &InputsPanel::CellEdited);
-    connect(coils_, &CoilTable::Typing, this, [this] { emit Typing(false); });
+    connect(coils_, &CoilTable::Typing, this, [this] { emit Typing(InputPart::Field); });
     ShowDefaults();
 }
 
@@ -276,7 +276,7 @@ std::optional<models::Winding> InputsPanel::ValidInputs() {
 
 void InputsPanel::FieldTyped() {
     ValidInputs();
-    emit Typing(sender() == wire_);
+    emit Typing(sender() == wire_ ? InputPart::Wire : InputPart::Field);
 }
 
 void InputsPanel::FieldEdited() {

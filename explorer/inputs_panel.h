@@ -73,7 +73,7 @@ signals:
     void ProblemChanged(const QString& problem);
     // A key changed a field (only the wire's, or one of the winding's): what
     // is computed from the fields is about to be stale.
-    void Typing(bool wireOnly);
+    void Typing(InputPart part);
 
 private:
     void FieldTyped();

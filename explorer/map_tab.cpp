@@ -17,6 +17,7 @@
 #include "explorer/map_view.h"
 #include "explorer/probe_fields.h"
 #include "explorer/spanish_text.h"
+#include "plot/picture_text.h"
 #include "models/map_lines.h"
 
 namespace trazemo::explorer {
@@ -26,6 +27,8 @@ namespace {
 using plot::MapQuantity;
 
 const MapQuantity kQuantities[] = {MapQuantity::B, MapQuantity::Bz, MapQuantity::Br, MapQuantity::Bt};
+// The outlines of uniform field offered, in % of the centre's |B| (0: none).
+const double kUniformityPercents[] = {0, 0.1, 1, 10};
 
 // A label whose text is also what a screen reader says of it.
 void SetSpokenText(QLabel& label, const QString& text) {
@@ -36,7 +39,8 @@ void SetSpokenText(QLabel& label, const QString& text) {
 }  // namespace
 
 MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
-    : ExplorerView(parent), pool_(pool), separator_(separator), region_(WholeRegion(Given())) {
+    // The whole plane: the probe only moves its mark (InputsGiven).
+    : ExplorerView({}, parent), pool_(pool), separator_(separator), region_(WholeRegion(Given())) {
     quantity_ = new QComboBox;
     quantity_->addItems({QStringLiteral("|B|: módulo"), QStringLiteral("Bz: axial"), QStringLiteral("Br: radial"),
                          QStringLiteral("Bt: azimutal")});
@@ -54,6 +58,14 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     scale_->setAccessibleName(QStringLiteral("Escala de colores"));
     scale_->setToolTip(tr("Logarítmica: los colores siguen el logaritmo del tamaño |valor|, "
                           "de modo que se ven también los campos débiles lejos del bobinado."));
+    uniformity_ = new QComboBox;
+    for (const double percent : kUniformityPercents)
+        uniformity_->addItem(percent == 0 ? QStringLiteral("sin contorno")
+                                          : QStringLiteral("|B| a ±%1 % del centro")
+                                                .arg(plot::PictureNumber(percent, separator_)));
+    uniformity_->setAccessibleName(QStringLiteral("Contorno de campo uniforme"));
+    uniformity_->setToolTip(tr("Rodea la región donde |B| difiere menos de ese porcentaje de su valor en el centro: "
+                               "la zona útil de un par de Helmholtz, por ejemplo."));
     showAll_ = new QPushButton(tr("Ver todo"));
     showAll_->setAccessibleName(QStringLiteral("Ver todo el mapa"));
     showAll_->setToolTip(tr("Vuelve a la región entera (tecla Inicio sobre el mapa). La rueda acerca y aleja, "
@@ -96,6 +108,8 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
     viewChoices->addWidget(scaleLabel);
     viewChoices->addWidget(scale_);
     viewChoices->addSpacing(12);
+    viewChoices->addWidget(uniformity_);
+    viewChoices->addSpacing(12);
     viewChoices->addWidget(showAll_);
     viewChoices->addStretch(1);
     // The helix's progress lies over the foot of the map (its legend) while
@@ -116,6 +130,7 @@ MapTab::MapTab(QThreadPool& pool, char separator, QWidget* parent)
 
     connect(quantity_, &QComboBox::currentIndexChanged, this, &MapTab::ShowMap);
     connect(scale_, &QComboBox::currentIndexChanged, this, &MapTab::ShowMap);
+    connect(uniformity_, &QComboBox::currentIndexChanged, this, &MapTab::ShowMap);
     connect(model_, &QComboBox::currentIndexChanged, this, [this] {
         if (!HelixChosen()) {
             // Nobody looks at the helix's map any more: its sums stop.
@@ -180,8 +195,6 @@ void MapTab::CancelJob() { helixJob_.Cancel(); }
 
 MapRegion MapTab::Whole() const { return WholeRegion(Given()); }
 
-bool MapTab::SameAnswer(const Inputs& answered, const Inputs& given) const { return SameField(answered, given); }
-
 void MapTab::InputsGiven() { view_->SetProbe(Given().probe); }
 
 void MapTab::ShowRegion(const MapRegion& region) {
@@ -231,6 +244,8 @@ void MapTab::ShowMap() {
     options.separator = separator_;
     options.region = region_;
     options.logarithmic = scale_->currentIndex() == 1;
+    if (const double percent = kUniformityPercents[uniformity_->currentIndex()]; percent > 0)
+        options.uniformityPercent = percent;
     view_->SetMap(map, options);
     // The readout follows the map it reads: new inputs, model or region.
     if (readAt_) {

@@ -39,6 +39,7 @@ public:
     QComboBox* quantity() const { return quantity_; }
     QComboBox* model() const { return model_; }
     QComboBox* scale() const { return scale_; }
+    QComboBox* uniformity() const { return uniformity_; }
     QPushButton* showAll() const { return showAll_; }
     // The part of the plane shown, and whether it is the whole region.
     const plot::MapRegion& Region() const { return region_; }
@@ -57,7 +58,6 @@ private:
     void CancelJob() override;
     // Typing stops the helix's sums; the next inputs start them again.
     bool StopJob() override;
-    bool SameAnswer(const Inputs& answered, const Inputs& given) const override;
     void InputsGiven() override;
     bool ComputesWhileHidden() const override { return true; }
 
@@ -82,7 +82,7 @@ private:
     bool stopped_ = false;  // the helix's sums stopped by typing, until the next inputs
     std::optional<PlanePoint> readAt_;  // the point the readout names, read again from each new map
     std::optional<models::FieldMap> sheetMap_, helixMap_;  // of the inputs shown
-    QComboBox *quantity_, *model_, *scale_;
+    QComboBox *quantity_, *model_, *scale_, *uniformity_;
     QPushButton* showAll_;
     MapView* view_;
     QLabel *pointer_, *note_;

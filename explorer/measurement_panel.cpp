@@ -325,9 +325,7 @@ void MeasurementPanel::StartFit() {
     ShowError(QString());  // an old file's error says nothing of the fit
     const models::FitChoice choice = Choice();
     if (!choice.Count()) return;
-    models::FitRequest request{inputs_.winding, ChosenModel(), choice, inputs_.system};
-    // A system's fitted current is its first coil's, the others' scaled with it.
-    if (inputs_.system) request.winding.current = inputs_.system->coils.front().current;
+    const models::FitRequest request{inputs_.winding, ChosenModel(), choice, inputs_.system};
     fit_.reset();
     fitStart_ = inputs_;
     fitPending_ = true;

@@ -12,6 +12,7 @@
 #include "explorer/probe_fields.h"
 #include "explorer/spanish_text.h"
 #include "models/model.h"
+#include "models/system_helix.h"
 #include "models/model_field.h"
 
 namespace trazemo::explorer {
@@ -222,6 +223,14 @@ void ProbePanel::Recompute() {
     // The helix's values and reasons belong to the point it was summed at.
     fields_[kHelixColumn].reset();
     helixFailure_.clear();
+    // A system the helix cannot sum is not summed: the reason is known at once.
+    if (const std::optional<models::HelixRefusal> refusal = system_ ? models::HelixRefusalOf(*system_) : std::nullopt) {
+        helixJob_.Cancel();
+        helixFailure_ = tr("no se calcula: %1")
+                            .arg(QString::fromStdString(models::HelixRefusalText(*refusal, models::Language::Spanish)));
+        ShowTable();
+        return;
+    }
     ShowTable();
     helixJob_.Start(pool_, [inputs = inputs_, system = system_, probe = probe_](
                                const std::stop_token& stop, const BackgroundJob<models::Field>::Progress&) {

@@ -66,7 +66,8 @@ models::Outcome<std::vector<models::FieldPoint>> ComputeLine(
 }
 
 ProfileTab::ProfileTab(QThreadPool& pool, char separator, QWidget* parent)
-    : ExplorerView(parent), pool_(pool), separator_(separator) {
+    // The line through the probe; the wire counts for the inductance alone.
+    : ExplorerView({.probe = true}, parent), pool_(pool), separator_(separator) {
     direction_ = new QComboBox;
     direction_->addItems({QStringLiteral("a lo largo de Zo, con el Ro de la sonda"),
                           QStringLiteral("a lo largo de Ro, con el Zo de la sonda")});
@@ -115,11 +116,6 @@ ProfileTab::~ProfileTab() = default;
 void ProfileTab::CancelJob() { helixJob_.Cancel(); }
 
 bool ProfileTab::JobRunning() const { return helixJob_.Running(); }
-
-bool ProfileTab::SameAnswer(const Inputs& answered, const Inputs& given) const {
-    // The wire counts for the inductance alone.
-    return SameFieldAtProbe(answered, given);
-}
 
 void ProfileTab::Compute() {
     const bool measured = measurements_->Loaded();

@@ -46,7 +46,6 @@ private:
     void Compute() override;
     void CancelJob() override;
     bool JobRunning() const override;
-    bool SameAnswer(const Inputs& answered, const Inputs& given) const override;
     void ShowPoints(const models::FieldRequest& request, std::vector<models::FieldPoint> points);
 
     QThreadPool& pool_;

@@ -96,8 +96,9 @@ void SystemInductanceView::Show(const models::SystemInductance& result) {
     }
     const ReadableUnit henry = ReadableUnitOf(largest, QStringLiteral("H"));
     QStringList columns;
-    for (int i = 0; i < n; ++i) columns << tr("Bobina %1 (%2)").arg(i + 1).arg(henry.name);
-    matrix_->setHorizontalHeaderLabels(columns + QStringList{tr("Fuerza axial (N)")});
+    // Units under the names: the columns as narrow as their numbers.
+    for (int i = 0; i < n; ++i) columns << tr("Bobina %1\n(%2)").arg(i + 1).arg(henry.name);
+    matrix_->setHorizontalHeaderLabels(columns + QStringList{tr("Fuerza axial\n(N)")});
     const auto cell = [&](int row, int column, const models::CoilValue& value, double scale) {
         auto* item = new QTableWidgetItem(value.value ? Significant(*value.value / scale, separator_) : ProblemOf(value));
         item->setTextAlignment(value.value ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -108,8 +109,11 @@ void SystemInductanceView::Show(const models::SystemInductance& result) {
         for (int j = 0; j < n; ++j) cell(i, j, i == j ? result.self[i] : result.mutual[i][j], henry.scale);
         cell(i, n, result.forceZ[i], 1);
     }
-    const auto text = [&](const models::CoilValue& value, const QString& unit) {
-        return value.value ? Significant(*value.value, separator_) + QLatin1Char(' ') + unit : ProblemOf(value);
+    // In the unit that keeps the number readable, the total as the matrix.
+    const auto text = [&](const models::CoilValue& value, const QString& base) {
+        if (!value.value) return ProblemOf(value);
+        const ReadableUnit unit = ReadableUnitOf(std::fabs(*value.value), base);
+        return Significant(*value.value / unit.scale, separator_) + QLatin1Char(' ') + unit.name;
     };
     note_->setText(tr("Inductancia total del sistema: %1; energía ½·Σ Iᵢ·Iⱼ·Mᵢⱼ: %2. La fuerza es la axial, "
                       "positiva hacia +z.")

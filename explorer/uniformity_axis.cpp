@@ -3,11 +3,11 @@
 #include <QPen>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
+#include <QtCharts/QCategoryAxis>
 #include <algorithm>
 #include <cmath>
 
-#include "plot/chart_file.h"
+#include "plot/number_axis.h"
 
 namespace trazemo::explorer {
 
@@ -32,7 +32,7 @@ std::vector<QPointF> UniformityPoints(const models::FieldRequest& line, const st
     return deviation;
 }
 
-void AddUniformityAxis(QChart& chart, const std::vector<QPointF>& points, char) {
+void AddUniformityAxis(QChart& chart, const std::vector<QPointF>& points, char separator) {
     if (points.empty()) return;
     auto* series = new QLineSeries;
     series->setName(QStringLiteral("desviación de |B| respecto del centro (%)"));
@@ -42,8 +42,6 @@ void AddUniformityAxis(QChart& chart, const std::vector<QPointF>& points, char) 
     series->setPen(pen);
     for (const QPointF& point : points) series->append(point);
     chart.addSeries(series);
-    auto* axis = new QValueAxis;
-    axis->setTitleText(QStringLiteral("Desviación de |B| (%)"));
     double low = 0, high = 0;
     for (const QPointF& point : points) {
         low = std::min(low, point.y());
@@ -51,14 +49,18 @@ void AddUniformityAxis(QChart& chart, const std::vector<QPointF>& points, char) 
     }
     low = std::max(low, -kMostPercent);
     high = std::min(std::max(high, low + 1e-3), kMostPercent);
-    axis->setRange(low, high);
-    axis->setTickInterval(plot::RoundTickInterval(high - low));
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
+    const plot::AxisTicks ticks = plot::RoundTicks(low, high);
+    auto* axis = plot::NumberAxis(QStringLiteral("Desviación de |B| (%)"), ticks, separator);
     chart.addAxis(axis, Qt::AlignRight);
     series->attachAxis(axis);
-    // The line's own coordinate: the chart's horizontal axis.
-    for (QAbstractAxis* horizontal : chart.axes(Qt::Horizontal)) series->attachAxis(horizontal);
+    // The line's own coordinate: the chart's horizontal axis, which keeps its range.
+    for (QAbstractAxis* horizontal : chart.axes(Qt::Horizontal)) {
+        auto* x = static_cast<QCategoryAxis*>(horizontal);
+        const double from = x->min(), to = x->max();
+        series->attachAxis(x);
+        x->setRange(from, to);
+    }
+    axis->setRange(ticks.from, ticks.to);
 }
 
 }  // namespace trazemo::explorer

@@ -430,6 +430,9 @@ std::string FitErrorText(const FitError& error, Language language, char separato
                          "halfway between the other two"
                        : "la separación se ajusta para un sistema de dos bobinas separadas, o de tres con la del medio "
                          "a mitad de camino entre las otras dos";
+    case FitProblem::CurrentOfSystem:
+        return english ? "the coil system's fit needs a coil that carries a current"
+                       : "el ajuste del sistema de bobinas necesita una bobina con corriente";
     }
     return {};
 }
@@ -444,8 +447,17 @@ std::string FitName(Model model, Language language) {
     return {};
 }
 
-Outcome<FitResult> FitMeasurements(const MeasurementTable& table, const FitRequest& request,
+double SystemCurrent(const CoilSystem& system) {
+    for (const Coil& coil : system.coils)
+        if (coil.current != 0) return coil.current;
+    return 0;
+}
+
+Outcome<FitResult> FitMeasurements(const MeasurementTable& table, const FitRequest& asked,
                                    const FitControl& control) {
+    // A system's coils carry their own currents: the fit starts from them.
+    FitRequest request = asked;
+    if (request.system) request.winding.current = SystemCurrent(*request.system);
     const std::size_t p = std::size_t(request.free.Count());
     const std::size_t n = table.points.size();
     if (p == 0) return Refused(FitProblem::NothingFree);
@@ -453,6 +465,8 @@ Outcome<FitResult> FitMeasurements(const MeasurementTable& table, const FitReque
     if (request.system && (request.free.length || request.free.radius)) return Refused(FitProblem::GeometryOfSystem);
     if (request.free.spacing && !request.system) return Refused(FitProblem::SpacingOfWinding);
     if (request.free.spacing && !SpacingOf(*request.system)) return Refused(FitProblem::SpacingOfSystem);
+    if (request.system && request.winding.current == 0)
+        return Refused(FitProblem::CurrentOfSystem);
     if (const std::optional<SpecProblem> problem = ProblemFor(request.winding, request.model);
         problem && !request.system)
         return Refused({FitProblem::Winding, 0, Reason::None, problem});

@@ -63,11 +63,16 @@ struct FitRequest {
     Winding winding;  // its current, length and radius are where the fit starts, or the fixed values
     Model model = Model::Sheet;
     FitChoice free;
-    // A coil system instead of the winding, at the winding's current (not 0
-    // when the current is fitted): every coil's current scales with it; its
-    // spacing is where a fitted spacing starts.
+    // A coil system instead of the winding: its fitted current is its first
+    // coil's that carries one (SystemCurrent), every coil's current scaled
+    // with it, and the winding's current plays no part; its spacing is where a
+    // fitted spacing starts.
     std::optional<CoilSystem> system = std::nullopt;
 };
+
+// The current a system's fit reports: that of its first coil with a current
+// other than 0; 0 when no coil carries one.
+double SystemCurrent(const CoilSystem& system);
 
 struct FittedParameter {
     FitParameter parameter;
@@ -99,6 +104,7 @@ enum class FitProblem : std::uint8_t {
     GeometryOfSystem,  // a coil system's length or radius: its coils are each their own
     SpacingOfWinding,  // the spacing of the single winding
     SpacingOfSystem,   // the spacing of a system that has none (system_spacing.h)
+    CurrentOfSystem,   // a system none of whose coils carries a current
 };
 
 struct FitError {

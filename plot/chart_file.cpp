@@ -13,11 +13,13 @@
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QXYSeries>
-#include <QtCharts/QValueAxis>
+#include <QtCharts/QCategoryAxis>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numeric>
+
+#include "plot/number_axis.h"
 
 namespace trazemo::plot {
 
@@ -30,42 +32,27 @@ double RoundTickInterval(double span, int ticks) {
     return best;
 }
 
-void AttachFieldAxes(QChart& chart, const QString& xTitle) {
-    auto* xAxis = new QValueAxis;
-    xAxis->setTitleText(xTitle);
-    auto* yAxis = new QValueAxis;
-    yAxis->setTitleText(QStringLiteral("Campo magnético (mT)"));
-    chart.addAxis(xAxis, Qt::AlignBottom);
-    chart.addAxis(yAxis, Qt::AlignLeft);
+void AttachFieldAxes(QChart& chart, const QString& xTitle, char separator) {
     // The axes span every series, not only the first one attached.
     double xMin = INFINITY, xMax = -INFINITY, yMin = 0, yMax = 0;
-    for (QAbstractSeries* series : chart.series()) {
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
+    for (QAbstractSeries* series : chart.series())
         for (const QPointF& point : static_cast<QXYSeries*>(series)->points()) {
             xMin = std::min(xMin, point.x());
             xMax = std::max(xMax, point.x());
             yMin = std::min(yMin, point.y());
             yMax = std::max(yMax, point.y());
         }
-    }
-    // The swept coordinate spans exactly the points; the field gets round ticks,
-    // from 0 unless it goes visibly negative.
-    // Ticks at round values (multiples of a round interval), wherever the ends fall.
-    if (xMin < xMax) {
-        xAxis->setRange(xMin, xMax);
-        xAxis->setTickType(QValueAxis::TicksDynamic);
-        xAxis->setTickAnchor(0);
-        xAxis->setTickInterval(RoundTickInterval(xMax - xMin));
-    }
+    // The swept coordinate spans exactly the points (a single place a unit
+    // each side), with ticks at round values wherever the ends fall; the field
+    // ends at round ticks, from 0 unless it goes visibly negative.
+    if (xMin == xMax) xMin -= 1, xMax += 1;
     if (yMin < 0 && -yMin < 0.01 * (yMax - yMin)) yMin = 0;
     // A field that is zero everywhere lies in the middle of a unit's span.
     if (!(yMin < yMax)) yMin = -1, yMax = 1;
-    yAxis->setRange(yMin, yMax);
-    yAxis->applyNiceNumbers();
-    // With an explicit precision: Qt Charts formats localised labels only then.
-    xAxis->setLabelFormat(QStringLiteral("%.6g"));
-    yAxis->setLabelFormat(QStringLiteral("%.6g"));
+    const AxisTicks xTicks = RoundTicks(xMin, xMax), yTicks = RoundTicksOut(yMin, yMax);
+    auto* xAxis = NumberAxis(xTitle, xTicks, separator);
+    auto* yAxis = NumberAxis(QStringLiteral("Campo magnético (mT)"), yTicks, separator);
+    AttachInUnits(chart, *xAxis, *yAxis);
 }
 
 QPen LegendSamplePen(QPen pen, const QFont& font) {

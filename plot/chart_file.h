@@ -17,8 +17,8 @@ namespace trazemo::plot {
 
 // Linear axes for the chart's series, all of them line or scatter series: x
 // titled `xTitle` and spanning exactly the points, the field in mT with round
-// ticks, from 0 unless it goes visibly negative.
-void AttachFieldAxes(QChart& chart, const QString& xTitle);
+// ticks, from 0 unless it goes visibly negative; labelled as NumberAxis does.
+void AttachFieldAxes(QChart& chart, const QString& xTitle, char separator);
 
 // The distance between ticks nearest to span/`ticks` that is 1, 2, 2.5 or 5
 // times a power of ten.

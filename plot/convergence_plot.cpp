@@ -2,12 +2,13 @@
 
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
-#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QCategoryAxis>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
 #include "plot/chart_file.h"
+#include "plot/number_axis.h"
 #include "plot/picture_text.h"
 
 namespace trazemo::plot {
@@ -32,14 +33,15 @@ const ComponentLine kComponentLines[] = {
 };
 
 // |helix − reference| in mT at every step where both have a value and they
-// differ (a logarithmic axis has no 0), as a line with its points marked.
+// differ (a logarithmic axis has no 0), as a line with its points marked, in
+// log10 of the step and of the difference: the axes are decade axes.
 bool AddDifferences(QChart& chart, const ConvergenceResult& result, const Field& reference,
                     const ComponentLine& component, Qt::PenStyle style) {
     auto* series = new QLineSeries;
     for (const StepPoint& step : result.steps) {
         const models::Component difference = models::Difference(step.helix.*component.cell, reference.*component.cell);
         if (difference.value && *difference.value != 0)
-            series->append(step.step, std::fabs(*difference.value) * 1000);
+            series->append(std::log10(step.step), std::log10(std::fabs(*difference.value) * 1000));
     }
     if (series->count() == 0) {
         delete series;
@@ -52,13 +54,10 @@ bool AddDifferences(QChart& chart, const ConvergenceResult& result, const Field&
     return true;
 }
 
-// Whole decades around the values. The ends are widened by a hair: the axis
-// labels the decades within its range, and pow(10, −2) may lie just above
-// the 10⁻² that its logarithm rounds from, which would lose the first label.
-void FitDecades(QLogValueAxis& axis, double low, double high) {
-    constexpr double kHair = 1e-9;
-    axis.setRange(std::pow(10.0, std::floor(std::log10(low))) * (1 - kHair),
-                  std::pow(10.0, std::ceil(std::log10(high))) * (1 + kHair));
+// Whole decades around the values, at least one, in log10 of the value.
+QCategoryAxis* FittedDecadeAxis(const QString& title, double logLow, double logHigh, char separator) {
+    const double from = std::floor(logLow);
+    return DecadeAxis(title, from, std::max(std::ceil(logHigh), from + 1), separator);
 }
 
 }  // namespace
@@ -67,13 +66,14 @@ QString ConvergencePlotTitle() { return QStringLiteral("Convergencia de la suma 
 
 void BuildConvergenceChart(QChart& chart, const models::Winding& winding, const ConvergenceResult& result,
                            char separator) {
-    UseSeparator(chart, separator);
     chart.setTitle(ConvergencePlotTitle() + QStringLiteral("<br><small>") +
                    PlotSubtitle(winding, models::PointSet::Point(result.at.zCm, result.at.rhoCm), false, separator) +
                    QStringLiteral("</small>"));
     chart.setBackgroundBrush(Qt::white);
     chart.setAnimationOptions(QChart::NoAnimation);
 
+    QLineSeries* stepGrid = AddDecadeGrid(chart);
+    QLineSeries* differenceGrid = AddDecadeGrid(chart);
     // The legend: the references' line styles, then the components' colours.
     const Field& finest = result.steps[result.finest].helix;
     bool shown[std::size(kComponentLines)] = {};
@@ -90,33 +90,32 @@ void BuildConvergenceChart(QChart& chart, const models::Winding& winding, const 
     for (std::size_t i = 0; i < std::size(kComponentLines); ++i)
         if (shown[i]) AddLegendEntry(chart, QLatin1String(kComponentLines[i].name), QPen(kComponentLines[i].color, 4));
 
-    auto* xAxis = new QLogValueAxis;
-    xAxis->setTitleText(QStringLiteral("Paso angular de la suma (rad)"));
-    auto* yAxis = new QLogValueAxis;
-    yAxis->setTitleText(QStringLiteral("Diferencia absoluta (mT)"));
-    for (QLogValueAxis* axis : {xAxis, yAxis}) {
-        axis->setBase(10);
-        axis->setLabelFormat(QStringLiteral("%.6g"));  // localised labels need the precision
-        axis->setMinorTickCount(8);
-        axis->setMinorGridLinePen(QPen(QColor(0xee, 0xee, 0xee), 1));
-    }
-    chart.addAxis(xAxis, Qt::AlignBottom);
-    chart.addAxis(yAxis, Qt::AlignLeft);
-    double xMin = INFINITY, xMax = 0, yMin = INFINITY, yMax = 0;
+    double xMin = INFINITY, xMax = -INFINITY, yMin = INFINITY, yMax = -INFINITY;
     for (const StepPoint& step : result.steps) {
-        xMin = std::min(xMin, step.step);
-        xMax = std::max(xMax, step.step);
+        xMin = std::min(xMin, std::log10(step.step));
+        xMax = std::max(xMax, std::log10(step.step));
     }
-    for (QAbstractSeries* series : chart.series()) {
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
+    for (QAbstractSeries* series : chart.series())
         for (const QPointF& point : static_cast<QLineSeries*>(series)->points()) {
             yMin = std::min(yMin, point.y());
             yMax = std::max(yMax, point.y());
         }
-    }
-    FitDecades(*xAxis, xMin, xMax);
-    if (yMin <= yMax) FitDecades(*yAxis, yMin, yMax);
+    // No difference at all (every step equal): the axis spans a decade about 1 mT.
+    if (!(yMin <= yMax)) yMin = -1, yMax = 0;
+    auto* xAxis = FittedDecadeAxis(QStringLiteral("Paso angular de la suma (rad)"), xMin, xMax, separator);
+    auto* yAxis = FittedDecadeAxis(QStringLiteral("Diferencia absoluta (mT)"), yMin, yMax, separator);
+    const QPointF xRange(xAxis->min(), xAxis->max()), yRange(yAxis->min(), yAxis->max());
+    chart.addAxis(xAxis, Qt::AlignBottom);
+    chart.addAxis(yAxis, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart.series())
+        if (series != stepGrid && series != differenceGrid) {
+            series->attachAxis(xAxis);
+            series->attachAxis(yAxis);
+        }
+    xAxis->setRange(xRange.x(), xRange.y());
+    yAxis->setRange(yRange.x(), yRange.y());
+    DrawDecadeGrid(*stepGrid, *xAxis, *yAxis);
+    DrawDecadeGrid(*differenceGrid, *yAxis, *xAxis);
 }
 
 bool WriteConvergencePlot(const models::Winding& winding, const ConvergenceResult& result,

@@ -8,13 +8,14 @@
 #include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
-#include <QtCharts/QValueAxis>
+#include <QtCharts/QCategoryAxis>
 #include <algorithm>
 #include <cmath>
 
 #include "models/inductance_csv.h"
 #include "plot/chart_file.h"
 #include "plot/model_style.h"
+#include "plot/number_axis.h"
 #include "plot/picture_text.h"
 #include "plot/profile_plot.h"
 
@@ -146,9 +147,12 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(QPen(kMeasured, 1));
         painter->setClipRect(chart_.plotArea());
+        // In the axes' units, as the points.
+        const double xUnit = ValueUnit(*chart_.axes(Qt::Horizontal).front());
+        const double yUnit = ValueUnit(*chart_.axes(Qt::Vertical).front());
         for (const Bar& bar : bars_) {
-            const QPointF low = chart_.mapToPosition(QPointF(bar.x, bar.low));
-            const QPointF high = chart_.mapToPosition(QPointF(bar.x, bar.high));
+            const QPointF low = chart_.mapToPosition(QPointF(bar.x / xUnit, bar.low / yUnit));
+            const QPointF high = chart_.mapToPosition(QPointF(bar.x / xUnit, bar.high / yUnit));
             painter->drawLine(low, high);
             painter->drawLine(low - QPointF(3, 0), low + QPointF(3, 0));
             painter->drawLine(high - QPointF(3, 0), high + QPointF(3, 0));
@@ -207,8 +211,7 @@ void AddModels(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& 
     }
 }
 
-void Style(QChart& chart, char separator) {
-    UseSeparator(chart, separator);
+void Style(QChart& chart) {
     chart.setBackgroundBrush(Qt::white);
     chart.setAnimationOptions(QChart::NoAnimation);
 }
@@ -216,7 +219,7 @@ void Style(QChart& chart, char separator) {
 void BuildUpper(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line, char separator,
                 ChartPlace place) {
     std::vector<Bar> bars;
-    Style(chart, separator);
+    Style(chart);
     const QString subtitle = QStringLiteral("<small>") + Subtitle(data, line, separator, place) + QStringLiteral("</small>");
     chart.setTitle(place == ChartPlace::Picture ? MeasuredPlotTitle(data) + QStringLiteral("<br>") + subtitle : subtitle);
     AddModels(chart, data, line);
@@ -246,20 +249,18 @@ void BuildUpper(QChart& chart, const MeasuredPlotData& data, const MeasuredLine&
     // The x axis's title here, under its labels: the residuals' panel below
     // shares the axis with its labels alone, so that a low panel keeps its
     // labels whole (Qt Charts cuts an axis taller than 0.4 of the chart).
-    AttachFieldAxes(chart, LineAxisTitle(line.alongZo));
-    auto* xAxis = static_cast<QValueAxis*>(chart.axes(Qt::Horizontal).front());
-    if (!(line.from < line.to)) {  // one place: a centimetre each side, ticks half a centimetre apart
-        xAxis->setRange(line.from - 1, line.to + 1);
-        xAxis->setTickCount(5);
-    }
-    static_cast<QValueAxis*>(chart.axes(Qt::Vertical).front())
+    AttachFieldAxes(chart, LineAxisTitle(line.alongZo), separator);
+    auto* xAxis = static_cast<QCategoryAxis*>(chart.axes(Qt::Horizontal).front());
+    if (!(line.from < line.to))  // one place: a centimetre each side, ticks half a centimetre apart
+        LabelTicks(*xAxis, TicksEvery(line.from - 1, line.to + 1, 0.5), separator);
+    static_cast<QCategoryAxis*>(chart.axes(Qt::Vertical).front())
         ->setTitleText(QStringLiteral("%1 (mT)").arg(QuantityName(data.table->quantity)));
 }
 
 // The residuals' y axis: symmetric about 0, so that a bias shows as a shift,
 // spanning every point and its bar, with round ticks from 0: three, as the
 // panel may be low.
-void RoundSymmetricAxis(QValueAxis& axis, double extent) {
+AxisTicks RoundSymmetricTicks(double extent) {
     if (!(extent > 0) || !std::isfinite(extent)) extent = 1e-3;
     // The round interval at or just above the extent: ticks at −i, 0 and i,
     // whose labels a panel of 90 px still shows whole.
@@ -268,16 +269,13 @@ void RoundSymmetricAxis(QValueAxis& axis, double extent) {
     double interval = 10 * decade;
     for (const double round : {5.0, 2.5, 2.0, 1.0})
         if (round * decade >= reach) interval = round * decade;
-    axis.setRange(-interval, interval);
-    axis.setTickType(QValueAxis::TicksDynamic);
-    axis.setTickAnchor(0);
-    axis.setTickInterval(interval);
+    return AxisTicks{-interval, interval, {-interval, 0, interval}};
 }
 
 void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredLine& line, char separator,
-                    const QValueAxis& upperX) {
+                    QCategoryAxis& upperX) {
     std::vector<Bar> bars;
-    Style(chart, separator);
+    Style(chart);
     // Close under the panel above, its own title short.
     chart.setMargins(QMargins(10, 0, 10, 4));
     const Model first = data.comparison.models.First().value_or(Model::Sheet);
@@ -299,27 +297,15 @@ void BuildResiduals(QChart& chart, const MeasuredPlotData& data, const MeasuredL
     }
     auto* zero = new QLineSeries;
     zero->setPen(QPen(Qt::gray, 1));
-    zero->append(upperX.min(), 0);
-    zero->append(upperX.max(), 0);
+    zero->append(upperX.min() * ValueUnit(upperX), 0);
+    zero->append(upperX.max() * ValueUnit(upperX), 0);
     chart.addSeries(zero);
     chart.addSeries(residuals);
-    auto* xAxis = new QValueAxis;
-    auto* yAxis = new QValueAxis;
-    chart.addAxis(xAxis, Qt::AlignBottom);
-    chart.addAxis(yAxis, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart.series()) {
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-    }
     // The measured chart's x axis, tick for tick: the points line up.
-    xAxis->setRange(upperX.min(), upperX.max());
-    xAxis->setTickType(upperX.tickType());
-    xAxis->setTickAnchor(upperX.tickAnchor());
-    xAxis->setTickInterval(upperX.tickInterval());
-    xAxis->setTickCount(upperX.tickCount());
-    RoundSymmetricAxis(*yAxis, extent);
-    xAxis->setLabelFormat(QStringLiteral("%.6g"));
-    yAxis->setLabelFormat(QStringLiteral("%.6g"));
+    const double xUnit = ValueUnit(upperX);
+    AxisTicks xTicks{upperX.min() * xUnit, upperX.max() * xUnit, {}};
+    for (const QString& label : upperX.categoriesLabels()) xTicks.at.push_back(upperX.endValue(label) * xUnit);
+    AttachInUnits(chart, *NumberAxis(QString(), xTicks, separator), *NumberAxis(QString(), RoundSymmetricTicks(extent), separator));
     if (!bars.empty()) new ErrorBars(chart, std::move(bars));
 }
 
@@ -349,7 +335,7 @@ void BuildMeasuredCharts(QChart& upper, QChart& residuals, const MeasuredPlotDat
                          ChartPlace place) {
     const MeasuredLine& line = data.line;
     BuildUpper(upper, data, line, separator, place);
-    BuildResiduals(residuals, data, line, separator, *static_cast<QValueAxis*>(upper.axes(Qt::Horizontal).front()));
+    BuildResiduals(residuals, data, line, separator, *static_cast<QCategoryAxis*>(upper.axes(Qt::Horizontal).front()));
 }
 
 QStringList FittedValueTexts(const models::FitResult& fit, char separator, const QString& afterName) {

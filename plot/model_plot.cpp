@@ -85,7 +85,6 @@ QString ModelPlotTitle(const FieldRequest& request) {
 void BuildModelChart(QChart& chart, const FieldRequest& request, const std::vector<FieldPoint>& points,
                      char separator) {
     const bool alongZo = request.points.zo.swept;
-    UseSeparator(chart, separator);
     chart.setTitle(ModelPlotTitle(request) + QStringLiteral("<br><small>") +
                    RequestSubtitle(request, separator) + QStringLiteral("</small>"));
     chart.setBackgroundBrush(Qt::white);
@@ -104,7 +103,7 @@ void BuildModelChart(QChart& chart, const FieldRequest& request, const std::vect
         if (request.models.Has(model)) AddModel(chart, alongZo, points, model, zeroField, shown);
     for (std::size_t i = 0; i < std::size(kComponents); ++i)
         if (shown[i]) AddLegendEntry(chart, QLatin1String(kComponents[i].name), QPen(kComponents[i].color, 4));
-    AttachFieldAxes(chart, LineAxisTitle(alongZo));
+    AttachFieldAxes(chart, LineAxisTitle(alongZo), separator);
 }
 
 bool WriteModelPlot(const FieldRequest& request, const std::vector<FieldPoint>& points, const PictureFile& picture,

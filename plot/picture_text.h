@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class QChart;
-
 namespace trazemo::plot {
 
 // The general number form of the program (up to 15 significant digits).
@@ -15,8 +13,5 @@ QString PictureNumber(double value, char separator);
 // digits, a typed value whole, a fitted or derived one (√(3/7)·R) without its
 // fifteen.
 QString PictureMeasure(double value, char separator);
-
-// The chart's axis labels with the same separator and no group separator.
-void UseSeparator(QChart& chart, char separator);
 
 }  // namespace trazemo::plot

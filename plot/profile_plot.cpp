@@ -2,7 +2,6 @@
 
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
 
 #include "models/sizes_in_cm.h"
 #include "models/model_field.h"
@@ -97,7 +96,6 @@ bool WritePlot(const models::FieldRequest& request, const std::vector<models::Fi
                const std::vector<models::AxisCurvePoint>& idealCurve, const PictureFile& picture, QString& error) {
     const bool alongZo = request.points.zo.swept;
     QChart chart;
-    UseSeparator(chart, picture.separator);
     const QString title = QStringLiteral("Campo magnético del solenoide a lo largo de %1")
                               .arg(alongZo ? QStringLiteral("Zo") : QStringLiteral("Ro"));
     // The winding's data in a smaller line under the title.
@@ -123,7 +121,7 @@ bool WritePlot(const models::FieldRequest& request, const std::vector<models::Fi
     for (QLineSeries* series : {br, bz, b}) chart.addSeries(series);
     if (!idealCurve.empty()) AddIdealCurve(chart, idealCurve);
 
-    AttachFieldAxes(chart, LineAxisTitle(alongZo));
+    AttachFieldAxes(chart, LineAxisTitle(alongZo), picture.separator);
     return WriteChartFile(chart, title, picture.file, picture.size, error);
 }
 

@@ -31,8 +31,8 @@ options::Program Program() {
         "are its z and distance from the axis, the models its sheet (the default: every coil's exact\n"
         "current distribution), ideal (each coil's on-axis formula) and helix (each solenoid's sum;\n"
         "refused for a loop or a thick coil). --fit current scales every coil's current together and\n"
-        "gives the fitted --current; offset moves the whole system. --plot without --zo and --ro maps\n"
-        "the region around every coil, each drawn as its section.\n"), {
+        "gives the first coil's (the first that carries one); offset moves the whole system. --plot\n"
+        "without --zo and --ro maps the region around every coil, each drawn as its section.\n"), {
         ValueOption("step", Defaulting("Angle step of the sum in rad", defaults::kStep), "RAD"),
         ValueOption("zo",
                     Defaulting("Axial position in cm from the winding's middle: VALUE or FROM:TO:COUNT",

@@ -1,5 +1,6 @@
 #include "profile/option_readers.h"
 
+#include "models/measurement_fit.h"
 #include "models/system_helix.h"
 #include "options/comma_list.h"
 
@@ -19,9 +20,10 @@ bool ReadSystemModels(Arguments& arguments, ProfileOptions& options) {
     options.relative = arguments.IsSet("relative");
     if (options.relative && !(set.helix && (set.sheet || set.ideal)))
         return arguments.Fail(QStringLiteral("--relative expects --models with helix and sheet or ideal"));
-    if (options.fit && options.winding.current == 0)
-        return arguments.Fail(QStringLiteral("--fit with a coil system expects a --current other than 0: the "
-                                             "coils' currents are fitted in proportion to it"));
+    // Told before the file is read; the fit itself refuses the same.
+    if (options.fit && models::SystemCurrent(options.request.system) == 0)
+        return arguments.Fail(QStringLiteral("--fit: %1").arg(QString::fromStdString(models::FitErrorText(
+                                  {models::FitProblem::CurrentOfSystem}, models::Language::English))));
     if (set.helix)
         if (const std::optional<models::HelixRefusal> refusal = models::HelixRefusalOf(options.request.system))
             return arguments.Fail(QStringLiteral("--models helix does not apply to this system: %1")

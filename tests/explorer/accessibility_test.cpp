@@ -46,7 +46,7 @@ const std::set<std::string> kSpanishNames = {
     "Cancelar: Mapa de la hélice:", "Cancelar: Perfil de la hélice:", "Cancelar: Sumas de la hélice:",
     "Cancelar: Integral de la hélice:",
     "Exportar la imagen de la vista", "Exportar los datos de la vista en CSV", "Diámetro del hilo en milímetros",
-    "Inductancia", "Inductancia del bobinado por modelo", "lineal", "Ver todo el mapa", "Solenoide",
+    "Inductancia", "Inductancia del bobinado por modelo", "lineal", "sin contorno", "Ver todo el mapa", "Solenoide",
 };
 
 class Accessibility : public ExplorerFixture, public testing::WithParamInterface<int> {};

@@ -116,6 +116,20 @@ TEST_F(CoilSystemInputs, AWrongCellIsNamedByItsCoilAndFieldAndVeilsTheViews) {
     EXPECT_EQ(window->mapTab()->Given().system->coils[1].kind, models::CoilKind::Thick);
 }
 
+// The probe's helix column of a system with a thick coil: the reason at
+// once, without a sum that could only fail.
+TEST_F(CoilSystemInputs, TheProbeSaysWhyAThickCoilHasNoHelix) {
+    Panel().Choose(SystemChoice::Helmholtz);
+    QComboBox& kind = *Table().KindOf(0);
+    kind.setCurrentIndex(2);
+    emit kind.activated(2);  // as chosen: bobina gruesa
+    ASSERT_EQ(window->mapTab()->Given().system->coils[0].kind, models::CoilKind::Thick);
+    EXPECT_FALSE(window->probe()->helixJob().isRunning());
+    EXPECT_EQ(window->probe()->reasons()->text(),
+              QStringLiteral("nota 1, hélice: no se calcula: el modelo de hélice solo suma solenoides: la bobina 1 "
+                             "es una bobina gruesa"));
+}
+
 TEST_F(CoilSystemInputs, AnEmptyCellIsNamedByItsCoilAndField) {
     Panel().Choose(SystemChoice::Maxwell);
     Type(Table().Cell(2, models::CoilKey::Turns), QString());

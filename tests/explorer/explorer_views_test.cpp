@@ -3,6 +3,9 @@
 // matter to it.
 
 #include <QTabWidget>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 #include "explorer/convergence_tab.h"
 #include "explorer/explorer_view.h"
@@ -75,5 +78,49 @@ TEST_F(ExplorerViews, StaleIsAComparisonOfTheInputsThatMatterToTheView) {
     EXPECT_FALSE(window->inductanceTab()->Pending());
     EXPECT_TRUE(convergence.Stale());
 }
+
+// A view that reads what it is told and counts the stops of its job.
+class CountingView : public ExplorerView {
+public:
+    explicit CountingView(InputsRead read) : ExplorerView(read, nullptr) {}
+    int stops = 0;
+
+protected:
+    void Compute() override {}
+    void CancelJob() override { ++stops; }
+    QString ExportBaseName() const override { return {}; }
+    bool WritePicture(const QString&, QString&) const override { return false; }
+    bool WriteData(const QString&, QString&) const override { return false; }
+};
+
+struct TypingCase {
+    std::string name;
+    InputsRead read;
+    InputPart typed;
+    bool stops;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* out) { *out << c.name; }
+
+class TypingStops : public testing::TestWithParam<TypingCase> {};
+
+// A key in a field stops exactly the views that read what the field sets.
+TEST_P(TypingStops, OnlyTheViewsThatReadThePartTyped) {
+    CountingView view(GetParam().read);
+    view.StopStale(GetParam().typed);
+    EXPECT_EQ(view.stops, GetParam().stops ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Explorer, TypingStops,
+    testing::Values(TypingCase{"the_map_and_the_winding", {}, InputPart::Field, true},
+                    TypingCase{"the_map_and_the_probe", {}, InputPart::Probe, false},
+                    TypingCase{"the_map_and_the_wire", {}, InputPart::Wire, false},
+                    TypingCase{"the_profile_and_the_probe", {.probe = true}, InputPart::Probe, true},
+                    TypingCase{"the_profile_and_the_wire", {.probe = true}, InputPart::Wire, false},
+                    TypingCase{"the_inductance_and_the_wire", {.wire = true}, InputPart::Wire, true},
+                    TypingCase{"the_inductance_and_the_probe", {.wire = true}, InputPart::Probe, false},
+                    TypingCase{"the_inductance_and_the_winding", {.wire = true}, InputPart::Field, true}),
+    [](const testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
 
 }  // namespace

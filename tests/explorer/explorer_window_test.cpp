@@ -333,9 +333,12 @@ TEST_F(HelpAndTips, TheGuideExplainsTheModelsTheStepAndTheFieldLines) {
                               "z = ±(√3/2)·R", "Personalizado", "radio interior a₁", "Añadir bobina", "Quitar bobina",
                               "Abrir sistema… (Ctrl+O)", "Guardar sistema… (Ctrl+S)", "trazemo-explorador ARCHIVO",
                               "helmholtz,radius=10,turns=100,current=1.5", "desviación de |B| respecto del centro",
-                              "fuerza axial", "½·Σ Iᵢ·Iⱼ·Mᵢⱼ", "Por qué la hélice solo para solenoides"})
+                              "fuerza axial", "½·Σ Iᵢ·Iⱼ·Mᵢⱼ", "Por qué la hélice solo para solenoides",
+                              "|B| a ±1 % del centro"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
-    EXPECT_FALSE(trazemo::explorer::AboutHtml().isEmpty());
+    // What the explorer is for: the solenoid, and the labs' coil systems.
+    for (const char* words : {"solenoide finito", "sistema coaxial", "pares de Helmholtz", "bobinas de Maxwell"})
+        EXPECT_TRUE(trazemo::explorer::AboutHtml().contains(QString::fromUtf8(words))) << words;
 }
 
 // Every field and choice of the window's own panels says what it is.

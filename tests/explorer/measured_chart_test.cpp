@@ -22,7 +22,7 @@
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
+#include <QtCharts/QCategoryAxis>
 #include <cmath>
 #include <set>
 
@@ -128,21 +128,34 @@ TEST_P(ChartSizes, StayReadableWithFittedPoints) {
 
     // Round ticks on both charts; the residuals share the profile's x axis.
     auto axis = [](QChartView& view, Qt::Orientation orientation) {
-        return static_cast<QValueAxis*>(view.chart()->axes(orientation).front());
+        return static_cast<QCategoryAxis*>(view.chart()->axes(orientation).front());
     };
-    const QValueAxis& x = *axis(Upper(), Qt::Horizontal);
-    const QValueAxis& residualX = *axis(Lower(), Qt::Horizontal);
-    const QValueAxis& residualY = *axis(Lower(), Qt::Vertical);
+    auto ticks = [](QCategoryAxis& axis) {
+        std::vector<double> at;
+        for (const QString& label : axis.categoriesLabels()) at.push_back(axis.endValue(label));
+        return at;
+    };
+    QCategoryAxis& x = *axis(Upper(), Qt::Horizontal);
+    QCategoryAxis& residualX = *axis(Lower(), Qt::Horizontal);
+    QCategoryAxis& residualY = *axis(Lower(), Qt::Vertical);
     EXPECT_EQ(residualX.min(), x.min());
     EXPECT_EQ(residualX.max(), x.max());
-    EXPECT_EQ(residualX.tickType(), QValueAxis::TicksDynamic);
-    EXPECT_EQ(residualX.tickAnchor(), 0);
-    EXPECT_EQ(residualX.tickInterval(), x.tickInterval());
-    EXPECT_TRUE(Round(residualX.tickInterval())) << residualX.tickInterval();
-    EXPECT_EQ(residualY.tickType(), QValueAxis::TicksDynamic);
-    EXPECT_EQ(residualY.tickAnchor(), 0);
-    EXPECT_TRUE(Round(residualY.tickInterval())) << residualY.tickInterval();
+    const std::vector<double> xTicks = ticks(residualX);
+    EXPECT_EQ(xTicks, ticks(x));
+    ASSERT_GE(xTicks.size(), 2u);
+    for (std::size_t i = 0; i < xTicks.size(); ++i) {
+        const double interval = xTicks[1] - xTicks[0];
+        EXPECT_TRUE(Round(interval)) << interval;
+        EXPECT_NEAR(xTicks[i] / interval, std::round(xTicks[i] / interval), 1e-9) << "a multiple of the interval";
+        if (i > 0) EXPECT_NEAR(xTicks[i] - xTicks[i - 1], interval, 1e-9 * interval);
+    }
+    const std::vector<double> yTicks = ticks(residualY);
+    ASSERT_EQ(yTicks.size(), 3u);
+    EXPECT_EQ(yTicks[0], -yTicks[2]);
+    EXPECT_EQ(yTicks[1], 0);
+    EXPECT_TRUE(Round(yTicks[2])) << yTicks[2];
     EXPECT_EQ(residualY.min(), -residualY.max());
+    EXPECT_EQ(residualY.max(), yTicks[2]);
     // Every residual within the axis.
     for (const models::ComparedPoint& point : Panel().Profile()->points)
         EXPECT_LE(std::fabs(*point.residual.value * 1000), residualY.max());

@@ -89,11 +89,12 @@ TEST_P(SystemInductanceAgainstTheTool, ShowsTheSameMatrix) {
         const std::string force = "force_z," + std::to_string(i + 1) + ",";
         EXPECT_PRED2(same, CellNumber(matrix.item(i, n)->text()), values[force]) << force;
     }
+    // The total and the energy in a unit that keeps them readable (mH and mJ here).
     const QString note = tab.systemView()->note()->text();
-    EXPECT_TRUE(note.contains(QString::fromStdString(trazemo::models::SignificantText(values["total,,"], 6, '.'))))
-        << note.toStdString();
-    EXPECT_TRUE(note.contains(QString::fromStdString(trazemo::models::SignificantText(values["energy,,"], 6, '.'))))
-        << note.toStdString();
+    for (const auto& [key, unit] : {std::pair{"total,,", "mH"}, std::pair{"energy,,", "mJ"}}) {
+        const std::string shown = trazemo::models::SignificantText(values[key] * 1e3, 6, '.') + " " + unit;
+        EXPECT_TRUE(note.contains(QString::fromStdString(shown))) << note.toStdString() << " lacks " << shown;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,7 +9,7 @@
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
-#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QValueAxis>
 #include <QtCharts/QXYSeries>
 #include <cmath>
@@ -53,7 +53,6 @@ void ExpectSaneAxes(QChart& chart) {
     for (QAbstractAxis* axis : chart.axes()) {
         double from = 0, to = 0;
         if (auto* value = qobject_cast<QValueAxis*>(axis)) from = value->min(), to = value->max();
-        else if (auto* log = qobject_cast<QLogValueAxis*>(axis)) from = log->min(), to = log->max();
         EXPECT_TRUE(std::isfinite(from) && std::isfinite(to) && from < to)
             << axis->titleText().toStdString() << ": " << from << " to " << to;
     }
@@ -75,6 +74,13 @@ TEST_F(ExplorerFixture, AZeroCurrentDrawsAZeroFieldWithoutWarnings) {
     ASSERT_NE(x, nullptr);
     EXPECT_LT(x->min(), -30);
     EXPECT_GT(x->max(), 30);
+    // The field's axis from −1 to 1 mT, its middle labelled 0.
+    auto* y = qobject_cast<QCategoryAxis*>(line.axes(Qt::Vertical).value(0));
+    ASSERT_NE(y, nullptr);
+    EXPECT_EQ(y->min(), -1);
+    EXPECT_EQ(y->max(), 1);
+    EXPECT_TRUE(y->categoriesLabels().contains(QStringLiteral("0")));
+    EXPECT_EQ(y->endValue(QStringLiteral("0")), 0);
     int zeroLines = 0;
     for (QAbstractSeries* series : line.series())
         if (auto* xy = qobject_cast<QXYSeries*>(series); xy && xy->count() > 1) {

@@ -559,6 +559,40 @@ CoilSystem WithAProbeLoop(CoilSystem system, double zCm) {
     return system;
 }
 
+// A system's coils carry their own currents: the fit starts from them and
+// reports the first coil's, whatever the winding's current (a system typed
+// with current=2 beside the default 1.67 A once gave 1.3·1.67/2 A back).
+TEST(MeasurementFit, ASystemsCurrentIsItsCoilsNotTheWindings) {
+    SyntheticLab lab;
+    lab.truth.current = 1.3;
+    lab.system = HelmholtzPair();
+    lab.adjustment = {1.7, 0};
+    lab.noiseMilliTesla = 0;
+    lab.withUncertainty = false;
+    lab.fromCm = -30;
+    lab.toCm = 30;
+    const Outcome<FitResult> outcome =
+        FitMeasurements(SyntheticTable(lab, 13), {DefaultWinding(), Model::Sheet, FitChoice{true, true},
+                                                  HelmholtzPair(std::nullopt, 2)});
+    ASSERT_TRUE(outcome.IsFinished());
+    EXPECT_NEAR(outcome.Value().winding.current, 1.3, 1e-7);
+    ASSERT_TRUE(outcome.Value().system);
+    for (const Coil& coil : outcome.Value().system->coils) EXPECT_NEAR(coil.current, 1.3, 1e-7);
+    // The first coil with a current sets it: a pair behind an idle probe loop.
+    CoilSystem behindAnIdleLoop = HelmholtzPair(std::nullopt, 2);
+    behindAnIdleLoop.coils.insert(behindAnIdleLoop.coils.begin(), WithAProbeLoop({}, 30).coils.front());
+    behindAnIdleLoop.coils.front().current = 0;
+    EXPECT_EQ(SystemCurrent(behindAnIdleLoop), 2);
+}
+
+TEST(MeasurementFit, ASystemWithoutCurrentIsRefused) {
+    const Outcome<FitResult> outcome = FitMeasurements(
+        SyntheticTable(SyntheticLab{}, 3), {DefaultWinding(), Model::Sheet, FitChoice{false, true}, HelmholtzPair(std::nullopt, 0)});
+    ASSERT_TRUE(outcome.IsFailed());
+    EXPECT_EQ(outcome.Why().Text(Language::English), "the coil system's fit needs a coil that carries a current");
+    EXPECT_EQ(outcome.Why().Text(Language::Spanish), "el ajuste del sistema de bobinas necesita una bobina con corriente");
+}
+
 constexpr const char* kNotOfWinding =
     "the spacing is fitted for a coil system of two or three coils, not for a single winding";
 constexpr const char* kNoSpacing =

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QSvgRenderer>
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -12,17 +14,23 @@
 
 #include "models/field_run.h"
 #include "models/ideal_curve.h"
+#include "models/nagaoka_curve.h"
 #include "models/step_sweep.h"
 #include "plot/chart_file.h"
 #include "plot/convergence_plot.h"
 #include "plot/model_plot.h"
+#include "plot/nagaoka_plot.h"
+#include "plot/number_axis.h"
 #include "plot/picture_text.h"
 #include "plot/profile_plot.h"
+#include "tests/plot/axis_labels.h"
 #include "tests/plot/svg_text.h"
 
 using namespace trazemo;
 using namespace trazemo::models;
 using namespace trazemo::plot;
+using trazemo::plot::tests::ExpectLabelsAreTheirValues;
+using trazemo::plot::tests::ExpectLabelsDrawnAtTheirValues;
 using trazemo::plot::tests::FileText;
 using trazemo::plot::tests::NumbersWith;
 using trazemo::plot::tests::SvgTexts;
@@ -250,3 +258,121 @@ TEST(ChartTicks, AreRoundAndEveryDecadeIsLabelled) {
     for (const char* decade : {"0.01", "0.1", "1"})
         EXPECT_TRUE(steps.contains(QString::fromLatin1(decade))) << decade << ": " << steps.join(" | ").toStdString();
 }
+
+namespace {
+
+// A chart built for a view or a file, and whether its axes are decade axes.
+struct BuiltChart {
+    const char* name;
+    std::function<void(QChart&, char)> build;
+    bool decades;
+};
+
+void PrintTo(const BuiltChart& c, std::ostream* out) { *out << c.name; }
+
+class ChartAxes : public testing::TestWithParam<BuiltChart> {};
+
+}  // namespace
+
+// Every label of every axis is the program's number text of the value where
+// it stands, with either separator, and is drawn there whole.
+TEST_P(ChartAxes, LabelEachTickWithItsValueInTheProgramsForm) {
+    for (const char separator : {',', '.'}) {
+        SCOPED_TRACE(separator);
+        QChart chart;
+        GetParam().build(chart, separator);
+        ExpectLabelsAreTheirValues(chart, separator, GetParam().decades);
+        ExpectLabelsDrawnAtTheirValues(chart, QSizeF(900, 600));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builders, ChartAxes,
+    testing::Values(
+        BuiltChart{"convergence",
+                   [](QChart& chart, char separator) { BuildConvergenceChart(chart, Coarse(), Convergence(), separator); },
+                   true},
+        BuiltChart{"nagaoka",
+                   [](QChart& chart, char separator) { BuildNagaokaChart(chart, NagaokaCurveAround(0.16 / 0.6), separator); },
+                   true},
+        BuiltChart{"nagaoka_long_coil",
+                   [](QChart& chart, char separator) { BuildNagaokaChart(chart, NagaokaCurveAround(3e-4), separator); },
+                   true},
+        BuiltChart{"models_along_zo",
+                   [](QChart& chart, char separator) {
+                       const FieldRequest request = RequestOf(Coarse(), {Axis::Range(-40, 40, 9), Axis::At(0)}, ModelSet::All());
+                       BuildModelChart(chart, request, PointsOf(request), separator);
+                   },
+                   false},
+        BuiltChart{"models_across_unround_ends",
+                   [](QChart& chart, char separator) {
+                       const FieldRequest request = RequestOf(
+                           Coarse(), {Axis::At(10), Axis::Range(-15.333333333333334, 15.333333333333334, 9)}, ModelSet::All());
+                       BuildModelChart(chart, request, PointsOf(request), separator);
+                   },
+                   false}),
+    [](const testing::TestParamInfo<BuiltChart>& info) { return std::string(info.param.name); });
+
+// A logarithmic axis reads its decades as the program writes numbers: no
+// "1E-05", no "1e-05".
+TEST(DecadeAxis, ReadsEachDecadeInTheProgramsForm) {
+    QChart chart;
+    QCategoryAxis* axis = DecadeAxis(QStringLiteral("u"), -5, 0, ',');
+    chart.addAxis(axis, Qt::AlignLeft);
+    EXPECT_EQ(axis->categoriesLabels(), QStringList({QStringLiteral("1E-5"), QStringLiteral("0,0001"), QStringLiteral("0,001"),
+                                                     QStringLiteral("0,01"), QStringLiteral("0,1"), QStringLiteral("1")}));
+    EXPECT_EQ(axis->min(), -5);
+    EXPECT_EQ(axis->max(), 0);
+    // Three hundred decades: every fiftieth labelled, each still its own.
+    QCategoryAxis* wide = DecadeAxis(QStringLiteral("v"), -300, 0, '.');
+    chart.addAxis(wide, Qt::AlignRight);
+    EXPECT_EQ(wide->categoriesLabels(), QStringList({QStringLiteral("1E-300"), QStringLiteral("1E-250"), QStringLiteral("1E-200"),
+                                                     QStringLiteral("1E-150"), QStringLiteral("1E-100"), QStringLiteral("1E-50"),
+                                                     QStringLiteral("1")}));
+}
+
+namespace {
+
+// Curves no winding of a laboratory gives, drawn on the field's axes.
+struct AbsurdCurve {
+    const char* name;
+    QList<QPointF> points;  // x in cm, field in mT
+    QStringList fieldLabels;  // with '.'
+};
+
+void PrintTo(const AbsurdCurve& c, std::ostream* out) { *out << c.name; }
+
+class AbsurdCurves : public testing::TestWithParam<AbsurdCurve> {};
+
+}  // namespace
+
+// Distinct, finite labels, each the value where it stands and drawn whole,
+// however far the values lie from the everyday.
+TEST_P(AbsurdCurves, KeepDistinctWholeLabels) {
+    for (const char separator : {',', '.'}) {
+        SCOPED_TRACE(separator);
+        QChart chart;
+        auto* series = new QLineSeries;
+        series->append(GetParam().points);
+        chart.addSeries(series);
+        AttachFieldAxes(chart, LineAxisTitle(true), separator);
+        ExpectLabelsAreTheirValues(chart, separator, false);
+        if (separator == '.')
+            EXPECT_EQ(static_cast<QCategoryAxis*>(chart.axes(Qt::Vertical).front())->categoriesLabels(), GetParam().fieldLabels);
+        for (QAbstractAxis* axis : chart.axes())
+            for (const QString& label : static_cast<QCategoryAxis*>(axis)->categoriesLabels())
+                EXPECT_FALSE(label.contains(QStringLiteral("inf")) || label.contains(QStringLiteral("nan"))) << label.toStdString();
+        ExpectLabelsDrawnAtTheirValues(chart, QSizeF(900, 600));
+        ExpectLabelsDrawnAtTheirValues(chart, QSizeF(480, 320));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, AbsurdCurves,
+    testing::Values(AbsurdCurve{"field_near_1E98_mT", {{-40, 1e98}, {0, 4e98}, {40, 1e98}}, {"0", "1E98", "2E98", "3E98", "4E98"}},
+                    AbsurdCurve{"field_near_1E_minus_300_mT", {{-40, 1e-300}, {0, 3.7e-300}, {40, 1e-300}},
+                                {"0", "1E-300", "2E-300", "3E-300", "4E-300"}},
+                    AbsurdCurve{"extent_1E99_cm", {{-1.5e99, 0.2}, {0, 0.5}, {1.5e99, 0.2}}, {"0", "0.1", "0.2", "0.3", "0.4", "0.5"}},
+                    AbsurdCurve{"span_tiny_beside_its_values", {{1e6, 2}, {1e6 + 1e-7, 2.5}}, {"0", "0.5", "1", "1.5", "2", "2.5"}},
+                    AbsurdCurve{"span_below_the_digits", {{1e99, 2}, {1e99 * (1 + 1e-15), 3}}, {"0", "1", "2", "3"}}),
+    [](const testing::TestParamInfo<AbsurdCurve>& info) { return std::string(info.param.name); });

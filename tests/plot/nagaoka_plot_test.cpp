@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 #include <QtCharts/QChart>
-#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QXYSeries>
 #include <cmath>
@@ -23,6 +23,9 @@ using trazemo::plot::tests::NumbersWith;
 using trazemo::plot::tests::SvgTexts;
 
 namespace {
+
+// The chart's axes are decade axes: a series holds log10 of its values.
+QPointF ValueOf(const QPointF& point) { return QPointF(std::pow(10.0, point.x()), std::pow(10.0, point.y())); }
 
 QXYSeries* SeriesNamed(QChart& chart, const QString& name) {
     for (QAbstractSeries* series : chart.series())
@@ -54,7 +57,7 @@ TEST(NagaokaChart, NamesItsCurvesAndAxesAndTheWindingWithTheSeparator) {
         const QString hundredth = separator == ',' ? QStringLiteral("0,01") : QStringLiteral("0.01");
         for (const QString& tick : {hundredth, tenth, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("100")})
             EXPECT_TRUE(texts.contains(tick)) << tick.toStdString() << " in " << all.toStdString();
-        EXPECT_EQ(texts.count(hundredth), 2) << "on the 2a/l axis and the K axis: " << all.toStdString();
+        EXPECT_EQ(texts.count(hundredth), 3) << "on the 2a/l, the K and the error axes: " << all.toStdString();
         EXPECT_EQ(NumbersWith(texts, separator == ',' ? '.' : ','), QStringList()) << all.toStdString();
     }
 }
@@ -67,27 +70,29 @@ TEST(NagaokaChart, SpansTheWindingsShapeAndMarksItOnTheCurve) {
         SCOPED_TRACE(c.shape);
         QChart chart;
         BuildNagaokaChart(chart, NagaokaCurveAround(c.shape), '.');
-        const auto* x = static_cast<QLogValueAxis*>(chart.axes(Qt::Horizontal).constFirst());
-        EXPECT_DOUBLE_EQ(x->min(), c.from);
-        EXPECT_DOUBLE_EQ(x->max(), c.to);
+        const auto* x = static_cast<QCategoryAxis*>(chart.axes(Qt::Horizontal).constFirst());
+        EXPECT_DOUBLE_EQ(x->min(), std::log10(c.from));
+        EXPECT_DOUBLE_EQ(x->max(), std::log10(c.to));
         QXYSeries* here = SeriesNamed(chart, QStringLiteral("este bobinado"));
         ASSERT_NE(here, nullptr);
         ASSERT_EQ(here->count(), 1);
-        EXPECT_EQ(here->at(0), QPointF(c.shape, models::NagaokaCoefficient(c.shape)));
+        EXPECT_NEAR(ValueOf(here->at(0)).x() / c.shape, 1, 1e-14);
+        EXPECT_NEAR(ValueOf(here->at(0)).y() / models::NagaokaCoefficient(c.shape), 1, 1e-14);
         // The curve and the errors run across the whole axis; Wheeler's error is its own.
         QXYSeries* exact = SeriesNamed(chart, QStringLiteral("K exacto"));
         QXYSeries* wheeler = SeriesNamed(chart, QStringLiteral("error de Wheeler (%)"));
         ASSERT_NE(exact, nullptr);
         ASSERT_NE(wheeler, nullptr);
-        EXPECT_DOUBLE_EQ(exact->at(0).x(), c.from);
-        EXPECT_NEAR(exact->at(exact->count() - 1).x() / c.to, 1, 1e-12);
-        for (const QPointF& point : wheeler->points()) {
+        EXPECT_NEAR(ValueOf(exact->at(0)).x() / c.from, 1, 1e-14);
+        EXPECT_NEAR(ValueOf(exact->at(exact->count() - 1)).x() / c.to, 1, 1e-12);
+        for (const QPointF& logs : wheeler->points()) {
+            const QPointF point = ValueOf(logs);
             const double k = models::NagaokaCoefficient(point.x());
             ASSERT_NEAR(point.y(), std::fabs(models::WheelerCoefficient(point.x()) / k - 1) * 100, 1e-9 * point.y());
         }
         QXYSeries* longCoil = SeriesNamed(chart, QStringLiteral("error de K = 1, largo (%)"));
         ASSERT_NE(longCoil, nullptr);
-        EXPECT_NEAR(longCoil->at(0).y(), (1 / models::NagaokaCoefficient(c.from) - 1) * 100, 1e-9);
+        EXPECT_NEAR(ValueOf(longCoil->at(0)).y(), (1 / models::NagaokaCoefficient(c.from) - 1) * 100, 1e-9);
     }
 }
 

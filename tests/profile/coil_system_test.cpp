@@ -261,7 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "--step-sweep expects the winding's options"},
         CoilRefusalCase{"FitAtZeroCurrent", {"--coil", "loop,radius=3,turns=2", "--current", "0", "--measured", "x.csv",
                                          "--fit", "current"},
-                    "--fit with a coil system expects a --current other than 0"}),
+                    "--fit: the coil system's fit needs a coil that carries a current"},
+        CoilRefusalCase{"FitOfCoilsWithoutCurrent",
+                        {"--coil", "loop,radius=3,turns=2,current=0", "--coil", "loop,radius=4,turns=2,current=0",
+                         "--measured", "x.csv", "--fit", "offset"},
+                        "--fit: the coil system's fit needs a coil that carries a current"}),
     [](const ::testing::TestParamInfo<CoilRefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
