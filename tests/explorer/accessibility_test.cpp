@@ -49,37 +49,43 @@ const std::set<std::string> kSpanishNames = {
     "Inductancia", "Inductancia del bobinado por modelo", "lineal", "sin contorno", "Ver todo el mapa", "Solenoide",
 };
 
-class Accessibility : public ExplorerFixture, public testing::WithParamInterface<int> {};
+class Accessibility : public ExplorerFixture {
+protected:
+    // The controls of the window as it shows the tab now.
+    void ExpectEveryControlIsATabStopWithItsSpanishName() {
+        QApplication::processEvents();
+        const std::set<QWidget*> stops = TabStops(*window);
+        ASSERT_GE(stops.size(), 12u);
+        for (QWidget* widget : stops) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(accessible, nullptr) << Describe(widget);
+            const QString name = accessible->text(QAccessible::Name);
+            EXPECT_TRUE(kSpanishNames.count(name.toStdString())) << Describe(widget) << ": '" << name.toStdString() << "'";
+        }
+        // Tab from the first field goes round every control and back.
+        QWidget* first = window->inputs()->turns();
+        first->setFocus();
+        ASSERT_TRUE(trazemo::explorer_test::WaitUntil([&] { return QApplication::focusWidget() == first; }, 5000));
+        std::set<QWidget*> reached{first};
+        for (std::size_t i = 0; i < 2 * stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == first) break;
+            reached.insert(QApplication::focusWidget());
+        }
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        for (QWidget* widget : stops) EXPECT_TRUE(reached.count(widget)) << "not reached: " << Describe(widget);
+    }
+};
 
-TEST_P(Accessibility, EveryControlIsATabStopWithItsSpanishName) {
-    window->tabs()->setCurrentIndex(GetParam());
-    QApplication::processEvents();
-    const std::set<QWidget*> stops = TabStops(*window);
-    ASSERT_GE(stops.size(), 12u);
-    for (QWidget* widget : stops) {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-        ASSERT_NE(accessible, nullptr) << Describe(widget);
-        const QString name = accessible->text(QAccessible::Name);
-        EXPECT_TRUE(kSpanishNames.count(name.toStdString())) << Describe(widget) << ": '" << name.toStdString() << "'";
+// Every tab the window has, however many.
+TEST_F(Accessibility, OnEveryTabEveryControlIsATabStopWithItsSpanishName) {
+    ASSERT_GE(window->tabs()->count(), 4);
+    for (int tab = 0; tab < window->tabs()->count(); ++tab) {
+        SCOPED_TRACE(window->tabs()->tabText(tab).remove(QLatin1Char('&')).toStdString());
+        window->tabs()->setCurrentIndex(tab);
+        ExpectEveryControlIsATabStopWithItsSpanishName();
     }
-    // Tab from the first field goes round every control and back.
-    QWidget* first = window->inputs()->turns();
-    first->setFocus();
-    ASSERT_TRUE(trazemo::explorer_test::WaitUntil([&] { return QApplication::focusWidget() == first; }, 5000));
-    std::set<QWidget*> reached{first};
-    for (std::size_t i = 0; i < 2 * stops.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        if (QApplication::focusWidget() == first) break;
-        reached.insert(QApplication::focusWidget());
-    }
-    EXPECT_EQ(QApplication::focusWidget(), first);
-    for (QWidget* widget : stops) EXPECT_TRUE(reached.count(widget)) << "not reached: " << Describe(widget);
 }
-
-const char* const kTabNames[] = {"Mapa", "Perfil", "Convergencia", "Inductancia"};
-
-INSTANTIATE_TEST_SUITE_P(OnEachTab, Accessibility, testing::Values(0, 1, 2, 3),
-                         [](const testing::TestParamInfo<int>& info) { return std::string(kTabNames[info.param]); });
 
 }  // namespace
 

@@ -272,7 +272,6 @@ void PrintTo(const BuiltChart& c, std::ostream* out) { *out << c.name; }
 
 class ChartAxes : public testing::TestWithParam<BuiltChart> {};
 
-}  // namespace
 
 // Every label of every axis is the program's number text of the value where
 // it stands, with either separator, and is drawn there whole.
@@ -313,6 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const testing::TestParamInfo<BuiltChart>& info) { return std::string(info.param.name); });
 
+}  // namespace
+
 // A logarithmic axis reads its decades as the program writes numbers: no
 // "1E-05", no "1e-05".
 TEST(DecadeAxis, ReadsEachDecadeInTheProgramsForm) {
@@ -331,6 +332,7 @@ TEST(DecadeAxis, ReadsEachDecadeInTheProgramsForm) {
                                                      QStringLiteral("1")}));
 }
 
+
 namespace {
 
 // Curves no winding of a laboratory gives, drawn on the field's axes.
@@ -344,7 +346,6 @@ void PrintTo(const AbsurdCurve& c, std::ostream* out) { *out << c.name; }
 
 class AbsurdCurves : public testing::TestWithParam<AbsurdCurve> {};
 
-}  // namespace
 
 // Distinct, finite labels, each the value where it stands and drawn whole,
 // however far the values lie from the everyday.
@@ -357,8 +358,9 @@ TEST_P(AbsurdCurves, KeepDistinctWholeLabels) {
         chart.addSeries(series);
         AttachFieldAxes(chart, LineAxisTitle(true), separator);
         ExpectLabelsAreTheirValues(chart, separator, false);
-        if (separator == '.')
+        if (separator == '.') {
             EXPECT_EQ(static_cast<QCategoryAxis*>(chart.axes(Qt::Vertical).front())->categoriesLabels(), GetParam().fieldLabels);
+        }
         for (QAbstractAxis* axis : chart.axes())
             for (const QString& label : static_cast<QCategoryAxis*>(axis)->categoriesLabels())
                 EXPECT_FALSE(label.contains(QStringLiteral("inf")) || label.contains(QStringLiteral("nan"))) << label.toStdString();
@@ -376,3 +378,5 @@ INSTANTIATE_TEST_SUITE_P(
                     AbsurdCurve{"span_tiny_beside_its_values", {{1e6, 2}, {1e6 + 1e-7, 2.5}}, {"0", "0.5", "1", "1.5", "2", "2.5"}},
                     AbsurdCurve{"span_below_the_digits", {{1e99, 2}, {1e99 * (1 + 1e-15), 3}}, {"0", "1", "2", "3"}}),
     [](const testing::TestParamInfo<AbsurdCurve>& info) { return std::string(info.param.name); });
+
+}  // namespace

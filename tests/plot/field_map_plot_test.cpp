@@ -742,5 +742,7 @@ TEST(FieldMapPlot, AShownRegionSetsTheLayout) {
     EXPECT_NEAR(layout.map.width() / 10, layout.pixelsPerCm, 1e-9);
     // The centre's colour at the middle, the colour of a point 4 cm off the axis 4 cm to the right.
     EXPECT_GE(PaletteIndexOf(PixelAt(zoomed, layout.ToPixel(2.3, 1.1))), 0);
-    EXPECT_NE(zoomed, MapImage(DefaultMap(), MapPlotOptions{MapQuantity::B, options.size}));
+    MapPlotOptions whole;
+    whole.size = options.size;
+    EXPECT_NE(zoomed, MapImage(DefaultMap(), whole));
 }
