@@ -21,9 +21,12 @@ bool ReadSystemModels(Arguments& arguments, ProfileOptions& options) {
     if (options.relative && !(set.helix && (set.sheet || set.ideal)))
         return arguments.Fail(QStringLiteral("--relative expects --models with helix and sheet or ideal"));
     // Told before the file is read; the fit itself refuses the same.
-    if (options.fit && models::SystemCurrent(options.request.system) == 0)
-        return arguments.Fail(QStringLiteral("--fit: %1").arg(QString::fromStdString(models::FitErrorText(
-                                  {models::FitProblem::CurrentOfSystem}, models::Language::English))));
+    if (options.fit && models::SystemCurrent(options.request.system) == 0) {
+        models::FitError noCurrent;
+        noCurrent.problem = models::FitProblem::CurrentOfSystem;
+        return arguments.Fail(QStringLiteral("--fit: %1").arg(
+            QString::fromStdString(models::FitErrorText(noCurrent, models::Language::English))));
+    }
     if (set.helix)
         if (const std::optional<models::HelixRefusal> refusal = models::HelixRefusalOf(options.request.system))
             return arguments.Fail(QStringLiteral("--models helix does not apply to this system: %1")

@@ -147,7 +147,9 @@ TEST_P(ChartSizes, StayReadableWithFittedPoints) {
         const double interval = xTicks[1] - xTicks[0];
         EXPECT_TRUE(Round(interval)) << interval;
         EXPECT_NEAR(xTicks[i] / interval, std::round(xTicks[i] / interval), 1e-9) << "a multiple of the interval";
-        if (i > 0) EXPECT_NEAR(xTicks[i] - xTicks[i - 1], interval, 1e-9 * interval);
+        if (i > 0) {
+            EXPECT_NEAR(xTicks[i] - xTicks[i - 1], interval, 1e-9 * interval);
+        }
     }
     const std::vector<double> yTicks = ticks(residualY);
     ASSERT_EQ(yTicks.size(), 3u);
