@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableWidget>
@@ -112,8 +113,8 @@ CoilTable::CoilTable(char separator, QWidget* parent) : QWidget(parent), separat
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setTabKeyNavigation(false);  // Tab goes from cell to cell through the fields themselves
-    // Its columns scroll rather than widen the window.
-    table_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    // Its columns scroll rather than widen the window; its height is its rows' (FitHeight).
+    table_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     table_->setMinimumWidth(200);
     add_ = new QPushButton(tr("Añadir bobina"));
     add_->setAccessibleName(QStringLiteral("Añadir una bobina al sistema"));
@@ -204,7 +205,10 @@ void CoilTable::AddRow(const models::Coil& coil) {
 void CoilTable::RemoveRow(int row) { table_->removeRow(row); }
 
 bool CoilTable::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_->viewport() && event->type() == QEvent::Resize) FitColumns();
+    if (watched == table_->viewport() && event->type() == QEvent::Resize) {
+        FitColumns();
+        FitHeight();  // the sideways scroll bar may have come or gone
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -289,6 +293,19 @@ void CoilTable::Relabel() {
     }
     remove_->setEnabled(Rows() > 1);
     FitColumns();
+    FitHeight();
+}
+
+void CoilTable::FitHeight() {
+    // Every row in sight up to a few, then the rows scroll: no empty rows'
+    // room under a pair, and a long system does not push the probe away.
+    constexpr int kRowsInSight = 5;
+    table_->resizeRowsToContents();
+    int rows = 0;
+    for (int row = 0; row < std::min(Rows(), kRowsInSight); ++row) rows += table_->rowHeight(row);
+    if (Rows() == 0) rows = table_->verticalHeader()->defaultSectionSize();
+    const int bar = table_->horizontalScrollBar()->isVisible() ? table_->horizontalScrollBar()->sizeHint().height() : 0;
+    table_->setFixedHeight(2 * table_->frameWidth() + table_->horizontalHeader()->sizeHint().height() + rows + bar);
 }
 
 std::vector<models::CoilSpec> CoilTable::Specs() const {

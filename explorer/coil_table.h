@@ -65,6 +65,7 @@ private:
     // Every column as wide as its header and its cells' texts, the numbers'
     // sharing what the table has left; the columns no row takes hidden.
     void FitColumns();
+    void FitHeight();
 
     char separator_;
     QTableWidget* table_;

@@ -1,6 +1,7 @@
 #include "explorer/inputs_column.h"
 
 #include <QEvent>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -18,15 +19,22 @@ InputsColumn::InputsColumn(std::initializer_list<QWidget*> panels, QWidget* pare
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::NoFocus);
+    setObjectName(QStringLiteral("inputsColumn"));
     column->installEventFilter(this);
 }
 
 QSize InputsColumn::minimumSizeHint() const {
-    // Room for the scroll bar only while the panels are taller than at first.
+    // Room for the scroll bar only while the panels are taller than the column.
     const QSize panels = widget()->minimumSizeHint();
     const int least = leastHeight_ > 0 ? leastHeight_ : panels.height();
-    const int bar = panels.height() > least ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    const int bar = panels.height() > std::max(least, height()) ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
     return {panels.width() + bar, least};
+}
+
+void InputsColumn::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    // Taller or shorter, the column may need the scroll bar's room or not.
+    if (event->size().height() != event->oldSize().height()) updateGeometry();
 }
 
 void InputsColumn::showEvent(QShowEvent* event) {

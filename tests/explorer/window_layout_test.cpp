@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QtCharts/QChart>
@@ -194,5 +196,37 @@ TEST_P(CoilTableLayout, EveryColumnShowsWithoutScrollingSideways) {
 INSTANTIATE_TEST_SUITE_P(Sizes, CoilTableLayout,
                          testing::Values(WindowSize{"smallest", QSize(849, 617)}, WindowSize{"opening", QSize(1180, 760)}),
                          [](const testing::TestParamInfo<WindowSize>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A coil system's table makes the fields taller than the solenoid's: the
+// window keeps its smallest height, and the column scrolls to what the
+// keyboard reaches.
+TEST_F(WindowLayout, ASystemKeepsTheSmallestHeightAndTheColumnScrolls) {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const QSize smallest = window->minimumSize();
+    window->inputs()->Choose(SystemChoice::Helmholtz);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(window->minimumSize().height(), smallest.height());
+    Shrink();
+    auto* scrolling = window->findChild<QScrollArea*>(QStringLiteral("inputsColumn"));
+    ASSERT_NE(scrolling, nullptr);
+    QScrollArea& column = *scrolling;
+    ASSERT_TRUE(column.verticalScrollBar()->isVisible());
+    // Scrolled down to the probe, a Tab back from the radius brings the chooser back in sight.
+    QWidget& radius = *window->inputs()->radius();
+    QWidget& chooser = *window->inputs()->systemChooser();
+    radius.setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == &radius; }, 5000));
+    column.verticalScrollBar()->setValue(column.verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_TRUE(chooser.visibleRegion().isEmpty());
+    QTest::keyClick(&radius, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), &chooser);
+    QApplication::processEvents();
+    EXPECT_FALSE(chooser.visibleRegion().isEmpty());
+}
 
 }  // namespace
