@@ -25,6 +25,14 @@ const std::pair<const char*, const char*> kShortNames[] = {
     {"error de K = 1, largo (%)", "K = 1 (%)"},
 };
 
+// Shorter still, for the narrowest charts: what the title and the axes
+// already say (the curve is K's; the dot is the winding of the subtitle).
+const std::pair<const char*, const char*> kShortestNames[] = {
+    {"K exacto", "K"},
+    {"este bobinado", "bobinado"},
+    {"medidas de Bz (barras: ±u)", "medidas (±u)"},
+};
+
 }  // namespace
 
 QString TitleInTwoLines(const QString& title) {
@@ -43,6 +51,13 @@ QString ShortLegendName(const QString& name) {
     for (const auto& [whole, shorter] : kShortNames)
         if (name == QString::fromUtf8(whole)) return QString::fromUtf8(shorter);
     return name;
+}
+
+QString ShortestLegendName(const QString& name) {
+    const QString shorter = ShortLegendName(name);
+    for (const auto& [whole, shortest] : kShortestNames)
+        if (shorter == QString::fromUtf8(whole)) return QString::fromUtf8(shortest);
+    return shorter;
 }
 
 ChartView::ChartView(const QString& name, QWidget* parent) : QChartView(parent) {
@@ -70,25 +85,28 @@ void ChartView::FitLegend() {
     }
     // Each entry takes its name and about three lines' height for its marker
     // and the space around it, as the legend lays them out.
-    auto fits = [&](bool shortNames, const QFont& font) {
+    using Naming = QString (*)(const QString&);
+    const auto whole = [](const QString& name) { return name; };
+    auto fits = [&](Naming naming, const QFont& font) {
         const QFontMetrics metrics(font);
         int width = 0;
         for (QLegendMarker* marker : legend.markers()) {
             if (!marker->isVisible()) continue;
-            const QString name = marker->series()->name();
-            width += metrics.horizontalAdvance(shortNames ? ShortLegendName(name) : name) + 3 * metrics.height();
+            width += metrics.horizontalAdvance(naming(marker->series()->name())) + 3 * metrics.height();
         }
         return width <= int(shown->size().width());
     };
-    // The whole names, else the short ones, else the short ones a little smaller.
+    // The whole names, else the short ones, else the short ones a little
+    // smaller, else the shortest ones that small.
     QFont smaller = *baseFont_;
     smaller.setPointSizeF(baseFont_->pointSizeF() * 0.85);
-    const bool whole = fits(false, *baseFont_);
-    legend.setFont(whole || fits(true, *baseFont_) ? *baseFont_ : smaller);
-    for (QLegendMarker* marker : legend.markers()) {
-        const QString name = marker->series()->name();
-        marker->setLabel(whole ? name : ShortLegendName(name));
-    }
+    Naming naming = &ShortestLegendName;
+    QFont font = smaller;
+    if (fits(whole, *baseFont_)) naming = whole, font = *baseFont_;
+    else if (fits(&ShortLegendName, *baseFont_)) naming = &ShortLegendName, font = *baseFont_;
+    else if (fits(&ShortLegendName, smaller)) naming = &ShortLegendName;
+    legend.setFont(font);
+    for (QLegendMarker* marker : legend.markers()) marker->setLabel(naming(marker->series()->name()));
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {

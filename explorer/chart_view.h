@@ -41,7 +41,9 @@ QString ChartSummary(const QChart& chart);
 // the view's accessible description is the chart's summary.
 void ReplaceChart(QChartView& view, QChart* chart);
 
-// The short form of a legend's name, or the name itself when it has none.
+// The short form of a legend's name, or the name itself when it has none;
+// and the shortest, for the narrowest charts.
 QString ShortLegendName(const QString& name);
+QString ShortestLegendName(const QString& name);
 
 }  // namespace trazemo::explorer

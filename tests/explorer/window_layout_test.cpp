@@ -20,6 +20,7 @@
 
 #include "explorer/chart_view.h"
 #include "explorer/coil_table.h"
+#include "explorer/inductance_tab.h"
 #include "explorer/profile_tab.h"
 #include "explorer/spanish_text.h"
 #include "explorer_fixture.h"
@@ -125,6 +126,23 @@ TEST_F(WindowLayout, TheLegendsNamesFitTheChartsWidth) {
     EXPECT_TRUE(LegendLabels(view).contains(QStringLiteral("lámina de corriente (exacta)")))
         << LegendLabels(view).join(", ").toStdString();
     EXPECT_EQ(view.chart()->title().count(QStringLiteral("<br>")), 1) << view.chart()->title().toStdString();
+}
+
+// The narrowest legend of all, Nagaoka's five entries at the smallest size:
+// its shortest names, each read whole.
+TEST_F(WindowLayout, TheInductanceChartsLegendFitsAtTheSmallestSize) {
+    InductanceTab& tab = *window->inductanceTab();
+    window->tabs()->setCurrentWidget(&tab);
+    Shrink();
+    ASSERT_TRUE(WaitUntil([&] { return !tab.Pending(); }));
+    QChartView& view = *tab.chartView();
+    QApplication::processEvents();
+    const QStringList labels = LegendLabels(view);
+    EXPECT_TRUE(labels.contains(QStringLiteral("Lundin (%)"))) << labels.join(", ").toStdString();
+    const QFontMetrics metrics(view.chart()->legend()->font());
+    int width = 0;
+    for (const QString& label : labels) width += metrics.horizontalAdvance(label) + 3 * metrics.height();
+    EXPECT_LE(width, view.chart()->size().width()) << labels.join(", ").toStdString();
 }
 
 TEST(ChartTitle, TheSubtitleBreaksAtTheCommaNearestItsMiddle) {
