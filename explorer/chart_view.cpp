@@ -23,6 +23,7 @@ const std::pair<const char*, const char*> kShortNames[] = {
     {"error de Lundin (%)", "Lundin (%)"},
     {"error de Wheeler (%)", "Wheeler (%)"},
     {"error de K = 1, largo (%)", "K = 1 (%)"},
+    {"desviación de |B| respecto del centro (%)", "desviación de |B| (%)"},
 };
 
 // Shorter still, for the narrowest charts: what the title and the axes
@@ -31,6 +32,7 @@ const std::pair<const char*, const char*> kShortestNames[] = {
     {"K exacto", "K"},
     {"este bobinado", "bobinado"},
     {"medidas de Bz (barras: ±u)", "medidas (±u)"},
+    {"desviación de |B| (%)", "desviación (%)"},
 };
 
 }  // namespace
@@ -83,8 +85,8 @@ void ChartView::FitLegend() {
         const int width = QFontMetrics(small).horizontalAdvance(title_.mid(start + 7, end - start - 7));
         shown->setTitle(width > int(shown->size().width()) - 60 ? TitleInTwoLines(title_) : title_);
     }
-    // Each entry takes its name and about three lines' height for its marker
-    // and the space around it, as the legend lays them out.
+    // Each entry takes its name and about three and a half lines' height for
+    // its marker and the space around it, as the legend lays them out.
     using Naming = QString (*)(const QString&);
     const auto whole = [](const QString& name) { return name; };
     auto fits = [&](Naming naming, const QFont& font) {
@@ -92,7 +94,7 @@ void ChartView::FitLegend() {
         int width = 0;
         for (QLegendMarker* marker : legend.markers()) {
             if (!marker->isVisible()) continue;
-            width += metrics.horizontalAdvance(naming(marker->series()->name())) + 3 * metrics.height();
+            width += metrics.horizontalAdvance(naming(marker->series()->name())) + 7 * metrics.height() / 2;
         }
         return width <= int(shown->size().width());
     };

@@ -128,6 +128,8 @@ CoilTable::CoilTable(char separator, QWidget* parent) : QWidget(parent), separat
     buttons->addWidget(remove_);
     buttons->addStretch(1);
     table_->viewport()->installEventFilter(this);
+    // A row grown with its cells (a field's frame, a chooser's focus) keeps every row in sight.
+    connect(table_->verticalHeader(), &QHeaderView::sectionResized, this, [this] { FitHeight(); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_, 1);
@@ -300,6 +302,8 @@ void CoilTable::FitHeight() {
     // Every row in sight up to a few, then the rows scroll: no empty rows'
     // room under a pair, and a long system does not push the probe away.
     constexpr int kRowsInSight = 5;
+    // Rows in sight need no scroll bar, which would narrow the columns' room.
+    table_->setVerticalScrollBarPolicy(Rows() > kRowsInSight ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     table_->resizeRowsToContents();
     int rows = 0;
     for (int row = 0; row < std::min(Rows(), kRowsInSight); ++row) rows += table_->rowHeight(row);

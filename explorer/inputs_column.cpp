@@ -1,7 +1,6 @@
 #include "explorer/inputs_column.h"
 
 #include <QEvent>
-#include <QResizeEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,17 +23,14 @@ InputsColumn::InputsColumn(std::initializer_list<QWidget*> panels, QWidget* pare
 }
 
 QSize InputsColumn::minimumSizeHint() const {
-    // Room for the scroll bar only while the panels are taller than the column.
+    // Room for the scroll bar only while the panels are taller than at first
+    // (a coil system's table): a rule of the panels alone, not of the size
+    // the column happens to have, so that the window's smallest size is
+    // what it shows.
     const QSize panels = widget()->minimumSizeHint();
     const int least = leastHeight_ > 0 ? leastHeight_ : panels.height();
-    const int bar = panels.height() > std::max(least, height()) ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    const int bar = panels.height() > least ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
     return {panels.width() + bar, least};
-}
-
-void InputsColumn::resizeEvent(QResizeEvent* event) {
-    QScrollArea::resizeEvent(event);
-    // Taller or shorter, the column may need the scroll bar's room or not.
-    if (event->size().height() != event->oldSize().height()) updateGeometry();
 }
 
 void InputsColumn::showEvent(QShowEvent* event) {

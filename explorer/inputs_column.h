@@ -15,14 +15,13 @@ public:
     InputsColumn(std::initializer_list<QWidget*> panels, QWidget* parent = nullptr);
 
     // As wide as the panels' widest, with room for the scroll bar when they
-    // may need it; as tall as they were made.
+    // are taller than at first; as tall as they first showed.
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int leastHeight_ = 0;  // 0 until first shown

@@ -78,8 +78,10 @@ void AddModel(QChart& chart, bool alongZo, const std::vector<FieldPoint>& points
 }  // namespace
 
 QString ModelPlotTitle(const FieldRequest& request) {
-    return QStringLiteral("Tres modelos del mismo bobinado a lo largo de %1")
-        .arg(request.points.zo.swept ? QStringLiteral("Zo") : QStringLiteral("Ro"));
+    const QString along = request.points.zo.swept ? QStringLiteral("Zo") : QStringLiteral("Ro");
+    // A system's models are sums over its coils, the helix only where every coil is a solenoid.
+    if (!request.typedWinding) return QStringLiteral("Los modelos del sistema de bobinas a lo largo de %1").arg(along);
+    return QStringLiteral("Tres modelos del mismo bobinado a lo largo de %1").arg(along);
 }
 
 void BuildModelChart(QChart& chart, const FieldRequest& request, const std::vector<FieldPoint>& points,

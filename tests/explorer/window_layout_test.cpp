@@ -116,7 +116,7 @@ TEST_F(WindowLayout, TheLegendsNamesFitTheChartsWidth) {
     // What each label takes at most: the legend's width shared by its entries.
     const QFontMetrics metrics(view.chart()->legend()->font());
     int width = 0;
-    for (const QString& label : LegendLabels(view)) width += metrics.horizontalAdvance(label) + 3 * metrics.height();
+    for (const QString& label : LegendLabels(view)) width += metrics.horizontalAdvance(label) + 7 * metrics.height() / 2;
     EXPECT_LE(width, view.chart()->size().width());
     // The subtitle in two lines.
     EXPECT_EQ(view.chart()->title().count(QStringLiteral("<br>")), 2) << view.chart()->title().toStdString();
@@ -141,7 +141,7 @@ TEST_F(WindowLayout, TheInductanceChartsLegendFitsAtTheSmallestSize) {
     EXPECT_TRUE(labels.contains(QStringLiteral("Lundin (%)"))) << labels.join(", ").toStdString();
     const QFontMetrics metrics(view.chart()->legend()->font());
     int width = 0;
-    for (const QString& label : labels) width += metrics.horizontalAdvance(label) + 3 * metrics.height();
+    for (const QString& label : labels) width += metrics.horizontalAdvance(label) + 7 * metrics.height() / 2;
     EXPECT_LE(width, view.chart()->size().width()) << labels.join(", ").toStdString();
 }
 

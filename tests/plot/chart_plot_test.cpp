@@ -171,6 +171,9 @@ TEST(ModelChart, TheLegendNamesTheModelsAndTheComponents) {
     }
     EXPECT_EQ(ModelPlotTitle(cases[0].request), QStringLiteral("Tres modelos del mismo bobinado a lo largo de Zo"));
     EXPECT_EQ(ModelPlotTitle(cases[2].request), QStringLiteral("Tres modelos del mismo bobinado a lo largo de Ro"));
+    FieldRequest ofASystem = cases[0].request;
+    ofASystem.typedWinding.reset();
+    EXPECT_EQ(ModelPlotTitle(ofASystem), QStringLiteral("Los modelos del sistema de bobinas a lo largo de Zo"));
 }
 
 TEST(ConvergenceChart, TheLegendNamesTheReferencesAndTheComponents) {
