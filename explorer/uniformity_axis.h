@@ -10,6 +10,7 @@
 
 #include "models/field_request.h"
 #include "models/field_run.h"
+#include "plot/measured_plot.h"
 
 class QChart;
 
@@ -20,7 +21,13 @@ namespace trazemo::explorer {
 std::vector<QPointF> UniformityPoints(const models::FieldRequest& line, const std::vector<models::FieldPoint>& points,
                                       const std::optional<double>& centre);
 
-// The curve and its axis on the right, within ±100 %.
+// The same along a measured profile's line, at the file's places, from the
+// centre of the system compared (its middle at the comparison's offset);
+// nothing for the single winding.
+std::vector<QPointF> MeasuredUniformityPoints(const plot::MeasuredPlotData& data);
+
+// The curve and its axis on the right, within ±100 %, titled "Desviación (%)"
+// (short enough for a low chart; the legend says of what).
 void AddUniformityAxis(QChart& chart, const std::vector<QPointF>& points, char separator);
 
 }  // namespace trazemo::explorer
