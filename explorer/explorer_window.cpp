@@ -214,7 +214,7 @@ bool ExplorerWindow::OpenSystemFile(const QString& file, QString& error) {
         error = QString::fromStdString(models::SystemFileErrorText(*reading.error, models::Language::Spanish));
         return false;
     }
-    inputs_->ShowSystemFile(models::SystemOf(reading.specs, inputs_->current()->Value().value_or(1)));
+    inputs_->ShowSystemFile(reading.specs);
     return true;
 }
 

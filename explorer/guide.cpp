@@ -216,7 +216,9 @@ QString GuideHtml() {
         "<i>anti-helmholtz</i>, <i>maxwell</i>, <i>maxwell-gradient</i>) y sus claves separadas por comas "
         "(<i>z</i>, <i>radius</i>, <i>inner</i>, <i>outer</i>, <i>length</i> en cm, <i>turns</i>, "
         "<i>current</i> en A, <i>spacing</i> en cm, <i>wire</i> en mm), con el punto decimal; lo que sigue a un # "
-        "es un comentario. <i>trazemo-explorador ARCHIVO</i> abre uno al empezar. Un ejemplo:</p>") +
+        "es un comentario. <i>trazemo-explorador ARCHIVO</i> abre uno al empezar. Un archivo de un solo par o "
+        "bobina de Maxwell de espiras, dado por su radio, sus vueltas y su corriente, se abre como ese sistema; "
+        "cualquier otro, como sus bobinas en la tabla (<i>Personalizado</i>). Un ejemplo:</p>") +
            QStringLiteral("<pre>") + GuideSystemExampleFile().toHtmlEscaped() + QStringLiteral("</pre>") +
            QStringLiteral(
         "<p>Al abrirlo, cada conjunto se escribe en la tabla bobina a bobina (aquí, tres espiras) y el sistema "

@@ -28,6 +28,13 @@ constexpr models::SpecKind kPresets[] = {models::SpecKind::Helmholtz, models::Sp
 
 bool IsPresetChoice(SystemChoice choice) { return choice != SystemChoice::Solenoid && choice != SystemChoice::Custom; }
 
+// The same coils, whatever wire the file gave them (the wire's field holds it).
+bool SameCoils(models::CoilSystem a, models::CoilSystem b) {
+    for (models::CoilSystem* system : {&a, &b})
+        for (models::Coil& coil : system->coils) coil.wireDiameter = 0;
+    return a == b;
+}
+
 }  // namespace
 
 InputsPanel::InputsPanel(char separator, QWidget* parent) : QGroupBox(tr("Bobinado"), parent), separator_(separator) {
@@ -143,7 +150,8 @@ std::vector<models::CoilSpec> InputsPanel::SystemSpecs() const {
     return specs;
 }
 
-void InputsPanel::ShowSystemFile(const models::CoilSystem& system) {
+void InputsPanel::ShowSystemFile(const std::vector<models::CoilSpec>& specs) {
+    const models::CoilSystem system = models::SystemOf(specs, current_->Value().value_or(1));
     std::optional<double> wire;
     bool shared = true;
     for (const models::Coil& coil : system.coils) {
@@ -155,7 +163,35 @@ void InputsPanel::ShowSystemFile(const models::CoilSystem& system) {
         wire_->ShowRounded(*wire, kWireDigits, separator_);
         wireTyped_ = true;
     }
+    if (specs.size() == 1 && ShowAsPreset(specs.front(), system)) return;
     ShowSystem(system);
+}
+
+bool InputsPanel::ShowAsPreset(const models::CoilSpec& spec, const models::CoilSystem& system) {
+    const auto preset = std::find(std::begin(kPresets), std::end(kPresets), spec.kind);
+    // The chooser's presets are of loops at the middle, by their radius, turns and current alone.
+    if (preset == std::end(kPresets) || !spec.radius || !spec.turns || spec.inner || spec.outer || spec.length ||
+        spec.spacing || spec.z.value_or(0) != 0)
+        return false;
+    const QString texts[] = {radius_->text(), coilTurns_->text(), current_->text()};
+    radius_->ShowValue(*spec.radius, separator_);
+    coilTurns_->ShowValue(*spec.turns, separator_);
+    current_->ShowValue(spec.current.value_or(current_->Value().value_or(1)), separator_);
+    // The preset as the fields now read (FillPreset): the file's coils only if nothing was rounded.
+    models::CoilSpec shown;
+    shown.kind = spec.kind;
+    shown.radius = radius_->Value();
+    shown.turns = coilTurns_->Value();
+    shown.current = current_->Value();
+    if (!models::ProblemOf(shown, 0) && SameCoils(models::SystemOf({shown}, 0), system)) {
+        Choose(SystemChoice(int(preset - std::begin(kPresets)) + 1));
+        return true;
+    }
+    // A number the fields do not show whole: the file's own coils instead (ShowSystem).
+    radius_->setText(texts[0]);
+    coilTurns_->setText(texts[1]);
+    current_->setText(texts[2]);
+    return false;
 }
 
 void InputsPanel::CellEdited() {

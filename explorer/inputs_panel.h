@@ -50,8 +50,10 @@ public:
     // loops and solenoids with the wire's field. Only while the fields are valid.
     std::vector<models::CoilSpec> SystemSpecs() const;
     // Shows the coils of a system file in the table (the wire of its loops
-    // and solenoids, when they share one, in the wire's field) and announces them.
-    void ShowSystemFile(const models::CoilSystem& system);
+    // and solenoids, when they share one, in the wire's field) and announces
+    // them; a coil without its own current takes the current's field. A file
+    // of one preset of loops, by its radius and turns, opens as that preset.
+    void ShowSystemFile(const std::vector<models::CoilSpec>& specs);
     // The system as the fields give it, when they are valid: none for the solenoid.
     const std::optional<models::CoilSystem>& System() const { return system_; }
 
@@ -76,6 +78,9 @@ signals:
     void Typing(InputPart part);
 
 private:
+    // Shows the spec as its preset's fields; false, the fields as they were,
+    // when the preset would not make the same coils.
+    bool ShowAsPreset(const models::CoilSpec& spec, const models::CoilSystem& system);
     void FieldTyped();
     void FieldEdited();
     void WireEdited();

@@ -122,4 +122,57 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFileCase{"missing", nullptr, "no se puede leer"}),
     [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
+// A file of one preset of loops opens as that preset, its radius, turns and
+// current in the fields; any other file, or a number the fields would not
+// show whole, as "Personalizado". Either way the coils are the file's.
+struct PresetFileCase {
+    const char* name;
+    const char* text;
+    SystemChoice choice;
+};
+
+void PrintTo(const PresetFileCase& c, std::ostream* os) { *os << c.name; }
+
+class PresetFile : public SystemFile, public testing::WithParamInterface<PresetFileCase> {};
+
+TEST_P(PresetFile, OpensAsItsPresetWhenThePresetMakesItsCoils) {
+    const PresetFileCase& c = GetParam();
+    const models::SystemFileReading expected = models::ReadCoilSystemText(c.text, "expected", 1.67);
+    ASSERT_FALSE(expected.error);
+    QString error;
+    ASSERT_TRUE(window->OpenSystemFile(Write("preset.txt", c.text), error)) << error.toStdString();
+    EXPECT_EQ(window->inputs()->Choice(), c.choice);
+    ASSERT_TRUE(window->mapTab()->Given().system);
+    const models::CoilSystem file = models::SystemOf(expected.specs, 1.67);
+    const std::vector<models::Coil>& shown = window->mapTab()->Given().system->coils;
+    ASSERT_EQ(shown.size(), file.coils.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        // The table holds z in cm: back in metres it may differ in its last bit.
+        models::Coil coil = shown[i];
+        coil.wireDiameter = file.coils[i].wireDiameter;
+        EXPECT_NEAR(coil.centre, file.coils[i].centre, 1e-16) << "coil " << i + 1;
+        coil.centre = file.coils[i].centre;
+        EXPECT_EQ(coil, file.coils[i]) << "coil " << i + 1;
+    }
+    if (c.choice != SystemChoice::Custom) {
+        EXPECT_EQ(*window->inputs()->radius()->Value(), *expected.specs.front().radius);
+        EXPECT_EQ(*window->inputs()->coilTurns()->Value(), *expected.specs.front().turns);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PresetFile,
+    testing::Values(
+        PresetFileCase{"helmholtz", "helmholtz,radius=10,turns=100,current=2\n", SystemChoice::Helmholtz},
+        PresetFileCase{"maxwell_with_a_wire", "# Maxwell\nmaxwell,radius=10,turns=100,wire=0.5\n", SystemChoice::Maxwell},
+        PresetFileCase{"gradient", "maxwell-gradient,radius=20,turns=50,current=-1\n", SystemChoice::MaxwellGradient},
+        PresetFileCase{"thick_pair", "helmholtz,inner=9,outer=11,length=2,turns=100\n", SystemChoice::Custom},
+        PresetFileCase{"spaced_pair", "helmholtz,radius=10,turns=100,spacing=12\n", SystemChoice::Custom},
+        PresetFileCase{"moved_pair", "anti-helmholtz,radius=10,turns=100,z=3\n", SystemChoice::Custom},
+        PresetFileCase{"radius_to_more_digits_than_shown", "helmholtz,radius=10.12345678901234567,turns=100\n",
+                       SystemChoice::Custom},
+        PresetFileCase{"a_pair_and_a_loop", "helmholtz,radius=10,turns=100\nloop,radius=2,turns=20\n",
+                       SystemChoice::Custom}),
+    [](const testing::TestParamInfo<PresetFileCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
