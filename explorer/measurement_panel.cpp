@@ -22,7 +22,6 @@
 #include "explorer/job_progress.h"
 #include "explorer/number_field.h"
 #include "explorer/spanish_text.h"
-#include "explorer/uniformity_axis.h"
 #include "models/measurement_table.h"
 
 namespace trazemo::explorer {
@@ -304,10 +303,7 @@ void MeasurementPanel::Draw() {
     auto* upper = new QChart;
     auto* residuals = new QChart;
     // The fit's values are under the chart, in the result's line: the chart keeps its height.
-    const plot::MeasuredPlotData data = profile_->PlotData();
-    plot::BuildMeasuredCharts(*upper, *residuals, data, separator_, plot::ChartPlace::View);
-    // A system's uniform region at a glance, beside the points as along the probe's line.
-    AddUniformityAxis(*upper, MeasuredUniformityPoints(data), separator_);
+    plot::BuildMeasuredCharts(*upper, *residuals, profile_->PlotData(), separator_, plot::ChartPlace::View);
     for (QChart* chart : {upper, residuals}) CloseFitting(*chart);
     ReplaceChart(*view_, upper);
     ReplaceChart(*residualView_, residuals);

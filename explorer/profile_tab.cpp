@@ -16,7 +16,6 @@
 #include "explorer/measurement_panel.h"
 #include "explorer/probe_fields.h"
 #include "explorer/spanish_text.h"
-#include "explorer/uniformity_axis.h"
 #include "models/csv.h"
 #include "models/system_helix.h"
 #include "plot/model_plot.h"
@@ -147,10 +146,6 @@ void ProfileTab::ShowPoints(const models::FieldRequest& request, std::vector<mod
     points_ = std::move(points);
     auto* chart = new QChart;
     plot::BuildModelChart(*chart, request_, points_, separator_);
-    if (!request_.typedWinding) {
-        const models::Field centre = SystemFieldAt(request_.system, request_.helixStep, {}, models::Model::Sheet).Value();
-        AddUniformityAxis(*chart, UniformityPoints(request_, points_, centre.b.value), separator_);
-    }
     ReplaceChart(*chartView_, chart);
 }
 

@@ -17,6 +17,7 @@
 #include "plot/model_style.h"
 #include "plot/number_axis.h"
 #include "plot/picture_text.h"
+#include "plot/uniformity_axis.h"
 #include "plot/profile_plot.h"
 
 namespace trazemo::plot {
@@ -335,6 +336,9 @@ void BuildMeasuredCharts(QChart& upper, QChart& residuals, const MeasuredPlotDat
                          ChartPlace place) {
     const MeasuredLine& line = data.line;
     BuildUpper(upper, data, line, separator, place);
+    // A coil system's uniform region beside its points, from its centre at the offset on the file's ruler.
+    if (!data.comparison.typedWinding)
+        AddUniformityAxis(upper, models::DeviationsAlong(line, data.comparison, data.curve), separator);
     BuildResiduals(residuals, data, line, separator, *static_cast<QCategoryAxis*>(upper.axes(Qt::Horizontal).front()));
 }
 

@@ -8,6 +8,7 @@
 #include "plot/chart_file.h"
 #include "plot/model_style.h"
 #include "plot/picture_text.h"
+#include "plot/uniformity_axis.h"
 
 namespace trazemo::plot {
 
@@ -106,6 +107,8 @@ void BuildModelChart(QChart& chart, const FieldRequest& request, const std::vect
     for (std::size_t i = 0; i < std::size(kComponents); ++i)
         if (shown[i]) AddLegendEntry(chart, QLatin1String(kComponents[i].name), QPen(kComponents[i].color, 4));
     AttachFieldAxes(chart, LineAxisTitle(alongZo), separator);
+    // A coil system's uniform region at a glance; the single winding's chart as it always was.
+    if (!request.typedWinding) AddUniformityAxis(chart, models::DeviationsAlong(request, points), separator);
 }
 
 bool WriteModelPlot(const FieldRequest& request, const std::vector<FieldPoint>& points, const PictureFile& picture,

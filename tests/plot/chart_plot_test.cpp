@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "models/coil_spec.h"
 #include "models/field_run.h"
 #include "models/ideal_curve.h"
 #include "models/nagaoka_curve.h"
@@ -174,6 +175,26 @@ TEST(ModelChart, TheLegendNamesTheModelsAndTheComponents) {
     FieldRequest ofASystem = cases[0].request;
     ofASystem.typedWinding.reset();
     EXPECT_EQ(ModelPlotTitle(ofASystem), QStringLiteral("Los modelos del sistema de bobinas a lo largo de Zo"));
+}
+
+// A coil system's chart, in a picture as in the window, carries its |B|'s
+// deviation from the centre on a second axis; the single winding's does not.
+TEST(ModelChart, ASystemsChartShowsItsDeviationFromTheCentre) {
+    CoilSpec pair;
+    pair.kind = SpecKind::Helmholtz;
+    pair.radius = 10;
+    pair.turns = 100;
+    const FieldRequest ofThePair{SystemOf({pair}, 1.5), {Axis::Range(-10, 10, 21), Axis::At(0)},
+                                 ModelSet::Only(Model::Sheet)};
+    const FieldRequest ofTheWinding = RequestOf(Coarse(), {Axis::Range(-40, 40, 9), Axis::At(0)}, ModelSet::Only(Model::Sheet));
+    for (const auto& [request, shown] : {std::pair{ofThePair, true}, std::pair{ofTheWinding, false}}) {
+        const std::vector<FieldPoint> points = PointsOf(request);
+        const QStringList texts = TextsOf([&](const PictureFile& picture, QString& error) {
+            return WriteModelPlot(request, points, picture, error);
+        });
+        EXPECT_EQ(texts.contains(QStringLiteral("Desviación (%)")), shown) << texts.join(" | ").toStdString();
+        EXPECT_EQ(texts.contains(QStringLiteral("desviación de |B| respecto del centro (%)")), shown);
+    }
 }
 
 TEST(ConvergenceChart, TheLegendNamesTheReferencesAndTheComponents) {
