@@ -23,14 +23,11 @@ InputsColumn::InputsColumn(std::initializer_list<QWidget*> panels, QWidget* pare
 }
 
 QSize InputsColumn::minimumSizeHint() const {
-    // Room for the scroll bar only while the panels are taller than at first
-    // (a coil system's table): a rule of the panels alone, not of the size
-    // the column happens to have, so that the window's smallest size is
-    // what it shows.
+    // The scroll bar's room always: the panels keep their width whether it
+    // shows or not (a system's table, a long note), and nothing moves sideways.
     const QSize panels = widget()->minimumSizeHint();
-    const int least = leastHeight_ > 0 ? leastHeight_ : panels.height();
-    const int bar = panels.height() > least ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
-    return {panels.width() + bar, least};
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return {panels.width() + bar, leastHeight_ > 0 ? leastHeight_ : panels.height()};
 }
 
 void InputsColumn::showEvent(QShowEvent* event) {
@@ -43,7 +40,7 @@ void InputsColumn::showEvent(QShowEvent* event) {
 }
 
 bool InputsColumn::eventFilter(QObject* watched, QEvent* event) {
-    // The panels' size changed (a system's table came or went): so may the column's.
+    // The panels' size changed (a system's table came or went): so may the column's width.
     if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
     return QScrollArea::eventFilter(watched, event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The window's left column: the winding's (or system's) fields over the
 // probe's. A coil system's table makes it taller than the solenoid's fields:
-// the column then scrolls, and the window keeps the smallest size of the
+// the column then scrolls, and the window keeps the smallest height of the
 // solenoid it opens with instead of outgrowing a small screen.
 
 #include <QScrollArea>
@@ -14,8 +14,8 @@ public:
     // The column of `panels`, top to bottom, as tall at least as they first show.
     InputsColumn(std::initializer_list<QWidget*> panels, QWidget* parent = nullptr);
 
-    // As wide as the panels' widest, with room for the scroll bar when they
-    // are taller than at first; as tall as they first showed.
+    // As wide as the panels' widest and the scroll bar's room; as tall as
+    // they first showed.
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
