@@ -78,8 +78,8 @@ signals:
     void Typing(InputPart part);
 
 private:
-    // Shows the spec as its preset's fields; false, the fields as they were,
-    // when the preset would not make the same coils.
+    // Shows a file's one coil line as its preset's fields; false, the fields
+    // as they were, when the preset would not make the same coils.
     bool ShowAsPreset(const models::CoilSpec& spec, const models::CoilSystem& system);
     void FieldTyped();
     void FieldEdited();
