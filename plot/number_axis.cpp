@@ -15,8 +15,10 @@ namespace trazemo::plot {
 
 namespace {
 
-// More decades than this are labelled every second, fifth, tenth… decade.
-constexpr int kMostDecadeLabels = 12;
+// More decades than this are labelled every second, fifth, tenth… decade:
+// evenly, where Qt Charts would hide at random the labels that overlap on a
+// low chart.
+constexpr int kMostDecadeLabels = 8;
 // The characters of an axis's labels together: about what a chart's width shows side by side.
 constexpr qsizetype kMostLabelCharacters = 40;
 const QColor kMinorGrid(0xee, 0xee, 0xee);
