@@ -354,8 +354,12 @@ TEST(DecadeAxis, ReadsEachDecadeInTheProgramsForm) {
     EXPECT_EQ(wide->categoriesLabels(), QStringList({QStringLiteral("1E-300"), QStringLiteral("1E-250"), QStringLiteral("1E-200"),
                                                      QStringLiteral("1E-150"), QStringLiteral("1E-100"), QStringLiteral("1E-50"),
                                                      QStringLiteral("1")}));
+    // Nine decades, Nagaoka's errors from 1E-5 to 10000 %: every second, evenly.
+    QCategoryAxis* errors = DecadeAxis(QStringLiteral("w"), -5, 4, ',');
+    chart.addAxis(errors, Qt::AlignRight);
+    EXPECT_EQ(errors->categoriesLabels(), QStringList({QStringLiteral("0,0001"), QStringLiteral("0,01"), QStringLiteral("1"),
+                                                       QStringLiteral("100"), QStringLiteral("10000")}));
 }
-
 
 namespace {
 
