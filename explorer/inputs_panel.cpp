@@ -178,11 +178,7 @@ bool InputsPanel::ShowAsPreset(const models::CoilSpec& spec, const models::CoilS
     coilTurns_->ShowValue(*spec.turns, separator_);
     current_->ShowValue(spec.current.value_or(current_->Value().value_or(1)), separator_);
     // The preset as the fields now read (FillPreset): the file's coils only if nothing was rounded.
-    models::CoilSpec shown;
-    shown.kind = spec.kind;
-    shown.radius = radius_->Value();
-    shown.turns = coilTurns_->Value();
-    shown.current = current_->Value();
+    const models::CoilSpec shown = PresetSpec(spec.kind);
     if (!models::ProblemOf(shown, 0) && SameCoils(models::SystemOf({shown}, 0), system)) {
         Choose(SystemChoice(int(preset - std::begin(kPresets)) + 1));
         return true;
@@ -203,12 +199,17 @@ void InputsPanel::CellEdited() {
     FieldEdited();
 }
 
-QString InputsPanel::FillPreset() {
+models::CoilSpec InputsPanel::PresetSpec(models::SpecKind kind) const {
     models::CoilSpec spec;
-    spec.kind = kPresets[int(Choice()) - 1];
+    spec.kind = kind;
     spec.radius = radius_->Value();
     spec.turns = coilTurns_->Value();
     spec.current = current_->Value();
+    return spec;
+}
+
+QString InputsPanel::FillPreset() {
+    const models::CoilSpec spec = PresetSpec(kPresets[int(Choice()) - 1]);
     const std::optional<models::SpecProblem> problem = models::ProblemOf(spec, 0);
     if (!problem) {
         coils_->ShowCoils(models::CoilsOf(spec, 0));

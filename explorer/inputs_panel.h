@@ -78,6 +78,8 @@ signals:
     void Typing(InputPart part);
 
 private:
+    // The preset of `kind` as its fields read: radius, turns of each coil, current.
+    models::CoilSpec PresetSpec(models::SpecKind kind) const;
     // Shows a file's one coil line as its preset's fields; false, the fields
     // as they were, when the preset would not make the same coils.
     bool ShowAsPreset(const models::CoilSpec& spec, const models::CoilSystem& system);

@@ -14,7 +14,6 @@
 #include "explorer/job_progress.h"
 #include "explorer/map_region.h"
 #include "explorer/measurement_panel.h"
-#include "explorer/probe_fields.h"
 #include "explorer/spanish_text.h"
 #include "models/csv.h"
 #include "models/system_helix.h"

@@ -17,8 +17,8 @@
 #include "plot/model_style.h"
 #include "plot/number_axis.h"
 #include "plot/picture_text.h"
-#include "plot/uniformity_axis.h"
 #include "plot/profile_plot.h"
+#include "plot/uniformity_axis.h"
 
 namespace trazemo::plot {
 
