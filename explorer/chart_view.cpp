@@ -23,7 +23,7 @@ const std::pair<const char*, const char*> kShortNames[] = {
     {"error de Lundin (%)", "Lundin (%)"},
     {"error de Wheeler (%)", "Wheeler (%)"},
     {"error de K = 1, largo (%)", "K = 1 (%)"},
-    {"desviación de |B| respecto del centro (%)", "desviación de |B| (%)"},
+    {"desviación de |B| del centro (%)", "desviación de |B| (%)"},
 };
 
 // Shorter still, for the narrowest charts: what the title and the axes

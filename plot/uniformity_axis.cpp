@@ -20,7 +20,8 @@ constexpr double kMostPercent = 100;
 void AddUniformityAxis(QChart& chart, const std::vector<models::Deviation>& deviations, char separator) {
     if (deviations.empty()) return;
     auto* series = new QLineSeries;
-    series->setName(QStringLiteral("desviación de |B| respecto del centro (%)"));
+    // Short enough for a picture's legend beside three other entries.
+    series->setName(QStringLiteral("desviación de |B| del centro (%)"));
     QPen pen(QColor(0x6a, 0x3d, 0x9a));
     pen.setWidthF(1.5);
     pen.setStyle(Qt::DashDotLine);

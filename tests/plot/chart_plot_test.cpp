@@ -193,7 +193,7 @@ TEST(ModelChart, ASystemsChartShowsItsDeviationFromTheCentre) {
             return WriteModelPlot(request, points, picture, error);
         });
         EXPECT_EQ(texts.contains(QStringLiteral("Desviación (%)")), shown) << texts.join(" | ").toStdString();
-        EXPECT_EQ(texts.contains(QStringLiteral("desviación de |B| respecto del centro (%)")), shown);
+        EXPECT_EQ(texts.contains(QStringLiteral("desviación de |B| del centro (%)")), shown);
     }
 }
 
